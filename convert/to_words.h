@@ -1,0 +1,17 @@
+// Digits to Lithuanian words.
+#pragma once
+
+#include "convert/conversion_error.h"
+#include "convert/mode.h"
+
+#include <string>
+#include <string_view>
+
+namespace dervolis::convert {
+
+/// The words of a digit string: "" for "", one line of words with a capital initial
+/// otherwise; throws ConversionError where a digit's value is read from a non-digit
+/// or the number is too long (kMaxIntegerDigits / kMaxFractionDigits).
+std::string keistiiteksta(std::string_view digits, Mode mode);
+
+} // namespace dervolis::convert

@@ -1,0 +1,297 @@
+#include "lexicon/lexicon.h"
+
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+namespace dervolis::lexicon {
+namespace detail {
+
+// The tables as stored, before completion: T[4..61] hold only the prefix of
+// their -lijonas word, T5..T9 are empty.
+Tables storedTables()
+{
+    Tables t;
+    t.T2 = {"Nulis",       "Vienas",      "Du",           "Trys",         "Keturi",
+            "Penki",       "Šeši",        "Septyni",      "Aštuoni",      "Devyni",
+            "Dešimt",      "Vienuolika",  "Dvylika",      "Trylika",      "Keturiolika",
+            "Penkiolika",  "Šešiolika",   "Septyniolika", "Aštuoniolika", "Devyniolika"};
+    t.T3 = {"",
+            "",
+            "Dvidešimt",
+            "Trisdešimt",
+            "Keturiasdešimt",
+            "Penkiasdešimt",
+            "Šešiasdešimt",
+            "Septyniasdešimt",
+            "Aštuoniasdešimt",
+            "Devyniasdešimt"};
+    t.T4 = {"",      "Viena",  "Dvi",       "Trys",      "Keturios",
+            "Penkios", "Šešios", "Septynios", "Aštuonios", "Devynios"};
+    t.T10 = {"", "Dešimtoji", "Dešimtosios", "Dešimtųjų", "Šimtoji", "Šimtosios", "Šimtųjų"};
+    t.T = {"Šimtas",
+           "Tūkstantis",
+           "Milijonas",
+           "Milijardas",
+           "Tri",
+           "Kvadri",
+           "Kvinti",
+           "Seksti",
+           "Septi",
+           "Okti",
+           "Noni",
+           "Deci",
+           "Undeci",
+           "Duodeci",
+           "Tredeci",
+           "Kvatuordeci",
+           "Kvindeci",
+           "Seksdeci",
+           "Septendeci",
+           "Oktadeci",
+           "Novemdeci",
+           "Viginti",
+           "Unviginti",
+           "Duoviginti",
+           "Treviginti",
+           "Kvatuorviginti",
+           "Kvinviginti",
+           "Seksviginti",
+           "Septenviginti",
+           "Oktaviginti",
+           "Novemviginti",
+           "Triginti",
+           "Untriginti",
+           "Duotriginti",
+           "Tretriginti",
+           "Kvatuortriginti",
+           "Kvintriginti",
+           "Sekstriginti",
+           "Septentriginti",
+           "Oktatriginti",
+           "Novemtriginti",
+           "Kvadraginti",
+           "Unkvadraginti",
+           "Duokvadraginti",
+           "Trekvadraginti",
+           "Kvatuorkvadraginti",
+           "Kvinkvadraginti",
+           "Sekskvadraginti",
+           "Septenkvadraginti",
+           "Oktakvadraginti",
+           "Novemkvadraginti",
+           "Kvinkvaginti",
+           "Unkvinkvaginti",
+           "Duokvinkvaginti",
+           "Trekvinkvaginti",
+           "Kvatuorkvinkvaginti",
+           "Kvinkvinkvaginti",
+           "Sekskvinkvaginti",
+           "Septenkvinkvaginti",
+           "Oktakvinkvaginti",
+           "Novemkvinkvaginti",
+           "Seksaginti"};
+    return t;
+}
+
+// Endings of the regular -lijonas words, one per table they complete.
+constexpr std::string_view GALAS = "lijonas";
+constexpr std::string_view GALAS5 = "lijonoji";
+constexpr std::string_view GALAS6 = "lijonai";
+constexpr std::string_view GALAS7 = "lijonų";
+constexpr std::string_view GALAS8 = "lijonosios";
+constexpr std::string_view GALAS9 = "lijonųjų";
+
+// The first index whose forms are regular.
+constexpr int PRINDEKSAS = 4;
+
+// The irregular forms of indexes 0 to 3.
+void PRREIKSMES(Tables& t)
+{
+    t.T7[1] = "Tūkstančių";
+    t.T7[2] = "Milijonų";
+    t.T7[3] = "Milijardų";
+    t.T6[0] = "Šimtai";
+    t.T6[1] = "Tūkstančiai";
+    t.T6[2] = "Milijonai";
+    t.T6[3] = "Milijardai";
+    t.T5[1] = "Tūkstantoji";
+    t.T5[2] = "Milijonoji";
+    t.T5[3] = "Milijardoji";
+    t.T8[1] = "Tūkstantosios";
+    t.T8[2] = "Milijonosios";
+    t.T8[3] = "Milijardosios";
+    t.T9[1] = "Tūkstantųjų";
+    t.T9[2] = "Milijonųjų";
+    t.T9[3] = "Milijardųjų";
+}
+
+// Moves stored tables into the complete state. Not repeatable: it appends in place.
+void complete(Tables& t)
+{
+    PRREIKSMES(t);
+    for (int i = PRINDEKSAS; i <= TARR; ++i) {
+        const std::string& prefix = t.T[i];
+        t.T6[i] = prefix + std::string(GALAS6);
+        t.T7[i] = prefix + std::string(GALAS7);
+        t.T5[i] = prefix + std::string(GALAS5);
+        t.T8[i] = prefix + std::string(GALAS8);
+        t.T9[i] = prefix + std::string(GALAS9);
+        t.T[i] += GALAS; // last: the steps above read the bare prefix
+    }
+}
+
+template <std::size_t N>
+void lowerAll(std::array<std::string, N>& table)
+{
+    for (std::string& entry : table)
+        entry = lowercase(entry);
+}
+
+// Everything derived once from the complete tables.
+struct State {
+    Tables tables;
+    Tables lowered;
+    std::unordered_map<std::string, Entry> cardinals;
+    std::unordered_map<std::string, Entry> ordinals;
+    std::size_t longestKey = 0;
+};
+
+template <std::size_t N>
+void index(State& s, std::unordered_map<std::string, Entry>& map, Table which,
+           const std::array<std::string, N>& table)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (table[i].empty())
+            continue;
+        std::string key = comparisonKey(table[i]);
+        s.longestKey = std::max(s.longestKey, key.size());
+        // try_emplace keeps the first entry: T2[3] "trys" wins over T4[3].
+        map.try_emplace(std::move(key), Entry{which, static_cast<std::uint8_t>(i)});
+    }
+}
+
+State& state()
+{
+    static State s = [] {
+        State built;
+        built.tables = storedTables();
+        complete(built.tables);
+        built.lowered = built.tables;
+        Tables& l = built.lowered;
+        lowerAll(l.T2), lowerAll(l.T3), lowerAll(l.T4), lowerAll(l.T10), lowerAll(l.T);
+        lowerAll(l.T5), lowerAll(l.T6), lowerAll(l.T7), lowerAll(l.T8), lowerAll(l.T9);
+        const Tables& t = built.tables;
+        index(built, built.cardinals, Table::T2, t.T2);
+        index(built, built.cardinals, Table::T4, t.T4);
+        index(built, built.cardinals, Table::T3, t.T3);
+        index(built, built.cardinals, Table::T, t.T);
+        index(built, built.cardinals, Table::T7, t.T7);
+        index(built, built.cardinals, Table::T6, t.T6);
+        index(built, built.ordinals, Table::T8, t.T8);
+        index(built, built.ordinals, Table::T9, t.T9);
+        index(built, built.ordinals, Table::T5, t.T5);
+        index(built, built.ordinals, Table::T10, t.T10);
+        return built;
+    }();
+    return s;
+}
+
+} // namespace detail
+
+void reiksmes()
+{
+    detail::state();
+}
+
+const Tables& tables()
+{
+    return detail::state().tables;
+}
+
+const Tables& lowered()
+{
+    return detail::state().lowered;
+}
+
+std::string lowercase(std::string_view text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
+    std::string out;
+    out.reserve(text.size());
+    icu::StringByteSink<std::string> sink(&out);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::CaseMap::utf8ToLower("", 0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
+                              sink, nullptr, status);
+    if (U_FAILURE(status))
+        return std::string(text); // only on allocation failure; leave the text as it was
+    return out;
+}
+
+std::string foldMarks(std::string_view text)
+{
+    // One pass does what the four folds do one after the other: their byte pairs
+    // cannot overlap, and each puts in an ASCII letter that starts no other pair.
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b == 0xC5 || b == 0xC4) && i + 1 < text.size()) {
+            const auto n = static_cast<unsigned char>(text[i + 1]);
+            char folded = 0;
+            if (b == 0xC5 && n == 0xA1)
+                folded = 's'; // š
+            else if (b == 0xC4 && n == 0x8D)
+                folded = 'c'; // č
+            else if (b == 0xC5 && (n == 0xB3 || n == 0xAB))
+                folded = 'u'; // ų, ū
+            if (folded) {
+                out.push_back(folded);
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+std::string comparisonKey(std::string_view text)
+{
+    return foldMarks(lowercase(text));
+}
+
+namespace {
+std::optional<Entry> find(const std::unordered_map<std::string, Entry>& map, std::string_view key)
+{
+    if (key.size() > detail::state().longestKey)
+        return std::nullopt;
+    const auto it = map.find(std::string(key));
+    if (it == map.end())
+        return std::nullopt;
+    return it->second;
+}
+} // namespace
+
+std::optional<Entry> findCardinal(std::string_view key)
+{
+    return find(detail::state().cardinals, key);
+}
+
+std::optional<Entry> findOrdinal(std::string_view key)
+{
+    return find(detail::state().ordinals, key);
+}
+
+} // namespace dervolis::lexicon
