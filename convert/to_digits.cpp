@@ -1,5 +1,219 @@
 #include "convert/to_digits.h"
 
+#include "lexicon/lexicon.h"
+
+#include <algorithm>
+#include <string>
+
 namespace dervolis::convert {
-std::string keistiiskaiciu(std::string_view, Mode) { return {}; } // being written
+namespace detail {
+
+using lexicon::Entry;
+using lexicon::Table;
+
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+// Takes words off the right end of the normalised text. The text begins with
+// one guarding space, so the last space is never missing.
+class WordReader {
+public:
+    explicit WordReader(std::string text) : text_(std::move(text)), end_(text_.size()) {}
+
+    /// The next word from the right; call only while wordsRemain().
+    std::string_view next()
+    {
+        while (end_ > 1 && isBlank(text_[end_ - 1]))
+            --end_;
+        const std::size_t space = text_.rfind(' ', end_ - 1);
+        const std::string_view word(text_.data() + space + 1, end_ - space - 1);
+        end_ = space + 1; // the space before the word stays
+        return word;
+    }
+
+    /// Whether anything but the guarding space is left.
+    bool wordsRemain() const { return end_ > 1; }
+
+private:
+    std::string text_;
+    std::size_t end_;
+};
+
+// The digits built so far, kept reversed so that putting digits in front is cheap.
+class Digits {
+public:
+    std::size_t size() const { return reversed_.size(); }
+    char first() const { return reversed_.empty() ? '\0' : reversed_.back(); }
+    void putInFront(char digit) { reversed_.push_back(digit); }
+    void putInFront(int number) // 1..99
+    {
+        putInFront(static_cast<char>('0' + number % 10));
+        if (number >= 10) putInFront(static_cast<char>('0' + number / 10));
+    }
+    void fillTo(std::size_t length)
+    {
+        if (reversed_.size() < length) reversed_.append(length - reversed_.size(), '0');
+    }
+    std::string take()
+    {
+        std::reverse(reversed_.begin(), reversed_.end());
+        return std::move(reversed_);
+    }
+
+private:
+    std::string reversed_;
+};
+
+class Parser {
+public:
+    Parser(std::string normalised, Mode mode) : reader_(std::move(normalised)), mode_(mode) {}
+
+    std::string run()
+    {
+        std::string_view SKAITMUO;
+        std::uint8_t LAST = 0;
+        bool first = true;
+        do {
+            SKAITMUO3_ = SKAITMUO;
+            SKAITMUO = reader_.next();
+            if (mode_ == Mode::Fraction && first && !readDenominator(SKAITMUO)) return {};
+            first = false;
+            LAST2_ = LAST;
+            LAST = 0;
+            switch (lookUp(SKAITMUO, LAST)) {
+            case Outcome::Accepted:
+                break;
+            case Outcome::Refused:
+                return {};
+            case Outcome::Zero:
+                return reader_.wordsRemain() ? std::string() : std::string("0");
+            }
+        } while (reader_.wordsRemain());
+        if (mode_ == Mode::Fraction) REILUTE_.fillTo(ILGIS_);
+        return REILUTE_.take();
+    }
+
+private:
+    enum class Outcome { Accepted, Refused, Zero };
+
+    // Reads the ordinal words at the right end, if any, into ILGIS_ and leaves the
+    // numerator's last word in `word`. False when nothing is left for a numerator.
+    bool readDenominator(std::string_view& word)
+    {
+        const auto ordinal = lexicon::findOrdinal(word);
+        if (!ordinal) return true;
+        if (ordinal->table == Table::T10) {
+            if (!reader_.wordsRemain()) return false;
+            word = reader_.next();
+            ILGIS_ += (ordinal->index + 2u) / 3u;
+            return true;
+        }
+        ILGIS_ += 3u * ordinal->index;
+        if (!reader_.wordsRemain()) return false;
+        word = reader_.next();
+        if (word == "simtas" || word == "simtai") {
+            ILGIS_ += 2;
+            if (!reader_.wordsRemain()) return false;
+            word = reader_.next();
+        }
+        if (word == "desimt") {
+            ILGIS_ += 1;
+            if (!reader_.wordsRemain()) return false;
+            word = reader_.next();
+        }
+        return true;
+    }
+
+    Outcome lookUp(std::string_view word, std::uint8_t& LAST)
+    {
+        const auto entry = lexicon::findCardinal(word);
+        if (!entry) return Outcome::Refused;
+        const std::size_t L = REILUTE_.size();
+        const int II = entry->index;
+        // The last word of a fraction's numerator must end in a non-zero digit.
+        const bool narrowed = mode_ == Mode::Fraction && L == 0;
+        const bool simtasOnRight = SKAITMUO3_ == "simtas" || SKAITMUO3_ == "simtai";
+        const bool unitsPlace = L % 3 == 0 || (L % 3 == 2 && II < 10 && simtasOnRight);
+
+        switch (entry->table) {
+        case Table::T2:
+            if (!unitsPlace) return Outcome::Refused;
+            if (II == 0) return L == 0 ? Outcome::Zero : Outcome::Refused;
+            if (narrowed && II == 10) return Outcome::Refused;
+            REILUTE_.putInFront(II);
+            return Outcome::Accepted;
+        case Table::T4:
+            if (!unitsPlace) return Outcome::Refused;
+            REILUTE_.putInFront(II);
+            return Outcome::Accepted;
+        case Table::T3:
+            if (narrowed || L % 3 == 2) return Outcome::Refused;
+            if (L % 3 == 0) REILUTE_.putInFront('0');
+            REILUTE_.putInFront(II);
+            return Outcome::Accepted;
+        case Table::T:
+        case Table::T6:
+        case Table::T7:
+            if (narrowed) return Outcome::Refused;
+            if (II == 0) {
+                hundredsWord(L);
+            } else {
+                if (!fits(II, L)) return Outcome::Refused;
+                scaleWord(II);
+            }
+            LAST = 1;
+            return Outcome::Accepted;
+        default:
+            return Outcome::Refused;
+        }
+    }
+
+    // The digits already on the right must fit below a scale word of index II.
+    bool fits(int II, std::size_t L) const
+    {
+        const auto places = static_cast<std::size_t>(3 * II);
+        return places > L || (places == L && REILUTE_.first() != '0');
+    }
+
+    // šimtas, šimtai: the next digit goes to the hundreds place.
+    void hundredsWord(std::size_t L)
+    {
+        static constexpr std::size_t K[3] = {2, 1, 0};
+        REILUTE_.fillTo(L + K[L % 3]);
+        if (!reader_.wordsRemain()) REILUTE_.putInFront('1');
+    }
+
+    void scaleWord(int II)
+    {
+        if (LAST2_ == 1) // the word on the right had no multiplier of its own
+            REILUTE_.putInFront('1');
+        REILUTE_.fillTo(static_cast<std::size_t>(3 * II));
+        if (!reader_.wordsRemain()) REILUTE_.putInFront('1');
+    }
+
+    WordReader reader_;
+    Mode mode_;
+    Digits REILUTE_;
+    std::string_view SKAITMUO3_;
+    std::uint8_t LAST2_ = 0;
+    std::size_t ILGIS_ = 0;
+};
+
+} // namespace detail
+
+std::string keistiiskaiciu(std::string_view words, Mode mode)
+{
+    if (words.empty()) return {};
+    const std::string key = lexicon::comparisonKey(words);
+    const auto begin = std::find_if_not(key.begin(), key.end(), detail::isBlank);
+    if (begin == key.end()) return {};
+    std::string NEILUTE;
+    NEILUTE.reserve(static_cast<std::size_t>(key.end() - begin) + 1);
+    NEILUTE += ' ';
+    NEILUTE.append(begin, key.end());
+    return detail::Parser(std::move(NEILUTE), mode).run();
+}
+
 } // namespace dervolis::convert

@@ -1,10 +1,9 @@
 #include "lexicon/lexicon.h"
 
-#include <unicode/bytestream.h>
-#include <unicode/casemap.h>
-
 #include <algorithm>
 #include <mutex>
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
 #include <unordered_map>
 
 namespace dervolis::lexicon {
@@ -15,10 +14,10 @@ namespace detail {
 Tables storedTables()
 {
     Tables t;
-    t.T2 = {"Nulis",       "Vienas",      "Du",           "Trys",         "Keturi",
-            "Penki",       "Šeši",        "Septyni",      "Aštuoni",      "Devyni",
-            "Dešimt",      "Vienuolika",  "Dvylika",      "Trylika",      "Keturiolika",
-            "Penkiolika",  "Šešiolika",   "Septyniolika", "Aštuoniolika", "Devyniolika"};
+    t.T2 = {"Nulis",      "Vienas",     "Du",           "Trys",         "Keturi",
+            "Penki",      "Šeši",       "Septyni",      "Aštuoni",      "Devyni",
+            "Dešimt",     "Vienuolika", "Dvylika",      "Trylika",      "Keturiolika",
+            "Penkiolika", "Šešiolika",  "Septyniolika", "Aštuoniolika", "Devyniolika"};
     t.T3 = {"",
             "",
             "Dvidešimt",
@@ -29,7 +28,7 @@ Tables storedTables()
             "Septyniasdešimt",
             "Aštuoniasdešimt",
             "Devyniasdešimt"};
-    t.T4 = {"",      "Viena",  "Dvi",       "Trys",      "Keturios",
+    t.T4 = {"",        "Viena",  "Dvi",       "Trys",      "Keturios",
             "Penkios", "Šešios", "Septynios", "Aštuonios", "Devynios"};
     t.T10 = {"", "Dešimtoji", "Dešimtosios", "Dešimtųjų", "Šimtoji", "Šimtosios", "Šimtųjų"};
     t.T = {"Šimtas",
@@ -144,29 +143,36 @@ void complete(Tables& t)
     }
 }
 
-template <std::size_t N>
-void lowerAll(std::array<std::string, N>& table)
+template <std::size_t N> void lowerAll(std::array<std::string, N>& table)
 {
     for (std::string& entry : table)
         entry = lowercase(entry);
 }
 
+// Lets the key maps be searched with a string_view, without a copy.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const
+    {
+        return std::hash<std::string_view>{}(key);
+    }
+};
+using KeyMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
 // Everything derived once from the complete tables.
 struct State {
     Tables tables;
     Tables lowered;
-    std::unordered_map<std::string, Entry> cardinals;
-    std::unordered_map<std::string, Entry> ordinals;
+    KeyMap cardinals;
+    KeyMap ordinals;
     std::size_t longestKey = 0;
 };
 
 template <std::size_t N>
-void index(State& s, std::unordered_map<std::string, Entry>& map, Table which,
-           const std::array<std::string, N>& table)
+void index(State& s, KeyMap& map, Table which, const std::array<std::string, N>& table)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        if (table[i].empty())
-            continue;
+        if (table[i].empty()) continue;
         std::string key = comparisonKey(table[i]);
         s.longestKey = std::max(s.longestKey, key.size());
         // try_emplace keeps the first entry: T2[3] "trys" wins over T4[3].
@@ -224,15 +230,15 @@ std::string lowercase(std::string_view text)
     if (ascii) {
         std::string out(text);
         for (char& c : out)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         return out;
     }
     std::string out;
     out.reserve(text.size());
     icu::StringByteSink<std::string> sink(&out);
     UErrorCode status = U_ZERO_ERROR;
-    icu::CaseMap::utf8ToLower("", 0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
+    icu::CaseMap::utf8ToLower("", 0,
+                              icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
                               sink, nullptr, status);
     if (U_FAILURE(status))
         return std::string(text); // only on allocation failure; leave the text as it was
@@ -273,13 +279,11 @@ std::string comparisonKey(std::string_view text)
 }
 
 namespace {
-std::optional<Entry> find(const std::unordered_map<std::string, Entry>& map, std::string_view key)
+std::optional<Entry> find(const detail::KeyMap& map, std::string_view key)
 {
-    if (key.size() > detail::state().longestKey)
-        return std::nullopt;
-    const auto it = map.find(std::string(key));
-    if (it == map.end())
-        return std::nullopt;
+    if (key.size() > detail::state().longestKey) return std::nullopt;
+    const auto it = map.find(key);
+    if (it == map.end()) return std::nullopt;
     return it->second;
 }
 } // namespace
