@@ -1,0 +1,29 @@
+// dervolis-convert: the command-line converter on the conversion core.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace dervolis::cli {
+
+/// Exit statuses of dervolis-convert.
+enum ExitStatus : int {
+    kAllConverted = 0, ///< every line (or operand) converted
+    kSomeFailed = 1,   ///< a line failed, or input/output failed
+    kUsageError = 2,   ///< the command line was wrong
+};
+
+/// Runs the converter with its arguments (without the program name), reading
+/// lines from `in` when there are no operands. Results go to `out`, messages
+/// and usage text to `err`. Returns the exit status.
+int runConvert(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
+               std::FILE* err);
+
+/// Quotes text for a message on one terminal line: valid UTF-8 text stays
+/// readable, control characters and invalid bytes are written as \xNN, and only
+/// the first `maxBytes` bytes are shown (then "..." and the full length).
+std::string quoteText(std::string_view text, std::size_t maxBytes = 80);
+
+} // namespace dervolis::cli
