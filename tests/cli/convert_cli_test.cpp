@@ -1,0 +1,376 @@
+// End-to-end tests of dervolis-convert: the built program is run with
+// arguments and standard input, and its output, messages and exit status are
+// checked.
+#include "child_process.h"
+#include "convert/to_digits.h"
+#include "convert/to_words.h"
+#include "support/same_text.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+using dervolis::test::ChildProcess;
+using dervolis::test::RunResult;
+using dervolis::test::sameText;
+
+const std::string kProgram = DERVOLIS_CONVERT_PATH;
+constexpr auto kLimit = std::chrono::seconds(60);
+
+RunResult run(const std::vector<std::string>& args, std::string_view input = {})
+{
+    return dervolis::test::runProgram(kProgram, args, input);
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        result.push_back(line);
+    return result;
+}
+
+/// One run of the program: arguments, standard input, and what must come out.
+/// Each expected message is the start of one line of standard error.
+struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    int status;
+    std::vector<std::string> messages;
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c)
+{
+    return os << c.name;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& row)
+{
+    return row.param.name;
+}
+
+class ConvertRun : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ConvertRun, GivesOutputMessagesAndStatus)
+{
+    const Case& c = GetParam();
+    const RunResult result = run(c.args, c.input);
+    EXPECT_TRUE(sameText(result.out, c.out));
+    EXPECT_EQ(result.status, c.status) << "stderr: " << result.err;
+    const std::vector<std::string> errLines = lines(result.err);
+    ASSERT_EQ(errLines.size(), c.messages.size()) << "stderr: " << result.err;
+    for (std::size_t i = 0; i < errLines.size(); ++i)
+        EXPECT_TRUE(sameText(errLines[i].substr(0, c.messages[i].size()), c.messages[i]));
+}
+
+const std::string k186 = "1" + std::string(185, '0');
+const std::string k187 = "1" + std::string(186, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Operands, ConvertRun,
+    ::testing::Values(
+        Case{"words_integer", {"words", "21"}, "", "Dvidešimt vienas\n", 0, {}},
+        Case{"words_each_operand_one_line",
+             {"words", "1", "1000000", "007", "0"},
+             "",
+             "Vienas\nVienas milijonas\nSeptyni\nNulis\n",
+             0,
+             {}},
+        Case{"words_fraction", {"words", "--fraction", "05"}, "", "Penkios šimtosios\n", 0, {}},
+        Case{"words_fraction_option_after_operand",
+             {"words", "12", "--fraction"},
+             "",
+             "Dvylika šimtųjų\n",
+             0,
+             {}},
+        Case{"words_longest_integer",
+             {"words", k186},
+             "",
+             "Vienas šimtas seksagintilijonų\n",
+             0,
+             {}},
+        Case{"words_leading_zeros_do_not_count",
+             {"words", std::string(300, '0') + "5"},
+             "",
+             "Penki\n",
+             0,
+             {}},
+        Case{"words_longest_fraction",
+             {"words", "--fraction", std::string(184, '0') + "1"},
+             "",
+             "Viena šimtas seksagintilijonoji\n",
+             0,
+             {}},
+        Case{"words_operands_not_options_after_double_dash",
+             {"words", "--", "--fraction"},
+             "",
+             "\n",
+             1,
+             {"dervolis-convert: line 1: "}},
+        Case{"digits_integer", {"digits", "du šimtai trys"}, "", "203\n", 0, {}},
+        Case{"digits_any_case_marks_optional", {"digits", "DU SIMTAI TRYS"}, "", "203\n", 0, {}},
+        Case{"digits_fraction", {"digits", "--fraction", "trys tūkstantosios"}, "", "003\n", 0, {}},
+        Case{"digits_ordinal_needs_fraction_mode",
+             {"digits", "trys tūkstantosios"},
+             "",
+             "\n",
+             1,
+             {"dervolis-convert: line 1: cannot read \"trys tūkstantosios\" as a number"}},
+        Case{"empty_operands_are_no_failure", {"words", "", "1"}, "", "\nVienas\n", 0, {}},
+        Case{"empty_word_operand_is_no_failure", {"digits", ""}, "", "\n", 0, {}},
+        Case{"words_non_digit_is_an_error",
+             {"words", "1a"},
+             "",
+             "\n",
+             1,
+             {"dervolis-convert: line 1: "}},
+        Case{"words_failure_keeps_going",
+             {"words", "5", "1a", "7", "a5"},
+             "",
+             "Penki\n\nSeptyni\n\n",
+             1,
+             {"dervolis-convert: line 2: ", "dervolis-convert: line 4: "}},
+        Case{"words_text_without_digits_is_an_error",
+             {"words", "a"},
+             "",
+             "\n",
+             1,
+             {"dervolis-convert: line 1: cannot put \"a\" into words"}},
+        Case{"words_too_long", {"words", k187}, "", "\n", 1, {"dervolis-convert: line 1: "}},
+        Case{"words_fraction_too_long",
+             {"words", "--fraction", std::string(185, '0') + "1"},
+             "",
+             "\n",
+             1,
+             {"dervolis-convert: line 1: "}},
+        Case{"digits_unreadable_text",
+             {"digits", "vienas", "kažkas", "du vienas"},
+             "",
+             "1\n\n\n",
+             1,
+             {"dervolis-convert: line 2: cannot read \"kažkas\" as a number",
+              "dervolis-convert: line 3: cannot read \"du vienas\" as a number"}},
+        Case{"digits_blank_text_is_an_error",
+             {"digits", "  "},
+             "",
+             "\n",
+             1,
+             {"dervolis-convert: line 1: cannot read \"  \" as a number"}},
+        Case{"operands_leave_input_alone", {"words", "3"}, "4\n", "Trys\n", 0, {}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    StandardInput, ConvertRun,
+    ::testing::Values(
+        Case{"line_per_line_last_without_lf",
+             {"words"},
+             "21\n\n1a\n5",
+             "Dvidešimt vienas\n\n\nPenki\n",
+             1,
+             {"dervolis-convert: line 3: "}},
+        Case{"no_input_no_output", {"digits"}, "", "", 0, {}},
+        Case{"empty_lines", {"words"}, "\n\n", "\n\n", 0, {}},
+        Case{"fraction_mode",
+             {"words", "--fraction"},
+             "1\n0001\n11\n",
+             "Viena dešimtoji\nViena dešimt tūkstantoji\nVienuolika šimtųjų\n",
+             0,
+             {}},
+        Case{"word_text_cr_belongs_to_line_and_is_blank",
+             {"digits"},
+             "du šimtai trys\r\nvienas\r\n",
+             "203\n1\n",
+             0,
+             {}},
+        Case{"digit_line_cr_belongs_to_line",
+             {"words"},
+             "21\r\n7\n",
+             "\nSeptyni\n",
+             1,
+             {"dervolis-convert: line 1: "}},
+        Case{"nul_byte_stays_in_digit_line", {"words"}, "5\0\n"s, "Penkiasdešimt\n", 0, {}},
+        Case{"nul_byte_stays_in_word_line", {"digits"}, "\0du šimtai trys\n"s, "203\n", 0, {}},
+        Case{"invalid_utf8_is_quoted",
+             {"digits"},
+             "\xff\xfe\x1b[2J\nvienas\n",
+             "\n1\n",
+             1,
+             {"dervolis-convert: line 1: cannot read \"\\xFF\\xFE\\x1B[2J\" as a number"}},
+        Case{"invalid_utf8_digits", {"words"}, "1\xc5\n", "\n", 1, {"dervolis-convert: line 1: "}}),
+    caseName);
+
+/// Usage errors: status 2, nothing on standard output, the usage text on standard error.
+class UsageError : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(UsageError, ShowsUsageAndExitsWith2)
+{
+    const RunResult result = run(GetParam(), "1\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(sameText(result.out, ""));
+    EXPECT_EQ(result.err.rfind("dervolis-convert: ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find("Usage: dervolis-convert words"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, UsageError,
+                         ::testing::Values(std::vector<std::string>{},
+                                           std::vector<std::string>{"--fraction"},
+                                           std::vector<std::string>{"sum", "1"},
+                                           std::vector<std::string>{"Words", "1"},
+                                           std::vector<std::string>{""},
+                                           std::vector<std::string>{"words", "--fractions"},
+                                           std::vector<std::string>{"digits", "-x", "du"},
+                                           std::vector<std::string>{"words", "-5"}));
+
+TEST(ConvertInfo, HelpGoesToStandardOutput)
+{
+    for (const auto& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"words", "1", "--help"}}) {
+        const RunResult result = run(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out.rfind("Usage: dervolis-convert words", 0), 0u) << result.out;
+        EXPECT_NE(result.out.find("--fraction"), std::string::npos);
+        EXPECT_TRUE(sameText(result.err, ""));
+    }
+}
+
+TEST(ConvertInfo, VersionIsTheProjectVersion)
+{
+    const RunResult result = run({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(sameText(result.out, "dervolis-convert " DERVOLIS_VERSION "\n"));
+    EXPECT_TRUE(sameText(result.err, ""));
+}
+
+/// Repeats `unit` until the text has at least `bytes` bytes.
+std::string repeated(std::string_view unit, std::size_t bytes)
+{
+    std::string text;
+    while (text.size() < bytes)
+        text += unit;
+    return text;
+}
+
+TEST(ConvertLongLines, MegabyteLinesConvertAndFailCleanly)
+{
+    constexpr std::size_t kMegabyte = 1 << 20;
+    const std::string words = repeated("du šimtai ", kMegabyte);
+    const std::size_t groups = words.size() / std::string_view("du šimtai ").size();
+    const std::string garbage(kMegabyte, 'x');
+
+    const RunResult result = run({"digits"}, words + "\n" + garbage + "\ntrys");
+    EXPECT_EQ(result.status, 1);
+    const std::vector<std::string> out = lines(result.out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0], repeated("200", 3 * groups));
+    EXPECT_EQ(out[1], "");
+    EXPECT_EQ(out[2], "3");
+    // The message names the line but does not repeat a megabyte of it.
+    const std::vector<std::string> err = lines(result.err);
+    ASSERT_EQ(err.size(), 1u) << result.err.substr(0, 300);
+    EXPECT_EQ(err[0].rfind("dervolis-convert: line 2: cannot read \"xxx", 0), 0u);
+    EXPECT_LT(err[0].size(), 300u);
+    EXPECT_NE(err[0].find("(1048576 bytes)"), std::string::npos) << err[0];
+}
+
+TEST(ConvertLongLines, MegabyteDigitLines)
+{
+    constexpr std::size_t kMegabyte = 1 << 20;
+    const std::string zeros(kMegabyte, '0');
+    const RunResult integer = run({"words"}, zeros + "7\n" + std::string(kMegabyte, '9') + "\n");
+    EXPECT_TRUE(sameText(integer.out, "Septyni\n\n"));
+    EXPECT_EQ(integer.status, 1);
+    EXPECT_EQ(lines(integer.err).size(), 1u);
+    EXPECT_LT(integer.err.size(), 1000u);
+
+    const RunResult fraction = run({"words", "--fraction"}, "1" + zeros + "\n");
+    EXPECT_TRUE(sameText(fraction.out, "Viena dešimtoji\n"));
+    EXPECT_EQ(fraction.status, 0) << fraction.err.substr(0, 300);
+}
+
+// Each line's result arrives before the next line is written, so the program
+// can sit in the middle of a pipe.
+TEST(ConvertPipe, AnswersEachLineAtOnce)
+{
+    ChildProcess child(kProgram, {"words"});
+    ASSERT_TRUE(child.write("21\n", kLimit));
+    EXPECT_EQ(child.readLine(kLimit), "Dvidešimt vienas");
+    ASSERT_TRUE(child.write("1a\n", kLimit));
+    EXPECT_EQ(child.readLine(kLimit), "");
+    ASSERT_TRUE(child.write("7", kLimit));
+    const RunResult result = child.finish(kLimit);
+    EXPECT_TRUE(sameText(result.out, "Dvidešimt vienas\n\nSeptyni\n"));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(lines(result.err).size(), 1u) << result.err;
+}
+
+TEST(ConvertPipe, WriteFailureIsNotSuccess)
+{
+    ChildProcess child(kProgram, {"words", "21"}, "/dev/full");
+    const RunResult result = child.finish(kLimit);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("dervolis-convert: cannot write output"), std::string::npos)
+        << result.err;
+}
+
+/// Random digit strings of every length the words reach.
+std::vector<std::string> randomDigitStrings(std::size_t maxLength, std::mt19937& random)
+{
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::vector<std::string> strings;
+    for (std::size_t length = 1; length <= maxLength; ++length) {
+        for (int copy = 0; copy < 4; ++copy) {
+            std::string s;
+            for (std::size_t i = 0; i < length; ++i)
+                s += static_cast<char>('0' + digit(random));
+            strings.push_back(s);
+        }
+    }
+    return strings;
+}
+
+// The program's output is exactly the core's result, line for line, over
+// thousands of lines through the pipes in both directions.
+TEST(ConvertPipe, OutputIsTheCoreResult)
+{
+    using dervolis::convert::Mode;
+    std::mt19937 random(20261215);
+    for (const auto& [mode, maxLength] :
+         {std::pair{Mode::Integer, dervolis::convert::kMaxIntegerDigits},
+          std::pair{Mode::Fraction, dervolis::convert::kMaxFractionDigits}}) {
+        SCOPED_TRACE(mode == Mode::Integer ? "integer" : "fraction");
+        const std::vector<std::string> digits = randomDigitStrings(maxLength, random);
+        std::vector<std::string> args = {"words"};
+        if (mode == Mode::Fraction) args.push_back("--fraction");
+        std::string input;
+        for (const std::string& d : digits)
+            input += d + "\n";
+        const RunResult words = run(args, input);
+        ASSERT_EQ(words.status, 0) << words.err.substr(0, 500);
+        const std::vector<std::string> wordLines = lines(words.out);
+        ASSERT_EQ(wordLines.size(), digits.size());
+        for (std::size_t i = 0; i < digits.size(); ++i)
+            ASSERT_TRUE(sameText(wordLines[i], dervolis::convert::keistiiteksta(digits[i], mode)))
+                << "line " << i + 1 << ": " << digits[i];
+
+        args[0] = "digits";
+        const RunResult back = run(args, words.out);
+        ASSERT_EQ(back.status, 0) << back.err.substr(0, 500);
+        const std::vector<std::string> digitLines = lines(back.out);
+        ASSERT_EQ(digitLines.size(), wordLines.size());
+        for (std::size_t i = 0; i < wordLines.size(); ++i)
+            ASSERT_TRUE(
+                sameText(digitLines[i], dervolis::convert::keistiiskaiciu(wordLines[i], mode)))
+                << "line " << i + 1 << ": " << wordLines[i];
+    }
+}
+
+} // namespace
