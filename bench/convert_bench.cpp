@@ -1,0 +1,187 @@
+// Speed of both conversions. Each family runs over growing inputs; the columns
+// size_x and time_x give the ratio of input size and of time to the size before
+// it, so a conversion that is linear in its input shows time_x close to size_x.
+#include "convert/to_digits.h"
+#include "convert/to_words.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using dervolis::convert::keistiiskaiciu;
+using dervolis::convert::keistiiteksta;
+using dervolis::convert::Mode;
+
+/// Random digits, none zero at the ends, so that every digit counts in both modes.
+std::string randomDigits(std::size_t length)
+{
+    std::mt19937 random(static_cast<unsigned>(length));
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> nonZero(1, 9);
+    std::string digits;
+    for (std::size_t i = 0; i < length; ++i) {
+        const bool end = i == 0 || i + 1 == length;
+        digits += static_cast<char>('0' + (end ? nonZero(random) : digit(random)));
+    }
+    return digits;
+}
+
+/// Runs `convert` on `input`; a conversion that fails or gives no result where
+/// one is expected is reported instead of timed.
+template <typename Convert>
+void measure(benchmark::State& state, const std::string& input, bool expectResult, Convert convert)
+{
+    try {
+        if (convert(input).empty() == expectResult) {
+            state.SkipWithError(expectResult ? "no result" : "unexpected result");
+            return;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    for (auto _ : state) {
+        std::string result = convert(input);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(input.size()));
+}
+
+void keistiiteksta_digits(benchmark::State& state, Mode mode)
+{
+    const std::string digits = randomDigits(static_cast<std::size_t>(state.range(0)));
+    measure(state, digits, true, [mode](const std::string& d) { return keistiiteksta(d, mode); });
+}
+BENCHMARK_CAPTURE(keistiiteksta_digits, integer, Mode::Integer)
+    ->RangeMultiplier(2)
+    ->Range(1, 186)
+    ->Complexity();
+BENCHMARK_CAPTURE(keistiiteksta_digits, fraction, Mode::Fraction)
+    ->RangeMultiplier(2)
+    ->Range(1, 185)
+    ->Complexity();
+
+// Zeros that carry no value are dropped whatever their number: leading zeros
+// of an integer, trailing zeros of a fraction.
+void keistiiteksta_zeros(benchmark::State& state, Mode mode)
+{
+    const std::string zeros(static_cast<std::size_t>(state.range(0)), '0');
+    const std::string digits = mode == Mode::Integer ? zeros + "7" : "7" + zeros;
+    measure(state, digits, true, [mode](const std::string& d) { return keistiiteksta(d, mode); });
+}
+BENCHMARK_CAPTURE(keistiiteksta_zeros, integer, Mode::Integer)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Complexity();
+BENCHMARK_CAPTURE(keistiiteksta_zeros, fraction, Mode::Fraction)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Complexity();
+
+/// "du šimtai " repeated to about `bytes` bytes: a valid integer text whose
+/// digit string grows with it (200200200...).
+std::string longWordText(std::size_t bytes)
+{
+    const std::string unit = "du šimtai ";
+    std::string text;
+    while (text.size() + unit.size() <= bytes)
+        text += unit;
+    return text;
+}
+
+enum class Text { Integer, Fraction, Unreadable };
+
+void keistiiskaiciu_text(benchmark::State& state, Text kind)
+{
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    std::string text;
+    switch (kind) {
+    case Text::Integer:
+        text = longWordText(bytes);
+        break;
+    case Text::Fraction:
+        text = longWordText(bytes - 20) + "viena tūkstantoji";
+        break;
+    case Text::Unreadable:
+        // The unknown word is the last one the reader reaches.
+        text = "kažkas " + longWordText(bytes - 8);
+        break;
+    }
+    const Mode mode = kind == Text::Fraction ? Mode::Fraction : Mode::Integer;
+    measure(state, text, kind != Text::Unreadable,
+            [mode](const std::string& t) { return keistiiskaiciu(t, mode); });
+}
+BENCHMARK_CAPTURE(keistiiskaiciu_text, integer, Text::Integer)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Complexity();
+BENCHMARK_CAPTURE(keistiiskaiciu_text, fraction, Text::Fraction)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Complexity();
+BENCHMARK_CAPTURE(keistiiskaiciu_text, unreadable, Text::Unreadable)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Complexity();
+
+/// The console output with two more columns per run: the ratio of its input
+/// size and of its time to the previous size of the same family.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        std::vector<Run> runs = reports;
+        for (Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+                continue;
+            const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
+            const auto size = static_cast<double>(run.complexity_n);
+            const auto previous = previous_.find(run.family_index);
+            if (previous != previous_.end() && previous->second.size > 0 &&
+                previous->second.time > 0) {
+                run.counters["size_x"] = size / previous->second.size;
+                run.counters["time_x"] = time / previous->second.time;
+            }
+            previous_[run.family_index] = {size, time};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    struct Point {
+        double size;
+        double time;
+    };
+    std::map<std::int64_t, Point> previous_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                                 : benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
