@@ -3,6 +3,7 @@
 #include "lexicon/lexicon.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace dervolis::convert {
@@ -16,28 +17,37 @@ bool isBlank(char c)
     return static_cast<unsigned char>(c) <= 0x20;
 }
 
-// Takes words off the right end of the normalised text. The text begins with
-// one guarding space, so the last space is never missing.
+// Takes words off the right end of the normalised text. Only the space byte
+// separates words; other blanks at a word's right end are trimmed away.
 class WordReader {
 public:
-    explicit WordReader(std::string text) : text_(std::move(text)), end_(text_.size()) {}
+    /// `text` with its leading blanks at [0, begin); begin is where the first word starts.
+    WordReader(std::string text, std::size_t begin)
+        : text_(std::move(text)), begin_(begin), end_(text_.size())
+    {
+    }
 
     /// The next word from the right; call only while wordsRemain().
     std::string_view next()
     {
-        while (end_ > 1 && isBlank(text_[end_ - 1]))
+        while (end_ > begin_ && isBlank(text_[end_ - 1]))
             --end_;
-        const std::size_t space = text_.rfind(' ', end_ - 1);
-        const std::string_view word(text_.data() + space + 1, end_ - space - 1);
-        end_ = space + 1; // the space before the word stays
+        const char* const base = text_.data() + begin_;
+        const void* space = memrchr(base, ' ', end_ - begin_);
+        const std::size_t start =
+            space ? static_cast<std::size_t>(static_cast<const char*>(space) - text_.data()) + 1
+                  : begin_;
+        const std::string_view word(text_.data() + start, end_ - start);
+        end_ = start;
         return word;
     }
 
-    /// Whether anything but the guarding space is left.
-    bool wordsRemain() const { return end_ > 1; }
+    /// Whether a word is left: the first byte at begin is never blank.
+    bool wordsRemain() const { return end_ > begin_; }
 
 private:
     std::string text_;
+    std::size_t begin_;
     std::size_t end_;
 };
 
@@ -68,7 +78,10 @@ private:
 
 class Parser {
 public:
-    Parser(std::string normalised, Mode mode) : reader_(std::move(normalised)), mode_(mode) {}
+    Parser(std::string normalised, std::size_t begin, Mode mode)
+        : reader_(std::move(normalised), begin), mode_(mode)
+    {
+    }
 
     std::string run()
     {
@@ -206,14 +219,11 @@ private:
 std::string keistiiskaiciu(std::string_view words, Mode mode)
 {
     if (words.empty()) return {};
-    const std::string key = lexicon::comparisonKey(words);
+    std::string key = lexicon::comparisonKey(words);
     const auto begin = std::find_if_not(key.begin(), key.end(), detail::isBlank);
     if (begin == key.end()) return {};
-    std::string NEILUTE;
-    NEILUTE.reserve(static_cast<std::size_t>(key.end() - begin) + 1);
-    NEILUTE += ' ';
-    NEILUTE.append(begin, key.end());
-    return detail::Parser(std::move(NEILUTE), mode).run();
+    const auto offset = static_cast<std::size_t>(begin - key.begin());
+    return detail::Parser(std::move(key), offset, mode).run();
 }
 
 } // namespace dervolis::convert

@@ -2,7 +2,10 @@
 
 #include "lexicon/lexicon.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace dervolis::convert {
 namespace detail {
@@ -196,30 +199,144 @@ std::string tooLong(std::size_t digits, Mode mode)
            " digits can be put into words";
 }
 
+// The digits that remain once the zeros without value are dropped, and ILGIS,
+// the fraction's length before its leading zeros are dropped.
+struct Normalised {
+    std::string_view NEILUTE;
+    std::size_t ILGIS = 0;
+};
+
+Normalised normalise(std::string_view digits, Mode mode)
+{
+    Normalised n{digits, 0};
+    if (mode == Mode::Fraction) {
+        n.NEILUTE = dropTrailingZeros(n.NEILUTE);
+        n.ILGIS = n.NEILUTE.size();
+        if (n.ILGIS > kMaxFractionDigits) throw ConversionError(tooLong(n.ILGIS, mode));
+    }
+    n.NEILUTE = dropLeadingZeros(n.NEILUTE);
+    if (mode == Mode::Integer && n.NEILUTE.size() > kMaxIntegerDigits)
+        throw ConversionError(tooLong(n.NEILUTE.size(), mode));
+    return n;
+}
+
+void appendFractionDenominator(std::string& words, const Normalised& n)
+{
+    const std::string_view lastTwo =
+        n.NEILUTE.size() >= 2 ? n.NEILUTE.substr(n.NEILUTE.size() - 2) : n.NEILUTE;
+    appendDenominator(words, n.ILGIS, readNumber(lastTwo));
+}
+
+std::string walkWords(const Normalised& n, Mode mode)
+{
+    bool zero = false;
+    std::string REILUTE = Walk(n.NEILUTE, mode).run(zero);
+    if (mode == Mode::Fraction && !zero) appendFractionDenominator(REILUTE, n);
+    return REILUTE;
+}
+
+// The words of every three-digit group value, built once: what the walk writes
+// for a group, so that a string of digits needs one lookup per group.
+struct GroupTexts {
+    // [feminine units][value]: " word word ..." lowercased, "" for 000.
+    std::array<std::array<std::string, 1000>, 2> later;
+    // [feminine units][value]: the same as the first words of the number.
+    std::array<std::array<std::string, 1000>, 2> first;
+    std::size_t longest = 0;
+};
+
+const GroupTexts& groupTexts()
+{
+    static const GroupTexts texts = [] {
+        GroupTexts g;
+        const Tables& stored = lexicon::tables();
+        const Tables& lower = lexicon::lowered();
+        for (int feminine = 0; feminine < 2; ++feminine) {
+            for (std::size_t v = 0; v < 1000; ++v) {
+                const std::size_t h = v / 100, t = v / 10 % 10, u = v % 10;
+                std::vector<std::pair<const std::string*, const std::string*>> words;
+                if (h) {
+                    words.emplace_back(&stored.T2[h], &lower.T2[h]);
+                    words.emplace_back(h == 1 ? &stored.T[0] : &stored.T6[0],
+                                       h == 1 ? &lower.T[0] : &lower.T6[0]);
+                }
+                if (t == 1) {
+                    words.emplace_back(&stored.T2[10 + u], &lower.T2[10 + u]);
+                } else {
+                    if (t) words.emplace_back(&stored.T3[t], &lower.T3[t]);
+                    if (u && feminine) words.emplace_back(&stored.T4[u], &lower.T4[u]);
+                    if (u && !feminine) words.emplace_back(&stored.T2[u], &lower.T2[u]);
+                }
+                std::string& later = g.later[feminine][v];
+                std::string& first = g.first[feminine][v];
+                for (std::size_t w = 0; w < words.size(); ++w) {
+                    later += ' ';
+                    later += *words[w].second;
+                    if (w > 0) first += ' ';
+                    first += w == 0 ? *words[w].first : *words[w].second;
+                }
+                g.longest = std::max(g.longest, later.size());
+            }
+        }
+        return g;
+    }();
+    return texts;
+}
+
+// The words of a string of ASCII digits without leading zeros: one group at a time.
+std::string groupWords(const Normalised& n, Mode mode)
+{
+    const std::string_view s = n.NEILUTE;
+    if (s == "0") return lexicon::tables().T2[0];
+    const GroupTexts& texts = groupTexts();
+    const Tables& lower = lexicon::lowered();
+    const std::size_t groups = (s.size() + 2) / 3;
+    std::string out;
+    out.reserve(groups * (texts.longest + 32) + 48);
+    std::size_t pos = 0;
+    std::size_t width = s.size() - (groups - 1) * 3; // the leftmost group has 1 to 3 digits
+    for (std::size_t k = groups; k-- > 0;) {
+        std::size_t v = 0;
+        for (std::size_t i = 0; i < width; ++i)
+            v = v * 10 + static_cast<std::size_t>(s[pos + i] - '0');
+        pos += width;
+        width = 3;
+        const bool feminine = mode == Mode::Fraction && k == 0;
+        out += (out.empty() ? texts.first : texts.later)[feminine][v];
+        if (k == 0 || v == 0) continue;
+        // Scale word: nominative singular after ..1 (not 11), genitive plural after
+        // ..0 and 11..19, nominative plural otherwise.
+        const std::size_t lastTwo = v % 100;
+        out += ' ';
+        if (lastTwo % 10 == 1 && lastTwo != 11)
+            out += lower.T[k];
+        else if (lastTwo % 10 == 0 || (lastTwo >= 11 && lastTwo <= 19))
+            out += lower.T7[k];
+        else
+            out += lower.T6[k];
+    }
+    if (mode == Mode::Fraction) appendFractionDenominator(out, n);
+    return out;
+}
+
+bool allDigits(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace detail
 
 std::string keistiiteksta(std::string_view digits, Mode mode)
 {
     if (digits.empty()) return {};
-    std::string_view NEILUTE = digits;
-    std::size_t ILGIS = 0;
-    if (mode == Mode::Fraction) {
-        NEILUTE = detail::dropTrailingZeros(NEILUTE);
-        ILGIS = NEILUTE.size();
-        if (ILGIS > kMaxFractionDigits) throw ConversionError(detail::tooLong(ILGIS, mode));
-    }
-    NEILUTE = detail::dropLeadingZeros(NEILUTE);
-    if (mode == Mode::Integer && NEILUTE.size() > kMaxIntegerDigits)
-        throw ConversionError(detail::tooLong(NEILUTE.size(), mode));
+    const detail::Normalised n = detail::normalise(digits, mode);
+    return detail::allDigits(n.NEILUTE) ? detail::groupWords(n, mode) : detail::walkWords(n, mode);
+}
 
-    bool zero = false;
-    std::string REILUTE = detail::Walk(NEILUTE, mode).run(zero);
-    if (mode == Mode::Fraction && !zero) {
-        const std::string_view lastTwo =
-            NEILUTE.size() >= 2 ? NEILUTE.substr(NEILUTE.size() - 2) : NEILUTE;
-        detail::appendDenominator(REILUTE, ILGIS, detail::readNumber(lastTwo));
-    }
-    return REILUTE;
+std::string detail::keistiiteksta_walk(std::string_view digits, Mode mode)
+{
+    if (digits.empty()) return {};
+    return walkWords(normalise(digits, mode), mode);
 }
 
 } // namespace dervolis::convert

@@ -14,4 +14,10 @@ namespace dervolis::convert {
 /// or the number is too long (kMaxIntegerDigits / kMaxFractionDigits).
 std::string keistiiteksta(std::string_view digits, Mode mode);
 
+namespace detail {
+/// keistiiteksta by its position-by-position walk alone, which every input takes that is
+/// not all digits; strings of digits take a faster road that must give the same words.
+std::string keistiiteksta_walk(std::string_view digits, Mode mode);
+} // namespace detail
+
 } // namespace dervolis::convert

@@ -1,9 +1,13 @@
 #include "lexicon/lexicon.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <mutex>
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 #include <unordered_map>
 
 namespace dervolis::lexicon {
@@ -223,16 +227,12 @@ const Tables& lowered()
     return detail::state().lowered;
 }
 
-std::string lowercase(std::string_view text)
+namespace detail {
+
+// The full lowercase mapping of ICU, for texts that need its context: Σ, whose
+// lowercase depends on the letters around it, and İ, which becomes two code points.
+std::optional<std::string> fullLowercase(std::string_view text)
 {
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return out;
-    }
     std::string out;
     out.reserve(text.size());
     icu::StringByteSink<std::string> sink(&out);
@@ -240,42 +240,102 @@ std::string lowercase(std::string_view text)
     icu::CaseMap::utf8ToLower("", 0,
                               icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
                               sink, nullptr, status);
-    if (U_FAILURE(status))
-        return std::string(text); // only on allocation failure; leave the text as it was
+    if (U_FAILURE(status)) return std::nullopt; // only on allocation failure
     return out;
+}
+
+// š, č, ų, ū as lowercase code points, and the ASCII letters they fold to.
+char foldedLetter(UChar32 c)
+{
+    switch (c) {
+    case 0x161:
+        return 's'; // š
+    case 0x10D:
+        return 'c'; // č
+    case 0x173:
+        return 'u'; // ų
+    case 0x16B:
+        return 'u'; // ū
+    default:
+        return 0;
+    }
+}
+
+// Lowercase, code point by code point with ICU's mapping and ASCII directly; with
+// Fold, š, č, ų, ū are then written as s, c, u, u. Only U+0130 and U+03A3 map
+// differently in the full mapping, and texts with those go to ICU whole. Folding
+// code points equals the byte folds after lowercasing: malformed bytes passed
+// through can never pair up with a neighbour into the bytes of one of the four.
+template <bool Fold> std::string mapText(std::string_view text, bool wholeTextMapping = true)
+{
+    const char* const s = text.data();
+    const std::size_t n = text.size();
+    // Room for the rest of the text is kept at all times: an ASCII byte takes one
+    // byte, and before a longer letter the room is checked.
+    std::string out(n + 2 * U8_MAX_LENGTH, '\0');
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < n;) {
+        while (i < n && static_cast<unsigned char>(s[i]) < 0x80) {
+            const char b = s[i++];
+            out[w++] = b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : b;
+        }
+        if (i == n) break;
+        if (out.size() - w < n - i + 2 * U8_MAX_LENGTH)
+            out.resize(out.size() * 2 + 2 * U8_MAX_LENGTH); // a lowercase letter may be longer
+        int32_t len = 0;
+        UChar32 c = 0;
+        const auto window = static_cast<int32_t>(std::min<std::size_t>(n - i, 4));
+        U8_NEXT(reinterpret_cast<const uint8_t*>(s + i), len, window, c);
+        if ((c == 0x130 || c == 0x3A3) && wholeTextMapping &&
+            n <= static_cast<std::size_t>(INT32_MAX)) {
+            if (std::optional<std::string> full = fullLowercase(text))
+                return Fold ? mapText<true>(*full, false) : *full;
+            wholeTextMapping = false;
+        }
+        const UChar32 lower = c < 0 ? c : u_tolower(c);
+        if (const char folded = Fold ? foldedLetter(lower) : 0) {
+            out[w++] = folded;
+        } else if (lower == c) { // unchanged, or malformed bytes passed through
+            std::memcpy(out.data() + w, s + i, static_cast<std::size_t>(len));
+            w += static_cast<std::size_t>(len);
+        } else {
+            int32_t k = 0;
+            U8_APPEND_UNSAFE(out.data() + w, k, lower);
+            w += static_cast<std::size_t>(k);
+        }
+        i += static_cast<std::size_t>(len);
+    }
+    out.resize(w);
+    return out;
+}
+
+} // namespace detail
+
+std::string lowercase(std::string_view text)
+{
+    return detail::mapText<false>(text);
 }
 
 std::string foldMarks(std::string_view text)
 {
-    // One pass does what the four folds do one after the other: their byte pairs
-    // cannot overlap, and each puts in an ASCII letter that starts no other pair.
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto b = static_cast<unsigned char>(text[i]);
-        if ((b == 0xC5 || b == 0xC4) && i + 1 < text.size()) {
-            const auto n = static_cast<unsigned char>(text[i + 1]);
-            char folded = 0;
-            if (b == 0xC5 && n == 0xA1)
-                folded = 's'; // š
-            else if (b == 0xC4 && n == 0x8D)
-                folded = 'c'; // č
-            else if (b == 0xC5 && (n == 0xB3 || n == 0xAB))
-                folded = 'u'; // ų, ū
-            if (folded) {
-                out.push_back(folded);
-                ++i;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const char folded = b == 0xC5 && next == 0xA1                     ? 's'
+                            : b == 0xC4 && next == 0x8D                   ? 'c'
+                            : b == 0xC5 && (next == 0xB3 || next == 0xAB) ? 'u'
+                                                                          : 0;
+        out.push_back(folded ? folded : text[i]);
+        i += folded ? 1 : 0;
     }
     return out;
 }
 
 std::string comparisonKey(std::string_view text)
 {
-    return foldMarks(lowercase(text));
+    return detail::mapText<true>(text);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "support/same_text.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 using dervolis::convert::ConversionError;
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"FractionTooLong", Mode::Fraction, zeros(185) + "1",
                  "the fraction part has 186 digits without its trailing zeros; at most 185 "
                  "digits can be put into words"}),
-    [](const testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ErrorRow>& row) { return std::string(row.param.name); });
 
 TEST(WordsLength, LeadingOrTrailingZerosAloneNeverMakeANumberTooLong)
 {
@@ -177,3 +178,26 @@ TEST(WordsLength, LeadingOrTrailingZerosAloneNeverMakeANumberTooLong)
 }
 
 } // namespace
+
+// Strings of digits take a group-at-a-time road; it must give what the walk gives.
+TEST(WordsRoads, GroupsAndWalkAgreeOnEveryLength)
+{
+    std::mt19937_64 rng(42);
+    std::uniform_int_distribution<int> digit(0, 9), zeroHeavy(0, 2);
+    for (int round = 0; round < 8; ++round) {
+        for (std::size_t length = 1; length <= 186; ++length) {
+            std::string s;
+            const bool sparse = round % 2 == 1;
+            for (std::size_t i = 0; i < length; ++i)
+                s += static_cast<char>('0' + (sparse && zeroHeavy(rng) ? 0 : digit(rng)));
+            namespace d = dervolis::convert::detail;
+            ASSERT_TRUE(
+                sameText(keistiiteksta(s, Mode::Integer), d::keistiiteksta_walk(s, Mode::Integer)))
+                << s;
+            if (length <= 185)
+                ASSERT_TRUE(sameText(keistiiteksta(s, Mode::Fraction),
+                                     d::keistiiteksta_walk(s, Mode::Fraction)))
+                    << s;
+        }
+    }
+}
