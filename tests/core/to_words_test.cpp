@@ -194,10 +194,11 @@ TEST(WordsRoads, GroupsAndWalkAgreeOnEveryLength)
             ASSERT_TRUE(
                 sameText(keistiiteksta(s, Mode::Integer), d::keistiiteksta_walk(s, Mode::Integer)))
                 << s;
-            if (length <= 185)
+            if (length <= 185) {
                 ASSERT_TRUE(sameText(keistiiteksta(s, Mode::Fraction),
                                      d::keistiiteksta_walk(s, Mode::Fraction)))
                     << s;
+            }
         }
     }
 }
