@@ -21,7 +21,7 @@ using dervolis::test::RunResult;
 using dervolis::test::sameText;
 
 const std::string kProgram = DERVOLIS_CONVERT_PATH;
-constexpr auto kLimit = std::chrono::seconds(60);
+constexpr auto kLimit = std::chrono::seconds(30);
 
 RunResult run(const std::vector<std::string>& args, std::string_view input = {})
 {
