@@ -6,6 +6,12 @@ function(dervolis_target_defaults target)
   if(DERVOLIS_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(DERVOLIS_FUZZ)
+    # libFuzzer's coverage and the sanitizers in every target, so that the
+    # fuzzers see into the libraries; the fuzzer executables add -fsanitize=fuzzer.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+      -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
 
