@@ -31,6 +31,14 @@ std::string randomDigits(std::size_t length)
     return digits;
 }
 
+/// Inputs of 1 KB, 10 KB, 100 KB and 1 MB, with the fitted order of growth.
+void textSizes(benchmark::internal::Benchmark* family)
+{
+    for (const std::int64_t bytes : {1'000, 10'000, 100'000, 1'000'000})
+        family->Arg(bytes);
+    family->Complexity();
+}
+
 /// Runs `convert` on `input`; a conversion that fails or gives no result where
 /// one is expected is reported instead of timed.
 template <typename Convert>
@@ -75,18 +83,8 @@ void keistiiteksta_zeros(benchmark::State& state, Mode mode)
     const std::string digits = mode == Mode::Integer ? zeros + "7" : "7" + zeros;
     measure(state, digits, true, [mode](const std::string& d) { return keistiiteksta(d, mode); });
 }
-BENCHMARK_CAPTURE(keistiiteksta_zeros, integer, Mode::Integer)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Complexity();
-BENCHMARK_CAPTURE(keistiiteksta_zeros, fraction, Mode::Fraction)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Complexity();
+BENCHMARK_CAPTURE(keistiiteksta_zeros, integer, Mode::Integer)->Apply(textSizes);
+BENCHMARK_CAPTURE(keistiiteksta_zeros, fraction, Mode::Fraction)->Apply(textSizes);
 
 /// "du šimtai " repeated to about `bytes` bytes: a valid integer text whose
 /// digit string grows with it (200200200...).
@@ -121,24 +119,9 @@ void keistiiskaiciu_text(benchmark::State& state, Text kind)
     measure(state, text, kind != Text::Unreadable,
             [mode](const std::string& t) { return keistiiskaiciu(t, mode); });
 }
-BENCHMARK_CAPTURE(keistiiskaiciu_text, integer, Text::Integer)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Complexity();
-BENCHMARK_CAPTURE(keistiiskaiciu_text, fraction, Text::Fraction)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Complexity();
-BENCHMARK_CAPTURE(keistiiskaiciu_text, unreadable, Text::Unreadable)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Complexity();
+BENCHMARK_CAPTURE(keistiiskaiciu_text, integer, Text::Integer)->Apply(textSizes);
+BENCHMARK_CAPTURE(keistiiskaiciu_text, fraction, Text::Fraction)->Apply(textSizes);
+BENCHMARK_CAPTURE(keistiiskaiciu_text, unreadable, Text::Unreadable)->Apply(textSizes);
 
 /// The console output with two more columns per run: the ratio of its input
 /// size and of its time to the previous size of the same family.
