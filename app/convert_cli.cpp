@@ -3,6 +3,7 @@
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -158,7 +159,12 @@ Failure convertLine(const Request& request, std::string_view line, std::string& 
             if (result.empty()) return "cannot put " + quoteText(line) + " into words";
         } else {
             result = convert::keistiiskaiciu(line, request.mode);
-            if (result.empty()) return "cannot read " + quoteText(line) + " as a number";
+            // A blank word text names no number and is no failure, like an empty
+            // line: a CRLF file's empty lines arrive as a lone CR.
+            const bool blank = std::all_of(line.begin(), line.end(), [](char c) {
+                return static_cast<unsigned char>(c) <= 0x20;
+            });
+            if (result.empty() && !blank) return "cannot read " + quoteText(line) + " as a number";
         }
     } catch (const convert::ConversionError& e) {
         result.clear();

@@ -159,12 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              {"dervolis-convert: line 2: cannot read \"kažkas\" as a number",
               "dervolis-convert: line 3: cannot read \"du vienas\" as a number"}},
-        Case{"digits_blank_text_is_an_error",
-             {"digits", "  "},
-             "",
-             "\n",
-             1,
-             {"dervolis-convert: line 1: cannot read \"  \" as a number"}},
+        Case{"digits_blank_text_is_no_failure", {"digits", "  ", "\t\r"}, "", "\n\n", 0, {}},
         Case{"operands_leave_input_alone", {"words", "3"}, "4\n", "Trys\n", 0, {}}),
     caseName);
 
@@ -185,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Viena dešimtoji\nViena dešimt tūkstantoji\nVienuolika šimtųjų\n",
              0,
              {}},
+        Case{"blank_crlf_lines_of_words", {"digits"}, "vienas\r\n\r\ndu\r\n", "1\n\n2\n", 0, {}},
         Case{"word_text_cr_belongs_to_line_and_is_blank",
              {"digits"},
              "du šimtai trys\r\nvienas\r\n",
