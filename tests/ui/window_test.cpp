@@ -1,0 +1,153 @@
+// The window as it opens: caption, size, layout, colours, fonts, the painted
+// separator, and the layout after resizing.
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
+namespace dervolis::ui::testing {
+namespace {
+
+using WindowLayoutTest = WindowTest;
+
+struct Geometry {
+    int width;
+    int height;
+};
+
+// Places the fields where they must be for a window of the given size.
+void expectLayout(const TForm1& form, Geometry size)
+{
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    ASSERT_EQ(form.width(), size.width);
+    ASSERT_EQ(form.height(), size.height);
+    const int half = size.width / 2;
+    const int editHeight = form.Edit1->height();
+    const int memoTop = 5 + editHeight + 5;
+    const QRect left(5, 5, half - ILG / 2 - 5, editHeight);
+    const QRect right(half + ILG / 2, 5, size.width - (half + ILG / 2) - 5, editHeight);
+    EXPECT_EQ(form.Edit1->geometry(), left);
+    EXPECT_EQ(form.Edit2->geometry(), right);
+    EXPECT_EQ(form.Memo1->geometry(), QRect(5, memoTop, left.width(), size.height - 5 - memoTop));
+    EXPECT_EQ(form.Memo2->geometry(),
+              QRect(right.x(), memoTop, right.width(), size.height - 5 - memoTop));
+}
+
+void resizeTo(TForm1& form, Geometry size)
+{
+    form.resize(size.width, size.height);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(WindowLayoutTest, OpensAsDesigned)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Dervolis"));
+    EXPECT_EQ(form->minimumSize(), QSize(200, 160));
+    expectLayout(*form, {700, 400});
+    EXPECT_EQ(form->Edit1->height(), form->Edit1->sizeHint().height());
+
+    const QRect desktop = form->screen()->availableGeometry();
+    EXPECT_LE(std::abs(form->frameGeometry().center().x() - desktop.center().x()), 1);
+    EXPECT_LE(std::abs(form->frameGeometry().center().y() - desktop.center().y()), 1);
+
+    EXPECT_EQ(form->Edit1->lengthLimit(), 186);
+    EXPECT_EQ(form->Edit2->lengthLimit(), 185);
+}
+
+// The measured separator sets the gap; an odd width makes the right column wider.
+TEST_F(WindowLayoutTest, KeepsTheColumnsAboutTheSeparatorWhenResized)
+{
+    ASSERT_GT(ILG, 0);
+    ASSERT_GT(AUKST, 0);
+    EXPECT_EQ(form->Edit1->width(), 350 - ILG / 2 - 5);
+
+    resizeTo(*form, {701, 400});
+    expectLayout(*form, {701, 400});
+    EXPECT_EQ(form->Edit2->width() - form->Edit1->width(), 1);
+
+    resizeTo(*form, {200, 160});
+    expectLayout(*form, {200, 160});
+    EXPECT_EQ(form->Edit1->width(), 95 - ILG / 2);
+
+    resizeTo(*form, {120, 90});
+    expectLayout(*form, {200, 160});
+
+    resizeTo(*form, {900, 650});
+    expectLayout(*form, {900, 650});
+}
+
+TEST_F(WindowLayoutTest, ColoursAndFonts)
+{
+    EXPECT_EQ(form->color(), QColor(165, 197, 228));
+    EXPECT_EQ(form->canvas().brushColor(), QColor(165, 197, 228));
+    for (const QWidget* field : std::initializer_list<const QWidget*>{form->Edit1, form->Edit2,
+                                                                      form->Memo1, form->Memo2}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(field->palette().color(QPalette::Base), QColor(185, 209, 234));
+        EXPECT_EQ(field->font().pixelSize(), 16);
+        EXPECT_EQ(field->font().family(), QApplication::font().family());
+        EXPECT_EQ(QFontInfo(field->font()).family(), QFontInfo(QApplication::font()).family());
+    }
+    EXPECT_EQ(form->canvas().font().pointSize(), 30);
+    EXPECT_TRUE(form->canvas().font().bold());
+    EXPECT_EQ(form->canvas().font().family(), QApplication::font().family());
+}
+
+TEST_F(WindowLayoutTest, TabOrderRunsThroughTheFourFields)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Edit1->setFocus();
+    const std::vector<QWidget*> order{form->Edit2, form->Memo1, form->Memo2, form->Edit1};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+// Rows of the gap between the columns that hold the separator's ink.
+std::vector<int> inkRows(const QImage& image, int left, int right)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = left; x < right; ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+// Upper comma: its cell centred on the digit fields. Lower comma: its cell
+// ending at the middle of the word areas.
+TEST_F(WindowLayoutTest, PaintsTheSeparatorTwice)
+{
+    for (const Geometry size : {Geometry{700, 400}, Geometry{701, 400}, Geometry{200, 160}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        resizeTo(*form, size);
+        const QImage image = form->grab().toImage();
+        const int x = size.width / 2 - ILG / 2;
+        const int upperTop = form->Edit1->y() + form->Edit1->height() / 2 - AUKST / 2;
+        const int lowerTop = form->Memo1->y() + form->Memo1->height() / 2 - AUKST;
+        const std::vector<int> rows = inkRows(image, x, form->Edit2->x());
+        ASSERT_FALSE(rows.empty());
+        int upper = 0;
+        int lower = 0;
+        for (const int y : rows) {
+            if (y >= upperTop && y < upperTop + AUKST)
+                ++upper;
+            else if (y >= lowerTop && y < lowerTop + AUKST)
+                ++lower;
+            else
+                ADD_FAILURE() << "ink outside the two separators at y = " << y;
+        }
+        EXPECT_GT(upper, 0);
+        EXPECT_GT(lower, 0);
+        EXPECT_EQ(image.pixelColor(x, 1), QColor(165, 197, 228));
+    }
+}
+
+} // namespace
+} // namespace dervolis::ui::testing

@@ -1,0 +1,281 @@
+#include "ui/form1.h"
+
+#include "convert/mode.h"
+#include "convert/to_digits.h"
+#include "convert/to_words.h"
+#include "lexicon/lexicon.h"
+#include "ui/edit_control.h"
+#include "ui/exception_report.h"
+#include "ui/memo_control.h"
+#include "ui/timer.h"
+
+#include <QApplication>
+#include <chrono>
+
+namespace dervolis::ui {
+
+TForm1* Form1 = nullptr;
+std::int32_t ILG = 0;
+std::int32_t AUKST = 0;
+
+namespace {
+
+// The window's own colour, and the Windows defaults of the two title-bar gradient
+// colours that the fields are painted in.
+const QColor kFormColor(165, 197, 228);
+const QColor kGradientActiveCaption(185, 209, 234);
+const QColor kGradientInactiveCaption(215, 228, 242);
+
+QColor fieldColor(const QWidget* field)
+{
+    return field->palette().color(QPalette::Base);
+}
+
+void setFieldColor(QWidget* field, const QColor& color)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, color);
+    field->setPalette(p);
+}
+
+QFont fieldFont(const QString& family)
+{
+    QFont font = QApplication::font();
+    if (!family.isEmpty()) font.setFamily(family);
+    font.setPixelSize(16);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : Form(parent), Edit1(new EditControl(QStringLiteral("Edit1"), this)),
+      Edit2(new EditControl(QStringLiteral("Edit2"), this)),
+      Memo1(new MemoControl(QStringLiteral("Memo1"), this)),
+      Memo2(new MemoControl(QStringLiteral("Memo2"), this))
+{
+    // The window as designed; FormCreate then replaces the positions, the widths,
+    // the word areas' heights, the colours and the limits.
+    move(256, 130);
+    setClientSize(676, 394);
+    setColor(kFormColor);
+
+    Edit1->setFont(fieldFont(QStringLiteral("Arial Narrow")));
+    Edit2->setFont(fieldFont({}));
+    Memo1->setFont(fieldFont({}));
+    Memo2->setFont(fieldFont({}));
+    // The digit fields' heights follow their fonts.
+    Edit1->setGeometry(25, 16, 295, Edit1->height());
+    Edit2->setGeometry(360, 16, 298, Edit2->height());
+    Memo1->setGeometry(23, 56, 297, 303);
+    Memo2->setGeometry(360, 56, 298, 303);
+    setFieldColor(Edit1, kGradientInactiveCaption);
+    setFieldColor(Edit2, kGradientInactiveCaption);
+    setFieldColor(Memo1, kGradientActiveCaption);
+    setFieldColor(Memo2, kGradientInactiveCaption);
+    Edit1->setLengthLimit(15);
+    Edit2->setLengthLimit(14);
+    anchorToBottom(Memo1);
+    anchorToBottom(Memo2);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Memo1);
+    setTabOrder(Memo1, Memo2);
+
+    connectEvents();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // Destroying the timer stops it and runs Timer1StopTimer one last time; fields
+    // that are being torn down deliver no change events, so nothing is converted.
+    for (QObject* field : std::initializer_list<QObject*>{Edit1, Edit2, Memo1, Memo2})
+        field->blockSignals(true);
+    delete Timer1;
+    Timer1 = nullptr;
+    if (Form1 == this) Form1 = nullptr;
+}
+
+// Every event of the window and its fields, and the handler that serves it. The
+// timer's handlers are set in FormCreate, where their order matters.
+void TForm1::connectEvents()
+{
+    connect(this, &Form::painted, this, guarded(this, &TForm1::FormPaint));
+    connect(this, &Form::resized, this, guarded(this, &TForm1::FormResize));
+    connect(this, &Form::clicked, this, guarded(this, &TForm1::FormClick));
+
+    connect(Edit1, &EditControl::changed, this, guarded(this, &TForm1::Edit1Change));
+    connect(Edit1, &EditControl::clicked, this, guarded(this, &TForm1::Edit1Click));
+    connect(Edit1, &EditControl::keyPressed, this, guarded(this, &TForm1::Edit1KeyPress));
+    connect(Edit2, &EditControl::changed, this, guarded(this, &TForm1::Edit2Change));
+    connect(Edit2, &EditControl::clicked, this, guarded(this, &TForm1::Edit2Click));
+    connect(Edit2, &EditControl::keyPressed, this, guarded(this, &TForm1::Edit2KeyPress));
+    connect(Memo1, &MemoControl::changed, this, guarded(this, &TForm1::Memo1Change));
+    connect(Memo1, &MemoControl::clicked, this, guarded(this, &TForm1::Memo1Click));
+    connect(Memo1, &MemoControl::keyPressed, this, guarded(this, &TForm1::Memo1KeyPress));
+    connect(Memo2, &MemoControl::changed, this, guarded(this, &TForm1::Memo2Change));
+    connect(Memo2, &MemoControl::clicked, this, guarded(this, &TForm1::Memo2Click));
+    connect(Memo2, &MemoControl::keyPressed, this, guarded(this, &TForm1::Memo2KeyPress));
+}
+
+void TForm1::FormCreate()
+{
+    reiksmes();
+    demo.seed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    QFont font = Edit1->font();
+    font.setFamily(QApplication::font().family());
+    Edit1->setFont(font);
+    Edit1->setLengthLimit(static_cast<int>(convert::kMaxIntegerDigits));
+    Edit2->setLengthLimit(static_cast<int>(convert::kMaxFractionDigits));
+    setClientSize(700, 400);
+
+    Edit1->move(Edit1->x(), 5);
+    Edit2->move(Edit2->x(), Edit1->y());
+    Memo1->move(Memo1->x(), Edit1->y() + Edit1->height() + 5);
+    Memo2->move(Memo2->x(), Memo1->y());
+    Memo1->resize(Memo1->width(), height() - 5 - Memo1->y());
+    Memo2->resize(Memo2->width(), Memo1->height());
+    Edit1->move(5, Edit1->y());
+    Memo1->move(Edit1->x(), Memo1->y());
+
+    setMinimumSize(200, 160);
+    canvas().setFontSize(30);
+    canvas().setBold(true);
+    ILG = canvas().textWidth(SR);
+    AUKST = canvas().textHeight(SR);
+    setWindowTitle(QStringLiteral("Dervolis"));
+    FormResize();
+
+    Timer1 = new Timer(this);
+    Timer1->setOnTimer(guarded(this, &TForm1::Timer1Timer));
+    Timer1->setOnStartTimer(guarded(this, &TForm1::Timer1StartTimer));
+    Timer1->setOnStopTimer(guarded(this, &TForm1::Timer1StopTimer));
+    Timer1->setEnabled(false);
+    Timer1->setEnabled(true);
+
+    setFieldColor(Memo2, fieldColor(Memo1));
+    setFieldColor(Edit1, fieldColor(Memo1));
+    setFieldColor(Edit2, fieldColor(Memo1));
+    canvas().setBrushColor(color());
+}
+
+// Keeps the two columns symmetric about the separator; tops and heights stay.
+void TForm1::FormResize()
+{
+    const int w = width();
+    Edit1->resize(w / 2 - ILG / 2 - Edit1->x(), Edit1->height());
+    Edit2->move(w / 2 + ILG / 2, Edit2->y());
+    Memo1->resize(Edit1->width(), Memo1->height());
+    Memo2->move(Edit2->x(), Memo2->y());
+    Edit2->resize(w - Edit2->x() - 5, Edit2->height());
+    Memo2->resize(Edit2->width(), Memo2->height());
+}
+
+// The separator twice: centred on the digit fields, and standing on the middle of
+// the word areas.
+void TForm1::FormPaint()
+{
+    const int x = width() / 2 - ILG / 2;
+    canvas().textOut(x, Edit1->y() + Edit1->height() / 2 - AUKST / 2, SR);
+    canvas().textOut(x, Memo1->y() + Memo1->height() / 2 - AUKST, SR);
+}
+
+void TForm1::Edit1Change()
+{
+    if (MATS) {
+        MATS = false;
+        return;
+    }
+    EATS = true;
+    Memo1->writeText(keistiiteksta(*Edit1));
+}
+
+void TForm1::Memo1Change()
+{
+    if (EATS) {
+        EATS = false;
+        return;
+    }
+    MATS = true;
+    Edit1->writeText(keistiiskaiciu(*Memo1));
+}
+
+void TForm1::Edit2Change()
+{
+    if (MATS2) {
+        MATS2 = false;
+        return;
+    }
+    EATS2 = true;
+    Memo2->writeText(keistiiteksta(*Edit2));
+}
+
+void TForm1::Memo2Change()
+{
+    if (EATS2) {
+        EATS2 = false;
+        return;
+    }
+    MATS2 = true;
+    Edit2->writeText(keistiiskaiciu(*Memo2));
+}
+
+// The first click or key press ends the demonstration; later ones change nothing.
+void TForm1::FormClick()
+{
+    Timer1->setEnabled(false);
+}
+void TForm1::Edit1Click()
+{
+    Timer1->setEnabled(false);
+}
+void TForm1::Edit1KeyPress()
+{
+    Timer1->setEnabled(false);
+}
+void TForm1::Edit2Click()
+{
+    Timer1->setEnabled(false);
+}
+void TForm1::Edit2KeyPress()
+{
+    Timer1->setEnabled(false);
+}
+void TForm1::Memo1Click()
+{
+    Timer1->setEnabled(false);
+}
+void TForm1::Memo1KeyPress()
+{
+    Timer1->setEnabled(false);
+}
+void TForm1::Memo2Click()
+{
+    Timer1->setEnabled(false);
+}
+void TForm1::Memo2KeyPress()
+{
+    Timer1->setEnabled(false);
+}
+
+void TForm1::reiksmes()
+{
+    lexicon::reiksmes();
+}
+
+QString TForm1::keistiiteksta(const EditControl& field) const
+{
+    const auto mode = field.objectName() == QLatin1String("Edit2") ? convert::Mode::Fraction
+                                                                   : convert::Mode::Integer;
+    return QString::fromStdString(convert::keistiiteksta(field.text().toStdString(), mode));
+}
+
+QString TForm1::keistiiskaiciu(const MemoControl& field) const
+{
+    const auto mode = field.objectName() == QLatin1String("Memo2") ? convert::Mode::Fraction
+                                                                   : convert::Mode::Integer;
+    return QString::fromStdString(convert::keistiiskaiciu(field.text().toStdString(), mode));
+}
+
+} // namespace dervolis::ui
