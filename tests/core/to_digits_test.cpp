@@ -1,5 +1,6 @@
 #include "convert/to_digits.h"
 #include "support/same_text.h"
+#include "support/text_rows.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,32 +11,15 @@ using dervolis::test::sameText;
 
 namespace {
 
-struct Row {
-    const char* name;
-    std::string words;
-    std::string digits;
-};
-
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-std::string rowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
-
-std::string zeros(std::size_t n)
-{
-    return std::string(n, '0');
-}
+using Row = dervolis::test::TextRow;
+using dervolis::test::rowName;
+using dervolis::test::zeros;
 
 class IntegerDigits : public testing::TestWithParam<Row> {};
 
 TEST_P(IntegerDigits, Match)
 {
-    EXPECT_TRUE(sameText(keistiiskaiciu(GetParam().words, Mode::Integer), GetParam().digits));
+    EXPECT_TRUE(sameText(keistiiskaiciu(GetParam().input, Mode::Integer), GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Blank, IntegerDigits,
@@ -151,7 +135,7 @@ class FractionDigits : public testing::TestWithParam<Row> {};
 
 TEST_P(FractionDigits, Match)
 {
-    EXPECT_TRUE(sameText(keistiiskaiciu(GetParam().words, Mode::Fraction), GetParam().digits));
+    EXPECT_TRUE(sameText(keistiiskaiciu(GetParam().input, Mode::Fraction), GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "convert/to_words.h"
 #include "support/same_text.h"
+#include "support/text_rows.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -12,32 +13,15 @@ using dervolis::test::sameText;
 
 namespace {
 
-struct Row {
-    const char* name;
-    std::string digits;
-    std::string words;
-};
-
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-std::string rowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
-
-std::string zeros(std::size_t n)
-{
-    return std::string(n, '0');
-}
+using Row = dervolis::test::TextRow;
+using dervolis::test::rowName;
+using dervolis::test::zeros;
 
 class IntegerWords : public testing::TestWithParam<Row> {};
 
 TEST_P(IntegerWords, Match)
 {
-    EXPECT_TRUE(sameText(keistiiteksta(GetParam().digits, Mode::Integer), GetParam().words));
+    EXPECT_TRUE(sameText(keistiiteksta(GetParam().input, Mode::Integer), GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +69,7 @@ class FractionWords : public testing::TestWithParam<Row> {};
 
 TEST_P(FractionWords, Match)
 {
-    EXPECT_TRUE(sameText(keistiiteksta(GetParam().digits, Mode::Fraction), GetParam().words));
+    EXPECT_TRUE(sameText(keistiiteksta(GetParam().input, Mode::Fraction), GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
