@@ -1,14 +1,13 @@
-// Speed of both conversions. Each family runs over growing inputs; the columns
-// size_x and time_x give the ratio of input size and of time to the size before
-// it, so a conversion that is linear in its input shows time_x close to size_x.
+// Growth of both conversions. Each family runs over growing inputs; the columns
+// size_x and time_x (report.cpp) give the ratio of input size and of time to the
+// size before it, so a conversion that is linear in its input shows time_x close
+// to size_x.
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 
 #include <benchmark/benchmark.h>
-#include <map>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -59,6 +58,9 @@ void measure(benchmark::State& state, const std::string& input, bool expectResul
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
     state.SetComplexityN(static_cast<std::int64_t>(input.size()));
+    // The reporter's size_x and time_x columns need the size in every run,
+    // medians of repeated runs included.
+    state.counters["size"] = static_cast<double>(input.size());
 }
 
 void keistiiteksta_digits(benchmark::State& state, Mode mode)
@@ -123,48 +125,4 @@ BENCHMARK_CAPTURE(keistiiskaiciu_text, integer, Text::Integer)->Apply(textSizes)
 BENCHMARK_CAPTURE(keistiiskaiciu_text, fraction, Text::Fraction)->Apply(textSizes);
 BENCHMARK_CAPTURE(keistiiskaiciu_text, unreadable, Text::Unreadable)->Apply(textSizes);
 
-/// The console output with two more columns per run: the ratio of its input
-/// size and of its time to the previous size of the same family.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        std::vector<Run> runs = reports;
-        for (Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
-                continue;
-            const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
-            const auto size = static_cast<double>(run.complexity_n);
-            const auto previous = previous_.find(run.family_index);
-            if (previous != previous_.end() && previous->second.size > 0 &&
-                previous->second.time > 0) {
-                run.counters["size_x"] = size / previous->second.size;
-                run.counters["time_x"] = time / previous->second.time;
-            }
-            previous_[run.family_index] = {size, time};
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    struct Point {
-        double size;
-        double time;
-    };
-    std::map<std::int64_t, Point> previous_;
-};
-
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                                 : benchmark::ConsoleReporter::OO_None);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,162 @@
+// dervolis-bench's console report: Google Benchmark's table with two more
+// columns for the growth families, then the comparisons with the peers and the
+// growth summary, each against its target.
+//
+// With --benchmark_repetitions=N the medians are used; a single run is used as it
+// stands.
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Run = benchmark::BenchmarkReporter::Run;
+
+/// One task done by Dervolis and by its peers; the slowest allowed ratio of the
+/// fastest peer to Dervolis is `target`.
+struct Comparison {
+    const char* task;
+    const char* ours;
+    std::vector<const char*> peers;
+    double target;
+};
+
+const std::vector<Comparison> kComparisons = {
+    {"digits to words", "to_words/dervolis", {"to_words/icu", "to_words/numbertext"}, 20},
+    {"words to digits",
+     "to_digits/dervolis",
+     {"to_digits/icu_strict", "to_digits/icu_lenient"},
+     100},
+};
+
+/// The largest allowed time ratio of a text ten times as long (1 MB to 100 KB).
+constexpr double kGrowthTarget = 12;
+
+/// Whether a run stands for its benchmark: the run itself when it was not
+/// repeated, the median when it was.
+bool representative(const Run& run)
+{
+    if (run.error_occurred || run.iterations == 0) return false;
+    if (run.run_type == Run::RT_Iteration) return run.repetitions <= 1;
+    return run.aggregate_name == "median";
+}
+
+/// Seconds per iteration.
+double secondsPerIteration(const Run& run)
+{
+    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+std::optional<double> counter(const Run& run, const char* name)
+{
+    const auto it = run.counters.find(name);
+    if (it == run.counters.end()) return std::nullopt;
+    return it->second.value;
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        std::vector<Run> runs = reports;
+        for (Run& run : runs) {
+            if (!representative(run)) continue;
+            const double time = secondsPerIteration(run);
+            if (const auto conversions = counter(run, "conversions");
+                conversions && *conversions > 0)
+                perConversion_[run.run_name.function_name] = time / *conversions;
+            const auto size = counter(run, "size");
+            if (!size) continue;
+            const auto previous = previous_.find(run.family_index);
+            if (previous != previous_.end() && previous->second.size > 0 &&
+                previous->second.time > 0) {
+                run.counters["size_x"] = *size / previous->second.size;
+                run.counters["time_x"] = time / previous->second.time;
+                if (*size == 1e6 && previous->second.size == 1e5)
+                    growth_[run.run_name.function_name] = time / previous->second.time;
+            }
+            previous_[run.family_index] = {*size, time};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        GetOutputStream().flush(); // the summaries follow the table on stdout
+        printComparisons(stdout);
+        printGrowth(stdout);
+    }
+
+private:
+    void printComparisons(std::FILE* out) const
+    {
+        bool header = false;
+        for (const Comparison& c : kComparisons) {
+            const auto ours = perConversion_.find(c.ours);
+            if (ours == perConversion_.end()) continue;
+            if (!header) {
+                std::fprintf(out, "\nAgainst the peers: ns per conversion, and each peer's "
+                                  "time as a multiple of Dervolis's\n");
+                header = true;
+            }
+            const double base = ours->second;
+            std::fprintf(out, "%-16s %-22s %12.1f ns\n", c.task, c.ours, base * 1e9);
+            std::optional<double> fastest;
+            for (const char* peer : c.peers) {
+                const auto it = perConversion_.find(peer);
+                if (it == perConversion_.end()) {
+                    std::fprintf(out, "%-16s %-22s %15s\n", "", peer, "not run");
+                    continue;
+                }
+                const double ratio = it->second / base;
+                std::fprintf(out, "%-16s %-22s %12.1f ns %10.1fx\n", "", peer, it->second * 1e9,
+                             ratio);
+                if (!fastest || ratio < *fastest) fastest = ratio;
+            }
+            if (fastest)
+                std::fprintf(out, "%-16s fastest peer %.1fx slower; target at least %.0fx: %s\n",
+                             "", *fastest, c.target, *fastest >= c.target ? "met" : "MISSED");
+            else
+                std::fprintf(out, "%-16s no peer was run\n", "");
+        }
+    }
+
+    void printGrowth(std::FILE* out) const
+    {
+        if (growth_.empty()) return;
+        std::fprintf(out, "\nGrowth: time of 1 MB as a multiple of 100 KB (target at most %.0fx)\n",
+                     kGrowthTarget);
+        for (const auto& [name, ratio] : growth_)
+            std::fprintf(out, "%-40s %6.1fx %s\n", name.c_str(), ratio,
+                         ratio <= kGrowthTarget ? "met" : "MISSED");
+    }
+
+    struct Point {
+        double size;
+        double time;
+    };
+    std::map<std::int64_t, Point> previous_;
+    std::map<std::string, double> perConversion_; // seconds per conversion by benchmark
+    std::map<std::string, double> growth_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                                 : benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
