@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -235,20 +239,56 @@ std::string walkWords(const Normalised& n, Mode mode)
     return REILUTE;
 }
 
-// The words of every three-digit group value, built once: what the walk writes
-// for a group, so that a string of digits needs one lookup per group.
+// A piece of text kept in a slot of fixed room. Appending it copies the whole
+// slot, a copy of constant size that compiles to a few vector moves, and then
+// advances by the piece's own size; a call that copies a measured number of bytes
+// costs more than the copy itself for pieces this short. The buffer written into
+// keeps a slot's room of slack past the last piece.
+template <std::size_t Room> struct Slot {
+    std::array<char, Room> text{};
+    std::size_t size = 0;
+};
+
+template <std::size_t Room> Slot<Room> makeSlot(std::string_view piece)
+{
+    if (piece.size() > Room) throw std::logic_error("a word piece does not fit its slot");
+    Slot<Room> slot;
+    std::copy(piece.begin(), piece.end(), slot.text.begin());
+    slot.size = piece.size();
+    return slot;
+}
+
+template <std::size_t Room> char* put(char* out, const Slot<Room>& slot)
+{
+    std::memcpy(out, slot.text.data(), Room);
+    return out + slot.size;
+}
+
+// The longest group text is " devyni šimtai devyniasdešimt devyni" (37 bytes),
+// the longest scale word with its space 27 bytes.
+constexpr std::size_t kGroupRoom = 48;
+constexpr std::size_t kScaleRoom = 32;
+
+// The words of every three-digit group value and the scale words, built once: what
+// the walk writes for a group, so that a string of digits needs one lookup per group.
 struct GroupTexts {
-    // [feminine units][value]: " word word ..." lowercased, "" for 000.
-    std::array<std::array<std::string, 1000>, 2> later;
+    // [feminine units][value]: " word word ..." lowercased, empty for 000.
+    std::array<std::array<Slot<kGroupRoom>, 1000>, 2> later;
     // [feminine units][value]: the same as the first words of the number.
     std::array<std::array<std::string, 1000>, 2> first;
-    std::size_t longest = 0;
+    // [form][k]: " " and scale word k; form 0 nominative singular (T), 1 nominative
+    // plural (T6), 2 genitive plural (T7).
+    std::array<std::array<Slot<kScaleRoom>, lexicon::TARR + 1>, 3> scale;
+    // [last two digits of a group]: the form of the scale word after it; nominative
+    // singular after ..1 (not 11), genitive plural after ..0 and 11..19, nominative
+    // plural otherwise.
+    std::array<std::uint8_t, 100> scaleForm{};
 };
 
 const GroupTexts& groupTexts()
 {
-    static const GroupTexts texts = [] {
-        GroupTexts g;
+    static const std::unique_ptr<const GroupTexts> texts = [] {
+        auto g = std::make_unique<GroupTexts>();
         const Tables& stored = lexicon::tables();
         const Tables& lower = lexicon::lowered();
         for (int feminine = 0; feminine < 2; ++feminine) {
@@ -267,61 +307,94 @@ const GroupTexts& groupTexts()
                     if (u && feminine) words.emplace_back(&stored.T4[u], &lower.T4[u]);
                     if (u && !feminine) words.emplace_back(&stored.T2[u], &lower.T2[u]);
                 }
-                std::string& later = g.later[feminine][v];
-                std::string& first = g.first[feminine][v];
+                std::string later;
+                std::string& first = g->first[feminine][v];
                 for (std::size_t w = 0; w < words.size(); ++w) {
                     later += ' ';
                     later += *words[w].second;
                     if (w > 0) first += ' ';
                     first += w == 0 ? *words[w].first : *words[w].second;
                 }
-                g.longest = std::max(g.longest, later.size());
+                g->later[feminine][v] = makeSlot<kGroupRoom>(later);
             }
+        }
+        for (std::size_t k = 1; k <= lexicon::TARR; ++k) {
+            g->scale[0][k] = makeSlot<kScaleRoom>(" " + lower.T[k]);
+            g->scale[1][k] = makeSlot<kScaleRoom>(" " + lower.T6[k]);
+            g->scale[2][k] = makeSlot<kScaleRoom>(" " + lower.T7[k]);
+        }
+        for (std::size_t lastTwo = 0; lastTwo < 100; ++lastTwo) {
+            const bool teen = lastTwo >= 11 && lastTwo <= 19;
+            g->scaleForm[lastTwo] = lastTwo % 10 == 1 && !teen  ? 0
+                                    : lastTwo % 10 == 0 || teen ? 2
+                                                                : 1;
         }
         return g;
     }();
-    return texts;
+    return *texts;
 }
 
-// The words of a string of ASCII digits without leading zeros: one group at a time.
-std::string groupWords(const Normalised& n, Mode mode)
+// The value of the Width digits at `digit`, or kNotDigits when one of them is no
+// ASCII digit. Width is fixed so that the loop unrolls.
+constexpr std::size_t kNotDigits = 1000;
+
+template <std::size_t Width> std::size_t groupValue(const char* digit)
+{
+    std::size_t v = 0;
+    bool digits = true;
+    for (std::size_t i = 0; i < Width; ++i) {
+        const auto d = static_cast<unsigned char>(digit[i] - '0'); // wraps for bytes below '0'
+        digits = digits && d <= 9;
+        v = v * 10 + d;
+    }
+    return digits ? v : kNotDigits;
+}
+
+// The words of digits without leading zeros, one group at a time, written into a
+// buffer on the stack and copied once into `words`. False, with `words` untouched,
+// when the text is not all ASCII digits: that text takes the walk, which reports
+// where it fails.
+bool groupWords(const Normalised& n, Mode mode, std::string& words)
 {
     const std::string_view s = n.NEILUTE;
-    if (s == "0") return lexicon::tables().T2[0];
     const GroupTexts& texts = groupTexts();
-    const Tables& lower = lexicon::lowered();
+    const bool fraction = mode == Mode::Fraction;
     const std::size_t groups = (s.size() + 2) / 3;
-    std::string out;
-    out.reserve(groups * (texts.longest + 32) + 48);
-    std::size_t pos = 0;
-    std::size_t width = s.size() - (groups - 1) * 3; // the leftmost group has 1 to 3 digits
-    for (std::size_t k = groups; k-- > 0;) {
-        std::size_t v = 0;
-        for (std::size_t i = 0; i < width; ++i)
-            v = v * 10 + static_cast<std::size_t>(s[pos + i] - '0');
-        pos += width;
-        width = 3;
-        const bool feminine = mode == Mode::Fraction && k == 0;
-        out += (out.empty() ? texts.first : texts.later)[feminine][v];
-        if (k == 0 || v == 0) continue;
-        // Scale word: nominative singular after ..1 (not 11), genitive plural after
-        // ..0 and 11..19, nominative plural otherwise.
-        const std::size_t lastTwo = v % 100;
-        out += ' ';
-        if (lastTwo % 10 == 1 && lastTwo != 11)
-            out += lower.T[k];
-        else if (lastTwo % 10 == 0 || (lastTwo >= 11 && lastTwo <= 19))
-            out += lower.T7[k];
-        else
-            out += lower.T6[k];
-    }
-    if (mode == Mode::Fraction) appendFractionDenominator(out, n);
-    return out;
-}
+    // Room for every slot of the longest number copied whole.
+    std::array<char, (kMaxIntegerDigits + 2) / 3 * (kGroupRoom + kScaleRoom)> buffer;
+    char* out = buffer.data();
 
-bool allDigits(std::string_view s)
-{
-    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    // The first group has 1 to 3 digits and its words start with a capital. It is
+    // never 000, as no leading zero is left; "0" alone is the number zero.
+    const char* digit = s.data();
+    const std::size_t width = s.size() - (groups - 1) * 3;
+    std::size_t v = width == 3   ? groupValue<3>(digit)
+                    : width == 2 ? groupValue<2>(digit)
+                                 : groupValue<1>(digit);
+    if (v == kNotDigits) return false;
+    if (v == 0) {
+        words = lexicon::tables().T2[0];
+        return true;
+    }
+    digit += width;
+    const std::string& first = texts.first[fraction && groups == 1][v];
+    std::memcpy(out, first.data(), first.size());
+    out += first.size();
+
+    for (std::size_t k = groups - 1;; --k) {
+        if (k > 0 && v > 0) out = put(out, texts.scale[texts.scaleForm[v % 100]][k]);
+        if (k == 0) break;
+        v = groupValue<3>(digit);
+        if (v == kNotDigits) return false;
+        digit += 3;
+        out = put(out, texts.later[fraction && k == 1][v]);
+    }
+
+    const auto size = static_cast<std::size_t>(out - buffer.data());
+    words.reserve(size + (fraction ? 64 : 0)); // the denominator's words follow
+    words.assign(buffer.data(), size);
+    if (fraction) appendFractionDenominator(words, n);
+    return true;
 }
 
 } // namespace detail
@@ -330,7 +403,9 @@ std::string keistiiteksta(std::string_view digits, Mode mode)
 {
     if (digits.empty()) return {};
     const detail::Normalised n = detail::normalise(digits, mode);
-    return detail::allDigits(n.NEILUTE) ? detail::groupWords(n, mode) : detail::walkWords(n, mode);
+    std::string words;
+    if (detail::groupWords(n, mode, words)) return words;
+    return detail::walkWords(n, mode);
 }
 
 std::string detail::keistiiteksta_walk(std::string_view digits, Mode mode)
