@@ -46,10 +46,11 @@ bool representative(const Run& run)
     return run.aggregate_name == "median";
 }
 
-/// Seconds per iteration.
+/// CPU seconds per iteration: on a shared machine the wall clock also counts the
+/// time other processes held the core; the conversions are single-threaded.
 double secondsPerIteration(const Run& run)
 {
-    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
 }
 
 std::optional<double> counter(const Run& run, const char* name)
