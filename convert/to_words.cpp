@@ -275,7 +275,7 @@ struct GroupTexts {
     // [feminine units][value]: " word word ..." lowercased, empty for 000.
     std::array<std::array<Slot<kGroupRoom>, 1000>, 2> later;
     // [feminine units][value]: the same as the first words of the number.
-    std::array<std::array<std::string, 1000>, 2> first;
+    std::array<std::array<Slot<kGroupRoom>, 1000>, 2> first;
     // [form][k]: " " and scale word k; form 0 nominative singular (T), 1 nominative
     // plural (T6), 2 genitive plural (T7).
     std::array<std::array<Slot<kScaleRoom>, lexicon::TARR + 1>, 3> scale;
@@ -308,7 +308,7 @@ const GroupTexts& groupTexts()
                     if (u && !feminine) words.emplace_back(&stored.T2[u], &lower.T2[u]);
                 }
                 std::string later;
-                std::string& first = g->first[feminine][v];
+                std::string first;
                 for (std::size_t w = 0; w < words.size(); ++w) {
                     later += ' ';
                     later += *words[w].second;
@@ -316,6 +316,7 @@ const GroupTexts& groupTexts()
                     first += w == 0 ? *words[w].first : *words[w].second;
                 }
                 g->later[feminine][v] = makeSlot<kGroupRoom>(later);
+                g->first[feminine][v] = makeSlot<kGroupRoom>(first);
             }
         }
         for (std::size_t k = 1; k <= lexicon::TARR; ++k) {
@@ -377,9 +378,7 @@ bool groupWords(const Normalised& n, Mode mode, std::string& words)
         return true;
     }
     digit += width;
-    const std::string& first = texts.first[fraction && groups == 1][v];
-    std::memcpy(out, first.data(), first.size());
-    out += first.size();
+    out = put(out, texts.first[fraction && groups == 1][v]);
 
     for (std::size_t k = groups - 1;; --k) {
         if (k > 0 && v > 0) out = put(out, texts.scale[texts.scaleForm[v % 100]][k]);
