@@ -80,10 +80,10 @@ public:
                 previous->second.time > 0) {
                 run.counters["size_x"] = *size / previous->second.size;
                 run.counters["time_x"] = time / previous->second.time;
-                if (*size == 1e6 && previous->second.size == 1e5)
+                if (run.run_name.args == "1000000" && previous->second.args == "100000")
                     growth_[run.run_name.function_name] = time / previous->second.time;
             }
-            previous_[run.family_index] = {*size, time};
+            previous_[run.family_index] = {*size, time, run.run_name.args};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -143,6 +143,7 @@ private:
     struct Point {
         double size;
         double time;
+        std::string args; ///< the benchmark's argument: "100000" for 100 KB
     };
     std::map<std::int64_t, Point> previous_;
     std::map<std::string, double> perConversion_; // seconds per conversion by benchmark
