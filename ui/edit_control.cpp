@@ -1,6 +1,9 @@
 #include "ui/edit_control.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QValidator>
 #include <limits>
@@ -10,22 +13,19 @@ namespace dervolis::ui {
 // Judges each edit by the user against the text that the field held before it.
 // QLineEdit's own maxLength would also cut the program's writes, so the limit lives
 // here. An edit that only removes characters is always allowed, so that a text
-// written by the program, however long, can still be shortened. Undo may bring back
-// a text as long as the last write, so that length passes too: QLineEdit lets any
-// edit through once it has judged the current text invalid.
+// written by the program, however long, can still be shortened.
 class DigitsValidator : public QValidator {
 public:
     using QValidator::QValidator;
 
     int limit = 32767;
-    qsizetype written = 0; ///< length of the program's last write
-    QString before;        ///< the text before the edit being judged
-    bool writing = false;  ///< a write by the program is being made: anything goes
+    QString before;       ///< the text before the edit being judged
+    bool writing = false; ///< a write by the program, or an undo: anything goes
 
     State validate(QString& input, int&) const override
     {
         if (writing || isDeletion(input)) return Acceptable;
-        if (input.size() > limit && input.size() > written) return Invalid;
+        if (input.size() > limit) return Invalid;
         for (const QChar c : input)
             if (c < u'0' || c > u'9') return Invalid;
         return Acceptable;
@@ -56,7 +56,6 @@ void EditControl::writeText(const QString& text)
 {
     if (text == QLineEdit::text()) return;
     validator_->writing = true;
-    validator_->written = text.size();
     setText(text); // emits textChanged, and so changed(), before it returns
     validator_->writing = false;
 }
@@ -77,10 +76,38 @@ void EditControl::onTextChanged()
     emit changed();
 }
 
+// Undo and redo only bring back texts that the field has held since the program's
+// last write, and so they pass unjudged: QLineEdit lets every later edit through
+// once it has judged the current text invalid.
+void EditControl::undoOrRedo(bool redo)
+{
+    validator_->writing = true;
+    redo ? QLineEdit::redo() : QLineEdit::undo();
+    validator_->writing = false;
+}
+
 void EditControl::keyPressEvent(QKeyEvent* event)
 {
     if (!event->text().isEmpty()) emit keyPressed(event->text());
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        if (!isReadOnly()) undoOrRedo(event->matches(QKeySequence::Redo));
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void EditControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        const bool redo = action->objectName() == QLatin1String("edit-redo");
+        if (!redo && action->objectName() != QLatin1String("edit-undo")) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, redo] { undoOrRedo(redo); });
+    }
+    menu->popup(event->globalPos());
 }
 
 void EditControl::mouseReleaseEvent(QMouseEvent* event)

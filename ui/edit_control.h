@@ -35,9 +35,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void onTextChanged();
+    void undoOrRedo(bool redo);
 
     DigitsValidator* validator_;
 };

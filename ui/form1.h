@@ -81,7 +81,8 @@ public:
 
 private:
     void connectEvents();
-    void typeLetter(MemoControl& field);
+    bool typeDigit(EditControl& field);
+    bool typeLetter(MemoControl& field);
 };
 
 /// The one main window, set by the program's entry point.
