@@ -1,14 +1,15 @@
 // The cost of one keystroke's whole synchronisation in the window, beside the
 // bare Qt writes that the keystroke makes anyway (Qt Test's QBENCHMARK, offscreen).
 //
-// One iteration is two real keystrokes that bring the fields back to where they
+// One round is two real keystrokes that bring the fields back to where they
 // started: a character typed at the end of a field, then Backspace.
 // - dervolis: the keystrokes go to the window's own field; its change handler
 //   converts and writes the partner field, whose change handler takes the echo.
 // - bare: the same keystrokes go to a plain QLineEdit or QPlainTextEdit set up like
 //   the window's field, and the partner's new text, computed beforehand, is set on
 //   a plain partner control: what Qt has to do for that keystroke in any program.
-// The ratio dervolis / bare is printed at the end for each case.
+// Each QBENCHMARK iteration runs one round of each side; the medians of the
+// rounds and their ratio are printed at the end for each case.
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "ui/edit_control.h"
@@ -21,9 +22,11 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -85,17 +88,13 @@ private slots:
     void keystroke_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("bare");
-        for (const QString& name : cases_.keys()) {
-            QTest::newRow(qPrintable(name + " / dervolis")) << name << false;
-            QTest::newRow(qPrintable(name + " / bare Qt")) << name << true;
-        }
+        for (const QString& name : cases_.keys())
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void keystroke()
     {
         QFETCH(QString, name);
-        QFETCH(bool, bare);
         const Case& c = cases_[name];
 
         TForm1 form;
@@ -123,6 +122,7 @@ private slots:
 
         const QString after = c.before + c.typed;
         QWidget* field = nullptr;
+        QWidget* bareField = nullptr;
         std::function<void()> partnerAfter, partnerBefore; // the bare partner writes
         if (c.wordArea) {
             form.Memo1->writeText(c.before);
@@ -130,7 +130,8 @@ private slots:
             bareMemo.setPlainText(c.before);
             bareMemo.moveCursor(QTextCursor::End);
             bareEdit.setText(digitsOf(c.before));
-            field = bare ? static_cast<QWidget*>(&bareMemo) : form.Memo1;
+            field = form.Memo1;
+            bareField = &bareMemo;
             const QString digitsAfter = digitsOf(after), digitsBefore = digitsOf(c.before);
             QVERIFY(digitsAfter != digitsBefore); // each keystroke makes a real write
             partnerAfter = [&bareEdit, digitsAfter] { bareEdit.setText(digitsAfter); };
@@ -139,67 +140,76 @@ private slots:
             form.Edit1->writeText(c.before);
             bareEdit.setText(c.before);
             bareMemo.setPlainText(words(c.before));
-            field = bare ? static_cast<QWidget*>(&bareEdit) : form.Edit1;
+            field = form.Edit1;
+            bareField = &bareEdit;
             const QString wordsAfter = words(after), wordsBefore = words(c.before);
             partnerAfter = [&bareMemo, wordsAfter] { bareMemo.setPlainText(wordsAfter); };
             partnerBefore = [&bareMemo, wordsBefore] { bareMemo.setPlainText(wordsBefore); };
         }
 
-        const auto twoKeystrokes = [&] {
+        const auto ours = [&] {
             QTest::keyClick(field, c.typed.toLatin1());
-            if (bare) partnerAfter();
             QTest::keyClick(field, Qt::Key_Backspace);
-            if (bare) partnerBefore();
         };
-        // One round outside the timing, and a check that the window did its work.
-        twoKeystrokes();
-        if (!bare) {
-            QCOMPARE(form.Edit1->text(), c.wordArea ? digitsOf(c.before) : c.before);
-            QCOMPARE(form.Memo1->text(), c.wordArea ? c.before : words(c.before));
-            QVERIFY(!form.MATS && !form.EATS);
-        }
+        const auto bare = [&] {
+            QTest::keyClick(bareField, c.typed.toLatin1());
+            partnerAfter();
+            QTest::keyClick(bareField, Qt::Key_Backspace);
+            partnerBefore();
+        };
+        // One round of each outside the timing, and a check that the window did its work.
+        ours();
+        bare();
+        QCOMPARE(form.Edit1->text(), c.wordArea ? digitsOf(c.before) : c.before);
+        QCOMPARE(form.Memo1->text(), c.wordArea ? c.before : words(c.before));
+        QVERIFY(!form.MATS && !form.EATS);
 
+        // The two sides take turns, so that a change in the machine's load between
+        // them touches both; each round is timed on its own, for the medians.
+        Samples& samples = samples_[name];
         QElapsedTimer clock;
-        qint64 nanoseconds = 0, rounds = 0;
         QBENCHMARK
         {
             clock.start();
-            twoKeystrokes();
-            nanoseconds += clock.nsecsElapsed();
-            ++rounds;
+            ours();
+            samples.dervolis.push_back(clock.nsecsElapsed());
+            clock.start();
+            bare();
+            samples.bare.push_back(clock.nsecsElapsed());
         }
-        // Summed over the runs of this function (Qt Test's -median runs it again).
-        Total& total = (bare ? bare_ : dervolis_)[name];
-        total.nanoseconds += nanoseconds;
-        total.rounds += rounds;
         dervolis::ui::Form1 = nullptr;
     }
 
     void cleanupTestCase()
     {
-        std::printf("\nA keystroke (typed, then Backspace) as a multiple of the bare Qt "
-                    "writes (target at most 1.2x)\n");
-        for (const QString& name : cases_.keys()) {
-            if (!dervolis_.contains(name) || !bare_.contains(name)) continue;
-            const double ours = dervolis_[name].perRound(), bare = bare_[name].perRound();
+        std::printf("\nA keystroke (typed, then Backspace), medians of the rounds, as a "
+                    "multiple of the bare Qt writes (target at most 1.2x)\n");
+        for (auto it = samples_.begin(); it != samples_.end(); ++it) {
+            const double ours = median(it->dervolis), bare = median(it->bare);
             const double ratio = ours / bare;
-            std::printf("%-36s dervolis %10.1f us   bare %10.1f us   %5.2fx %s\n", qPrintable(name),
-                        ours / 1e3, bare / 1e3, ratio, ratio <= 1.2 ? "met" : "MISSED");
+            std::printf("%-36s dervolis %10.1f us   bare %10.1f us   %5.2fx %s (%lld rounds)\n",
+                        qPrintable(it.key()), ours / 1e3, bare / 1e3, ratio,
+                        ratio <= 1.2 ? "met" : "MISSED",
+                        static_cast<long long>(it->dervolis.size()));
         }
     }
 
 private:
-    struct Total {
-        qint64 nanoseconds = 0;
-        qint64 rounds = 0;
-        double perRound() const
-        {
-            return static_cast<double>(nanoseconds) / static_cast<double>(rounds);
-        }
+    struct Samples {
+        std::vector<qint64> dervolis; ///< ns per round
+        std::vector<qint64> bare;
     };
+
+    static double median(std::vector<qint64> values)
+    {
+        if (values.empty()) return 0;
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return static_cast<double>(*middle);
+    }
+
     QMap<QString, Case> cases_;
-    QMap<QString, Total> dervolis_;
-    QMap<QString, Total> bare_;
+    QMap<QString, Samples> samples_;
 };
 
 } // namespace
