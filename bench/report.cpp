@@ -75,15 +75,18 @@ public:
                 perConversion_[run.run_name.function_name] = time / *conversions;
             const auto size = counter(run, "size");
             if (!size) continue;
-            const auto previous = previous_.find(run.family_index);
-            if (previous != previous_.end() && previous->second.size > 0 &&
+            // The sizes of a family are its instances in order; with random
+            // interleaving they may be reported in any order.
+            auto& family = points_[run.family_index];
+            family[run.per_family_instance_index] = {*size, time, run.run_name.args};
+            const auto previous = family.find(run.per_family_instance_index - 1);
+            if (previous != family.end() && previous->second.size > 0 &&
                 previous->second.time > 0) {
                 run.counters["size_x"] = *size / previous->second.size;
                 run.counters["time_x"] = time / previous->second.time;
-                if (run.run_name.args == "1000000" && previous->second.args == "100000")
-                    growth_[run.run_name.function_name] = time / previous->second.time;
             }
-            previous_[run.family_index] = {*size, time, run.run_name.args};
+            if (run.run_name.args == "1000000")
+                growthNames_[run.family_index] = run.run_name.function_name;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -132,12 +135,26 @@ private:
 
     void printGrowth(std::FILE* out) const
     {
-        if (growth_.empty()) return;
-        std::fprintf(out, "\nGrowth: time of 1 MB as a multiple of 100 KB (target at most %.0fx)\n",
-                     kGrowthTarget);
-        for (const auto& [name, ratio] : growth_)
+        bool header = false;
+        for (const auto& [familyIndex, name] : growthNames_) {
+            const Point* large = nullptr;
+            const Point* small = nullptr;
+            for (const auto& [instance, point] : points_.at(familyIndex)) {
+                if (point.args == "1000000") large = &point;
+                if (point.args == "100000") small = &point;
+            }
+            if (!large || !small || small->time <= 0) continue;
+            if (!header) {
+                std::fprintf(out,
+                             "\nGrowth: time of 1 MB as a multiple of 100 KB (target at most "
+                             "%.0fx)\n",
+                             kGrowthTarget);
+                header = true;
+            }
+            const double ratio = large->time / small->time;
             std::fprintf(out, "%-40s %6.1fx %s\n", name.c_str(), ratio,
                          ratio <= kGrowthTarget ? "met" : "MISSED");
+        }
     }
 
     struct Point {
@@ -145,9 +162,9 @@ private:
         double time;
         std::string args; ///< the benchmark's argument: "100000" for 100 KB
     };
-    std::map<std::int64_t, Point> previous_;
+    std::map<std::int64_t, std::map<std::int64_t, Point>> points_; // by family, instance
+    std::map<std::int64_t, std::string> growthNames_;              // families that reach 1 MB
     std::map<std::string, double> perConversion_; // seconds per conversion by benchmark
-    std::map<std::string, double> growth_;
 };
 
 } // namespace
