@@ -472,6 +472,9 @@ private:
         value("AUTO", form_->demo.AUTO, model_.AUTO);
         value("LAIKAS", form_->demo.LAIKAS, model_.LAIKAS);
         value("errors reported", reported_.size(), model_.reported.size());
+        if (form_->width() < 200 || form_->height() < 160)
+            out << "\n  the window is " << form_->width() << "x" << form_->height()
+                << ", below its minimum of 200x160";
         if (!reported_.isEmpty() && reported_.size() == model_.reported.size())
             text("last error", reported_.last(), model_.reported.last());
         if (trace_)
