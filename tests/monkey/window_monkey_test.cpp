@@ -89,13 +89,15 @@ public:
         dervolis::ui::setExceptionReporter(previousReporter_);
     }
 
-    // Runs `count` events of the demonstration phase, then one that stops it, then
-    // `count` user events; false at the first disagreement (reported with gtest).
+    // Runs `demoEvents` events of the demonstration phase, then one that stops it,
+    // then `userEvents` user events; false at the first disagreement (reported
+    // with gtest). Without user events the window is destroyed with its timer running.
     bool run(int demoEvents, int userEvents)
     {
         if (!check("start")) return false;
         for (int i = 0; i < demoEvents; ++i)
             if (!check(demonstrationEvent())) return false;
+        if (userEvents == 0) return true; // the window closes while the demonstration runs
         if (!check(stoppingEvent())) return false;
         for (int i = 0; i < userEvents; ++i)
             if (!check(userEvent())) return false;
@@ -532,7 +534,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WindowMonkey,
                          testing::Values(Episode{1, 40, 4000}, Episode{2, 400, 4000},
                                          Episode{3, 900, 4000}, Episode{4, 1500, 4000},
                                          Episode{5, 2500, 4000}, Episode{6, 3500, 3000},
-                                         Episode{7, 6000, 3000}, Episode{8, 200, 5000}),
+                                         Episode{7, 6000, 3000}, Episode{8, 200, 5000},
+                                         Episode{9, 1200, 0}),
                          [](const testing::TestParamInfo<Episode>& param) {
                              return "Seed" + std::to_string(param.param.seed);
                          });
