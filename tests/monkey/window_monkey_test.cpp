@@ -7,8 +7,8 @@
 // Each episode is a fresh window. It first lets the demonstration run for a
 // while, with resizes and pastes from the context menu (neither stops it) in
 // between; then a click or key press stops it, and the user goes on typing
-// digits, letters with and without marks, Space, Backspace, Delete and Return,
-// pasting texts of all kinds (also 100 KB ones), clicking and resizing.
+// digits, letters with and without marks, Space, Backspace, Delete, Return, Tab
+// and Escape, pasting texts of all kinds (also 100 KB ones), clicking and resizing.
 //
 // MONKEY_TRACE=1 in the environment prints every event with the model's state.
 #include "convert/to_words.h"
@@ -327,6 +327,21 @@ private:
         return {};
     }
 
+    // Tab moves the focus on and is no key press in a field; Escape is one, and
+    // neither changes a text.
+    std::string tabOrEscape()
+    {
+        const int column = below(2);
+        QWidget* widget = chance(50) ? static_cast<QWidget*>(memo(column)) : edit(column);
+        if (chance(50)) {
+            sendKey(widget, Qt::Key_Tab, QStringLiteral("\t"));
+            return "Tab in " + widget->objectName().toStdString();
+        }
+        model_.userActs();
+        sendKey(widget, Qt::Key_Escape, QStringLiteral("\x1b"));
+        return "Escape in " + widget->objectName().toStdString();
+    }
+
     // A paste from the context menu: no click and no key press reach the window.
     std::string menuPaste(bool mayBeHuge)
     {
@@ -389,7 +404,8 @@ private:
     {
         const int kind = below(100);
         if (kind < 96) return tick();
-        if (kind < 98) return resize();
+        if (kind < 97) return resize();
+        if (kind < 98) return tabOrEscape();
         return menuPaste(false);
     }
 
@@ -441,6 +457,7 @@ private:
         if (kind < 88) return clickInField();
         if (kind < 90) return clickOutside();
         if (kind < 94) return resize();
+        if (kind < 96) return tabOrEscape();
         return tick();
     }
 
