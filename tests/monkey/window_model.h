@@ -3,7 +3,7 @@
 // demonstration's state, driven by the same conversions as the window. Every
 // user action is given to it as the text edit that the field makes of it; the
 // model then runs the change handlers, the key-press and click handlers and the
-// timer ticks as the window's rules say, with no Qt involved.
+// timer ticks as the window's rules say, with no widgets involved.
 #pragma once
 
 #include <QString>
