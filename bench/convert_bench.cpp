@@ -4,6 +4,7 @@
 // to size_x.
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
+#include "fastest.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -36,6 +37,7 @@ void textSizes(benchmark::internal::Benchmark* family)
     for (const std::int64_t bytes : {1'000, 10'000, 100'000, 1'000'000})
         family->Arg(bytes);
     family->Complexity();
+    withFastest(family);
 }
 
 /// Runs `convert` on `input`; a conversion that fails or gives no result where
@@ -71,11 +73,13 @@ void keistiiteksta_digits(benchmark::State& state, Mode mode)
 BENCHMARK_CAPTURE(keistiiteksta_digits, integer, Mode::Integer)
     ->RangeMultiplier(2)
     ->Range(1, 186)
-    ->Complexity();
+    ->Complexity()
+    ->Apply(withFastest);
 BENCHMARK_CAPTURE(keistiiteksta_digits, fraction, Mode::Fraction)
     ->RangeMultiplier(2)
     ->Range(1, 185)
-    ->Complexity();
+    ->Complexity()
+    ->Apply(withFastest);
 
 // Zeros that carry no value are dropped whatever their number: leading zeros
 // of an integer, trailing zeros of a fraction.

@@ -18,6 +18,7 @@
 //   encoding), a Formattable out; no digit string is made from it.
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
+#include "fastest.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -95,7 +96,7 @@ void toWordsDervolis(benchmark::State& state)
     }
     countConversions(state, set.size());
 }
-BENCHMARK(toWordsDervolis)->Name("to_words/dervolis");
+BENCHMARK(toWordsDervolis)->Name("to_words/dervolis")->Apply(withFastest);
 
 void toDigitsDervolis(benchmark::State& state)
 {
@@ -116,7 +117,7 @@ void toDigitsDervolis(benchmark::State& state)
     }
     countConversions(state, texts.size());
 }
-BENCHMARK(toDigitsDervolis)->Name("to_digits/dervolis");
+BENCHMARK(toDigitsDervolis)->Name("to_digits/dervolis")->Apply(withFastest);
 
 #ifdef DERVOLIS_BENCH_ICU
 
@@ -154,7 +155,7 @@ void toWordsIcu(benchmark::State& state)
     }
     countConversions(state, set.size());
 }
-BENCHMARK(toWordsIcu)->Name("to_words/icu");
+BENCHMARK(toWordsIcu)->Name("to_words/icu")->Apply(withFastest);
 
 void toDigitsIcu(benchmark::State& state, bool lenient)
 {
@@ -177,11 +178,13 @@ void toDigitsIcu(benchmark::State& state, bool lenient)
 }
 BENCHMARK_CAPTURE(toDigitsIcu, strict, false)
     ->Name("to_digits/icu_strict")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(withFastest);
 BENCHMARK_CAPTURE(toDigitsIcu, lenient, true)
     ->Name("to_digits/icu_lenient")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->Apply(withFastest);
 
 #endif // DERVOLIS_BENCH_ICU
 
@@ -206,7 +209,7 @@ void toWordsNumbertext(benchmark::State& state)
     }
     countConversions(state, set.size());
 }
-BENCHMARK(toWordsNumbertext)->Name("to_words/numbertext");
+BENCHMARK(toWordsNumbertext)->Name("to_words/numbertext")->Apply(withFastest);
 
 #endif // DERVOLIS_BENCH_NUMBERTEXT
 

@@ -2,8 +2,8 @@
 // columns for the growth families, then the comparisons with the peers and the
 // growth summary, each against its target.
 //
-// With --benchmark_repetitions=N the medians are used; a single run is used as it
-// stands.
+// With --benchmark_repetitions=N the fastest repetitions are used; a single run
+// is used as it stands.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -38,12 +38,12 @@ const std::vector<Comparison> kComparisons = {
 constexpr double kGrowthTarget = 12;
 
 /// Whether a run stands for its benchmark: the run itself when it was not
-/// repeated, the median when it was.
+/// repeated, the fastest repetition (fastest.h) when it was.
 bool representative(const Run& run)
 {
     if (run.error_occurred || run.iterations == 0) return false;
     if (run.run_type == Run::RT_Iteration) return run.repetitions <= 1;
-    return run.aggregate_name == "median";
+    return run.aggregate_name == "min";
 }
 
 /// CPU seconds per iteration: on a shared machine the wall clock also counts the
