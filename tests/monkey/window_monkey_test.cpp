@@ -327,6 +327,35 @@ private:
         return {};
     }
 
+    // Ctrl+V over the whole text of a word area with number words, so that the
+    // digit field above gets their digits: at times far more than it takes from
+    // the keyboard, which its next change then fails to put into words.
+    std::string pasteNumberOverWords()
+    {
+        const int column = below(2);
+        QString clip;
+        switch (below(3)) {
+        case 0:
+            clip = numberWords();
+            break;
+        case 1:
+            clip = QStringLiteral("du šimtai ").repeated(40 + below(200));
+            break;
+        default:
+            clip = QStringLiteral("šimtas ").repeated(1 + below(70)) + QStringLiteral("viena");
+            break;
+        }
+        QApplication::clipboard()->setText(clip);
+        QTextCursor cursor(memo(column)->document());
+        cursor.select(QTextCursor::Document);
+        memo(column)->setTextCursor(cursor);
+        const int length = static_cast<int>(model_.wordDocument(column).size());
+        sendKey(memo(column), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        model_.editWords(column, 0, length, clip);
+        return "Ctrl+V over all of " + memo(column)->objectName().toStdString() + " of " +
+               shown(clip);
+    }
+
     // Tab moves the focus on and is no key press in a field; Escape is one, and
     // neither changes a text.
     std::string tabOrEscape()
@@ -452,7 +481,8 @@ private:
         if (chance(40))
             if (std::string cleared = clearLongField(); !cleared.empty()) return cleared;
         const int kind = below(100);
-        if (kind < 78) return keyEvent();
+        if (kind < 75) return keyEvent();
+        if (kind < 78) return pasteNumberOverWords();
         if (kind < 83) return menuPaste(true);
         if (kind < 88) return clickInField();
         if (kind < 90) return clickOutside();
@@ -497,12 +527,13 @@ private:
         if (!reported_.isEmpty() && reported_.size() == model_.reported.size())
             text("last error", reported_.last(), model_.reported.last());
         if (trace_)
-            std::fprintf(stderr,
-                         "%d %s\n  Edit1 %s Memo1 %s\n  Edit2 %s Memo2 %s\n  flags %d%d%d%d\n",
-                         events_, event.c_str(), shown(model_.edit[0], 30).c_str(),
-                         shown(model_.memo[0], 30).c_str(), shown(model_.edit[1], 30).c_str(),
-                         shown(model_.memo[1], 30).c_str(), model_.MATS[0], model_.EATS[0],
-                         model_.MATS[1], model_.EATS[1]);
+            std::fprintf(
+                stderr,
+                "%d %s\n  Edit1 %s Memo1 %s\n  Edit2 %s Memo2 %s\n  flags %d%d%d%d, %d errors\n",
+                events_, event.c_str(), shown(model_.edit[0], 30).c_str(),
+                shown(model_.memo[0], 30).c_str(), shown(model_.edit[1], 30).c_str(),
+                shown(model_.memo[1], 30).c_str(), model_.MATS[0], model_.EATS[0], model_.MATS[1],
+                model_.EATS[1], static_cast<int>(model_.reported.size()));
         if (out.str().empty()) return true;
 
         out << "\n  model: Edit1 " << shown(model_.edit[0]) << "\n         Memo1 "
