@@ -60,7 +60,10 @@ TForm1::TForm1(QWidget* parent)
     setClientSize(676, 394);
     setColor(kFormColor);
 
-    Edit1->setFont(fieldFont(QStringLiteral("Arial Narrow")));
+    // Edit1 was designed in "Arial Narrow", which FormCreate replaces by the default
+    // typeface before anything is measured or shown; asking for the designed face
+    // first would only cost a font fallback search at every start.
+    Edit1->setFont(fieldFont({}));
     Edit2->setFont(fieldFont({}));
     Memo1->setFont(fieldFont({}));
     Memo2->setFont(fieldFont({}));
