@@ -5,7 +5,6 @@
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "fuzz_support.h"
-#include "lexicon/lexicon.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,12 +13,6 @@
 
 using namespace dervolis;
 using convert::Mode;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    lexicon::reiksmes();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

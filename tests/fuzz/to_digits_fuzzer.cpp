@@ -4,7 +4,6 @@
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "fuzz_support.h"
-#include "lexicon/lexicon.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +11,6 @@
 
 using namespace dervolis;
 using convert::Mode;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    lexicon::reiksmes();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
