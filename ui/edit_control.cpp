@@ -72,6 +72,9 @@ void EditControl::setLengthLimit(int limit)
 
 void EditControl::onTextChanged()
 {
+    // QLineEdit also signals an edit that leaves the text as it was (a digit typed
+    // over the same selected digit); that is no change, as in the word areas.
+    if (text() == validator_->before) return;
     validator_->before = text();
     emit changed();
 }

@@ -108,12 +108,7 @@ void WindowModel::editDigits(int column, int from, int to, const QString& insert
 {
     const QString before = edit[column];
     const QString after = before.left(from) + inserted + before.mid(to);
-    if (after == before) {
-        // A digit typed over the same selected digit: the field takes the edit
-        // and signals it, although its text stays as it was.
-        if (from != to || !inserted.isEmpty()) editChanged(column);
-        return;
-    }
+    if (after == before) return; // e.g. a digit typed over the same selected digit
     const bool fits = after.size() <= limit_[column];
     if (!onlyRemoves(before, after) && !(onlyDigits(after) && fits)) return; // refused
     edit[column] = after;

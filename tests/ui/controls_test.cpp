@@ -67,6 +67,26 @@ TEST_F(ControlsTest, UserChangesSignalOncePerChange)
     EXPECT_EQ(memoChanges.count(), 3);
 }
 
+// An edit that leaves the text as it was is no change, in either kind of field:
+// otherwise a digit field's echo flag would swallow the next change of its partner.
+TEST_F(ControlsTest, EditsThatChangeNothingDoNotSignal)
+{
+    edit->writeText(QStringLiteral("5"));
+    memo->writeText(QStringLiteral("P"));
+    QSignalSpy editChanges(edit, &EditControl::changed);
+    QSignalSpy memoChanges(memo, &MemoControl::changed);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    paste(edit, QStringLiteral("5"));
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClicks(memo, QStringLiteral("P"));
+    EXPECT_EQ(edit->text(), QStringLiteral("55"));
+    EXPECT_EQ(editChanges.count(), 1); // only the paste after the caret changed the text
+    EXPECT_EQ(memoChanges.count(), 0);
+}
+
 // The length limit and the digits rule bind typing and pasting, never a write.
 TEST_F(ControlsTest, DigitFieldTakesOnlyDigitsUpToItsLimitFromTheUser)
 {
