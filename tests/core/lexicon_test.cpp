@@ -120,3 +120,17 @@ TEST(Lexicon, FindsEntriesByKey)
     EXPECT_FALSE(lx::findOrdinal("simtas"));
     EXPECT_FALSE(lx::findCardinal(std::string(1 << 20, 'a')));
 }
+
+// The key is built in one pass; it must equal lowercasing and then the byte folds,
+// also around malformed bytes and the letters that ICU maps with context.
+TEST(Lexicon, KeyIsLowercaseThenFolds)
+{
+    using namespace std::string_literals;
+    for (const std::string& text : {"ŠIMTAS Tūkstančių"s, "\xC5\xC5\xA1"s, "\xC4Č\x8D"s, "İŠ"s,
+                                    "ΣΑΣ ŠΣ"s, "\xE0Ų\xF0\x9FŪ"s, "a\0Š"s, "Ⱥš"s, "\xC5"s, ""s}) {
+        EXPECT_TRUE(sameText(lx::comparisonKey(text), lx::foldMarks(lx::lowercase(text))))
+            << dervolis::test::codePoints(text);
+    }
+    EXPECT_TRUE(sameText(lx::lowercase("İ"), "i\xCC\x87"));      // two code points
+    EXPECT_TRUE(sameText(lx::lowercase("ΟΔΟΣ"), "οδο\xCF\x82")); // final sigma
+}
