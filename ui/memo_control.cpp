@@ -20,6 +20,11 @@ MemoControl::MemoControl(const QString& name, QWidget* parent) : QPlainTextEdit(
 
 QString MemoControl::text() const
 {
+    return last_;
+}
+
+QString MemoControl::documentText() const
+{
     // toPlainText() would turn no-break spaces into spaces; the raw text keeps every
     // character and separates the lines by U+2029.
     QString raw = document()->toRawText();
@@ -44,7 +49,7 @@ void MemoControl::moveCaretToEnd()
 void MemoControl::onTextChanged()
 {
     // QPlainTextEdit also signals for changes that leave the text as it was.
-    QString now = text();
+    QString now = documentText();
     if (now == last_) return;
     last_ = std::move(now);
     emit changed();

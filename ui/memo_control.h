@@ -38,8 +38,12 @@ protected:
 
 private:
     void onTextChanged();
+    /// The text built from the document: its lines joined by CR LF.
+    QString documentText() const;
 
-    QString last_; ///< the text at the last changed()
+    /// The text at the last changed(). Every change of the document passes through
+    /// onTextChanged(), so this is the current text, built once per change.
+    QString last_;
 };
 
 } // namespace dervolis::ui
