@@ -4,6 +4,7 @@
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "lexicon/lexicon.h"
+#include "ui/accessibility.h"
 #include "ui/edit_control.h"
 #include "ui/exception_report.h"
 #include "ui/memo_control.h"
@@ -83,6 +84,7 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Memo1);
     setTabOrder(Memo1, Memo2);
+    describeForAssistiveTools(*this);
 
     connectEvents();
     FormCreate();

@@ -12,23 +12,6 @@
 namespace dervolis::ui::testing {
 namespace {
 
-enum class Field { Edit1, Memo1, Edit2, Memo2 };
-
-QWidget* widget(TForm1& form, Field field)
-{
-    switch (field) {
-    case Field::Edit1:
-        return form.Edit1;
-    case Field::Memo1:
-        return form.Memo1;
-    case Field::Edit2:
-        return form.Edit2;
-    case Field::Memo2:
-        return form.Memo2;
-    }
-    return nullptr;
-}
-
 QTestEventList typed(const char* text)
 {
     QTestEventList events;

@@ -20,6 +20,21 @@ void PrintTo(const QString& text, std::ostream* out)
 
 namespace dervolis::ui::testing {
 
+QWidget* widget(TForm1& form, Field field)
+{
+    switch (field) {
+    case Field::Edit1:
+        return form.Edit1;
+    case Field::Memo1:
+        return form.Memo1;
+    case Field::Edit2:
+        return form.Edit2;
+    case Field::Memo2:
+        return form.Memo2;
+    }
+    return nullptr;
+}
+
 void typeText(QWidget* widget, const QString& text)
 {
     for (const QChar c : text) {

@@ -20,6 +20,10 @@ void PrintTo(const QString& text, std::ostream* out);
 
 namespace dervolis::ui::testing {
 
+/// The four fields, for tables of cases.
+enum class Field { Edit1, Memo1, Edit2, Memo2 };
+QWidget* widget(TForm1& form, Field field);
+
 /// Types `text` into `widget` with real key events, one a character; characters
 /// beyond Latin-1 (such as "š") go as key events that carry the character.
 void typeText(QWidget* widget, const QString& text);
