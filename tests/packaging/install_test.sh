@@ -13,6 +13,7 @@ check_installed_tree "$root/usr" "$version"
 expected="bin/dervolis
 bin/dervolis-convert
 share/applications/lt.dervolis.Dervolis.desktop
+share/doc/dervolis/changelog.gz
 share/icons/hicolor/scalable/apps/lt.dervolis.Dervolis.svg
 share/man/man1/dervolis-convert.1.gz
 share/man/man1/dervolis.1.gz

@@ -67,6 +67,10 @@ check_installed_tree() {
         [[ $text == *"Dervolis $version"* ]] || fail "man $page does not name version $version"
     done
 
+    # The changelog reads as a Debian changelog of this version.
+    [[ $(dpkg-parsechangelog -l "$prefix/share/doc/dervolis/changelog.gz" -S Version 2>&1) == "$version" ]] ||
+        fail "the changelog does not read as one of version $version"
+
     # The installed converter works in a pipe, both ways.
     local words digits
     words=$(printf '21\n1000000\n' | "$prefix/bin/dervolis-convert" words) || fail "dervolis-convert words failed"
