@@ -8,6 +8,8 @@
 #include "ui/memo_control.h"
 #include "ui/timer.h"
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -33,6 +35,19 @@ void paste(QWidget* widget, const QString& text);
 
 /// The set flags of a window, e.g. "MATS EATS2", or "" when all are clear.
 std::string flags(const TForm1& form);
+
+/// Bounding box, in the image's device pixels, of its dark pixels inside `area`
+/// (device pixels); empty when there are none.
+QRect inkBox(const QImage& image, const QRect& area);
+
+/// Where the two painted separators lie in a picture of the window taken by
+/// grab(), in its device pixels. Ink in the gap between the columns outside the
+/// two separators' text cells is a test failure.
+struct SeparatorInk {
+    QRect upper;
+    QRect lower;
+};
+SeparatorInk separatorInk(const TForm1& form, const QImage& image);
 
 class WindowTest : public ::testing::Test {
 protected:

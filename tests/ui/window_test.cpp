@@ -107,19 +107,6 @@ TEST_F(WindowLayoutTest, TabOrderRunsThroughTheFourFields)
     }
 }
 
-// Rows of the gap between the columns that hold the separator's ink.
-std::vector<int> inkRows(const QImage& image, int left, int right)
-{
-    std::vector<int> rows;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = left; x < right; ++x)
-            if (qGray(image.pixel(x, y)) < 100) {
-                rows.push_back(y);
-                break;
-            }
-    return rows;
-}
-
 // Upper comma: its cell centred on the digit fields. Lower comma: its cell
 // ending at the middle of the word areas.
 TEST_F(WindowLayoutTest, PaintsTheSeparatorTwice)
@@ -128,24 +115,10 @@ TEST_F(WindowLayoutTest, PaintsTheSeparatorTwice)
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         resizeTo(*form, size);
         const QImage image = form->grab().toImage();
-        const int x = size.width / 2 - ILG / 2;
-        const int upperTop = form->Edit1->y() + form->Edit1->height() / 2 - AUKST / 2;
-        const int lowerTop = form->Memo1->y() + form->Memo1->height() / 2 - AUKST;
-        const std::vector<int> rows = inkRows(image, x, form->Edit2->x());
-        ASSERT_FALSE(rows.empty());
-        int upper = 0;
-        int lower = 0;
-        for (const int y : rows) {
-            if (y >= upperTop && y < upperTop + AUKST)
-                ++upper;
-            else if (y >= lowerTop && y < lowerTop + AUKST)
-                ++lower;
-            else
-                ADD_FAILURE() << "ink outside the two separators at y = " << y;
-        }
-        EXPECT_GT(upper, 0);
-        EXPECT_GT(lower, 0);
-        EXPECT_EQ(image.pixelColor(x, 1), QColor(165, 197, 228));
+        const SeparatorInk ink = separatorInk(*form, image);
+        EXPECT_FALSE(ink.upper.isEmpty());
+        EXPECT_FALSE(ink.lower.isEmpty());
+        EXPECT_EQ(image.pixelColor(size.width / 2 - ILG / 2, 1), QColor(165, 197, 228));
     }
 }
 
