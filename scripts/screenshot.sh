@@ -1,25 +1,45 @@
 #!/usr/bin/env bash
 # Takes screenshots of the real window on a virtual X display (Xvfb).
 #
-#   scripts/screenshot.sh [--click SECONDS] OUTPUT.png [SECONDS ...]
+#   scripts/screenshot.sh [--scale FACTOR] [--click SECONDS] OUTPUT.png [SECONDS ...]
 #
 # Starts the window program, and SECONDS after its start (1 by default) saves the
 # window as OUTPUT.png; with several SECONDS it saves OUTPUT-<seconds>s.png for
 # each. --click clicks the window's surface, outside the fields, at that moment
-# (needs xdotool). The program is taken from $DERVOLIS_BUILD_DIR (build-ui by
-# default; build/ when that has it).
+# (needs xdotool). --scale runs the program at that Qt scale factor (e.g. 2 for a
+# high-resolution screen; QT_SCALE_FACTOR from the environment otherwise, 1 when
+# unset): the virtual screen grows with it, so that it holds 1024x768 logical
+# pixels, and the picture has FACTOR times the window's pixels each way. The
+# program is taken from $DERVOLIS_BUILD_DIR (build-ui by default; build/ when
+# that has it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
+usage() {
+    sed -n '3,14p' "$0" >&2
+    exit 2
+}
+
 click=
-if [[ ${1:-} == --click ]]; then
-    click=$2
-    shift 2
-fi
-if (($# < 1)); then
-    sed -n '3,10p' "$0" >&2
+scale=${QT_SCALE_FACTOR:-1}
+while (($#)); do
+    case $1 in
+    --click) (($# >= 2)) || usage; click=$2; shift 2 ;;
+    --scale) (($# >= 2)) || usage; scale=$2; shift 2 ;;
+    --) shift; break ;;
+    -*) usage ;;
+    *) break ;;
+    esac
+done
+(($# >= 1)) || usage
+if ! awk -v f="$scale" 'BEGIN { exit !(f ~ /^[0-9]+(\.[0-9]+)?$/ && f >= 0.5 && f <= 4) }'; then
+    echo "screenshot.sh: scale factor \"$scale\" is not a number from 0.5 to 4" >&2
     exit 2
 fi
+# Device pixels of a logical length at the scale factor, rounded up.
+scaled() {
+    awk -v n="$1" -v f="$scale" 'BEGIN { d = n * f; printf "%d", (d == int(d) ? d : int(d) + 1) }'
+}
 output=$1
 shift
 moments=("$@")
@@ -45,7 +65,7 @@ display=99
 while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
     display=$((display + 1))
 done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 "$(scaled 1024)x$(scaled 768)x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 app=
 cleanup() {
@@ -60,7 +80,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-QT_QPA_PLATFORM=xcb "$program" &
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" &
 app=$!
 start=$(date +%s%N)
 
@@ -84,7 +104,7 @@ for event in "${events[@]}"; do
     wait_until "$moment"
     if [[ $action == click ]]; then
         window=$(xdotool search --name '^Dervolis$' | head -n 1)
-        xdotool mousemove --window "$window" 350 3 click 1
+        xdotool mousemove --window "$window" "$(scaled 350)" "$(scaled 3)" click 1
         continue
     fi
     if ((${#moments[@]} == 1)); then
