@@ -7,14 +7,11 @@ fail() {
     exit 1
 }
 
-# Runs a checker that must print nothing but its success line.
-quiet_check() {
+# Runs a checker; when it fails, the test fails with what the checker printed.
+run_check() {
     local what=$1 output
     shift
-    if ! output=$("$@" 2>&1); then
-        fail "$what:"$'\n'"$output"
-    fi
-    echo "$output"
+    output=$("$@" 2>&1) || fail "$what:"$'\n'"$output"
 }
 
 check_installed_tree() {
@@ -41,9 +38,8 @@ check_installed_tree() {
     grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
 
     # The AppStream metadata, checked with the desktop entry it launches.
-    quiet_check "appstreamcli validate" appstreamcli validate --no-net --explain "$metainfo" >/dev/null
-    quiet_check "appstreamcli validate-tree" \
-        appstreamcli validate-tree --no-net --explain "${prefix%/usr}" >/dev/null
+    run_check "appstreamcli validate" appstreamcli validate --no-net --explain "$metainfo"
+    run_check "appstreamcli validate-tree" appstreamcli validate-tree --no-net --explain "${prefix%/usr}"
     grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata does not name release $version"
 
     # The icon renders at menu and launcher sizes.
