@@ -17,8 +17,9 @@ using ExceptionReporter = std::function<void(const QString& message)>;
 /// returns the one that was in use.
 ExceptionReporter setExceptionReporter(ExceptionReporter reporter);
 
-/// Reports through the current reporter. The default one shows a message box with
-/// show(), never exec(): no nested event loop, so no handler runs re-entrantly.
+/// Reports through the current reporter. The default one shows the message in the
+/// one report box, with show(), never exec(): no nested event loop, so no handler
+/// runs re-entrantly; a report while the box shows replaces its message.
 void reportException(const QString& message) noexcept;
 
 /// A callable for connect() that runs `handler` on `object` and reports whatever

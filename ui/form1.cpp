@@ -121,6 +121,10 @@ void TForm1::connectEvents()
     connect(Memo2, &MemoControl::changed, this, guarded(this, &TForm1::Memo2Change));
     connect(Memo2, &MemoControl::clicked, this, guarded(this, &TForm1::Memo2Click));
     connect(Memo2, &MemoControl::keyPressed, this, guarded(this, &TForm1::Memo2KeyPress));
+    // A paste, a drop or another edit of the user's ends the demonstration as a key
+    // press does, so that no tick overwrites it.
+    connect(Memo1, &MemoControl::userEdit, this, guarded(this, &TForm1::Memo1KeyPress));
+    connect(Memo2, &MemoControl::userEdit, this, guarded(this, &TForm1::Memo2KeyPress));
 }
 
 void TForm1::FormCreate()

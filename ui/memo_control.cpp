@@ -1,11 +1,40 @@
 #include "ui/memo_control.h"
 
+#include "ui/refusal_tip.h"
+
+#include <QDragLeaveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace dervolis::ui {
+namespace {
+
+// Length in UTF-8 bytes of `text` as text() would hold it: every line end (CR LF,
+// CR, LF or the document's paragraph separator) counts as the two bytes of CR LF.
+qsizetype storedLength(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator)
+            bytes += 2;
+        else if (c < 0x80)
+            bytes += 1;
+        else if (c < 0x800 || QChar::isSurrogate(c)) // a surrogate pair makes 4
+            bytes += 2;
+        else
+            bytes += 3;
+    }
+    return bytes;
+}
+
+} // namespace
 
 MemoControl::MemoControl(const QString& name, QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -38,7 +67,9 @@ void MemoControl::writeText(const QString& text)
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(u'\r', u'\n');
+    writing_ = true;
     setPlainText(lines); // emits textChanged, and so changed(), before it returns
+    writing_ = false;
 }
 
 void MemoControl::moveCaretToEnd()
@@ -53,6 +84,62 @@ void MemoControl::onTextChanged()
     if (now == last_) return;
     last_ = std::move(now);
     emit changed();
+    // A change by the user: a paste or a typed character was announced before it
+    // came, anything else (a cut from the menu, text dragged away) is announced
+    // now. Once the change is done: the edit that made it may still be under way.
+    if (!writing_) QTimer::singleShot(0, this, &MemoControl::userEdit);
+}
+
+bool MemoControl::fits(const QString& removed, const QString& inserted) const
+{
+    // Each UTF-16 unit is at least one byte: most refusals need no counting.
+    if (inserted.size() > kMaxTextBytes) return false;
+    return storedLength(last_) - storedLength(removed) + storedLength(inserted) <= kMaxTextBytes;
+}
+
+void MemoControl::refuseTooLong(bool drop)
+{
+    showRefusalTip(this, drop ? tr("Not dropped: the text here would be longer than 64 KB, "
+                                   "far more than the words of any number.")
+                              : tr("Not pasted: the text here would be longer than 64 KB, "
+                                   "far more than the words of any number."));
+}
+
+// The door of every paste and drop. Qt 6.4 reads the first format of the data
+// without looking whether there is one, and an X selection that nobody owns hands
+// over data with none; only text goes in, and only if there is some.
+void MemoControl::insertFromMimeData(const QMimeData* source)
+{
+    const QString inserted = source != nullptr ? source->text() : QString();
+    if (inserted.isEmpty()) return;
+    if (!fits(textCursor().selectedText(), inserted)) {
+        refuseTooLong(false);
+        return;
+    }
+    emit userEdit();
+    QMimeData text;
+    text.setText(inserted);
+    QPlainTextEdit::insertFromMimeData(&text);
+}
+
+// A drop that would be refused is refused here, so that its source learns that
+// nothing was taken and a move does not delete the text there.
+void MemoControl::dropEvent(QDropEvent* event)
+{
+    const QMimeData* source = event->mimeData();
+    const QString dropped = source != nullptr ? source->text() : QString();
+    // A move inside the area takes out what it puts in.
+    const bool inside = event->source() == this && event->dropAction() == Qt::MoveAction;
+    if (!dropped.isEmpty() && !fits(inside ? dropped : QString(), dropped)) {
+        QDragLeaveEvent leave; // clears the drop caret
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        refuseTooLong(true);
+        return;
+    }
+    if (!dropped.isEmpty()) emit userEdit();
+    QPlainTextEdit::dropEvent(event);
 }
 
 void MemoControl::keyPressEvent(QKeyEvent* event)

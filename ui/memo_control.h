@@ -5,6 +5,10 @@
 // the latter before the typed character lands. Lines wrap at word boundaries, the
 // vertical scroll bar shows only when needed, Return starts a new line and Tab
 // moves the focus. The area's Name is its objectName().
+//
+// Every paste and drop (keys, context menu, middle button, drag and drop) passes
+// insertFromMimeData(): data without text inserts nothing, and text that would
+// make the area longer than kMaxTextBytes is refused with a note at the area.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -14,6 +18,11 @@ namespace dervolis::ui {
 class MemoControl : public QPlainTextEdit {
     Q_OBJECT
 public:
+    /// The most text, in UTF-8 bytes with line ends as CR LF, that a paste or drop
+    /// may leave in the area. The words of the longest number take a few KB, and
+    /// Qt lays out a longer paragraph in time that grows with its square.
+    static constexpr qsizetype kMaxTextBytes = 64 * 1024;
+
     MemoControl(const QString& name, QWidget* parent);
 
     /// The whole text, lines joined by CR LF, with no line end after the last line.
@@ -31,19 +40,30 @@ signals:
     void clicked();
     /// A key that types a character, before that character reaches the text.
     void keyPressed(const QString& character);
+    /// The user is about to paste or drop text, or has just changed the text in a
+    /// way that nothing announced (a cut or delete from the context menu, text
+    /// dragged away); never for writeText(), nor for a key that types a character.
+    void userEdit();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void onTextChanged();
+    /// Whether the text, with `removed` taken out and `inserted` put in, fits.
+    bool fits(const QString& removed, const QString& inserted) const;
+    /// Shows why a paste or drop of too much text was not taken.
+    void refuseTooLong(bool drop);
     /// The text built from the document: its lines joined by CR LF.
     QString documentText() const;
 
     /// The text at the last changed(). Every change of the document passes through
     /// onTextChanged(), so this is the current text, built once per change.
     QString last_;
+    bool writing_ = false; ///< inside writeText(): the change is the program's
 };
 
 } // namespace dervolis::ui

@@ -5,8 +5,9 @@
 // and model must agree.
 //
 // Each episode is a fresh window. It first lets the demonstration run for a
-// while, with resizes and pastes from the context menu (neither stops it) in
-// between; then a click or key press stops it, and the user goes on typing
+// while, with resizes and pastes from the context menu into the digit fields
+// (neither stops it) in between; then a click, a key press or a paste into a word
+// area stops it, and the user goes on typing
 // digits, letters with and without marks, Space, Backspace, Delete, Return, Tab
 // and Escape, pasting texts of all kinds (also 100 KB ones), clicking and resizing.
 //
@@ -199,6 +200,18 @@ private:
         int to;
     };
 
+    // Whether a word area takes a paste of `clip` over `r`: its whole text must stay
+    // within MemoControl::kMaxTextBytes, line ends counted as CR LF.
+    bool wordAreaTakes(int column, Range r, const QString& clip) const
+    {
+        const QString document = model_.wordDocument(column);
+        QString after = document.left(r.from) + clip + document.mid(r.to);
+        after.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        after.replace(u'\r', u'\n');
+        after.replace(u'\n', QStringLiteral("\r\n"));
+        return after.toUtf8().size() <= MemoControl::kMaxTextBytes;
+    }
+
     Range selectIn(const QString& text)
     {
         int a = position(text);
@@ -321,6 +334,8 @@ private:
             if (words) apply(r, QStringLiteral("\n"));
             return "Return" + where;
         case Key::Paste:
+            if (words && !wordAreaTakes(column, r, clip))
+                return "Ctrl+V refused, of " + shown(clip) + where;
             apply(r, clip);
             return "Ctrl+V of " + shown(clip) + where;
         }
@@ -372,17 +387,27 @@ private:
     }
 
     // A paste from the context menu: no click and no key press reach the window.
-    std::string menuPaste(bool mayBeHuge)
+    // One into a word area that the area takes stops the demonstration first, as a
+    // key press does; the area that this empties loses its selection.
+    std::string menuPaste(bool mayBeHuge, bool intoWords)
     {
         const int column = below(2);
         const QString clip = pasteText(mayBeHuge);
         QApplication::clipboard()->setText(clip);
-        if (chance(50)) {
-            const Range r = selectMemo(column);
+        if (intoWords) {
+            Range r = selectMemo(column);
+            const std::string what =
+                memo(column)->objectName().toStdString() + " of " + shown(clip);
+            if (!wordAreaTakes(column, r, clip)) {
+                memo(column)->paste();
+                return "menu paste refused, into " + what;
+            }
+            const QString before = model_.wordDocument(column);
+            model_.userActs();
+            if (model_.wordDocument(column) != before) r = {0, 0};
             memo(column)->paste();
             model_.editWords(column, r.from, r.to, clip);
-            return "menu paste into " + memo(column)->objectName().toStdString() + " of " +
-                   shown(clip);
+            return "menu paste into " + what;
         }
         const Range r = selectEdit(column);
         edit(column)->paste();
@@ -435,16 +460,18 @@ private:
         if (kind < 96) return tick();
         if (kind < 97) return resize();
         if (kind < 98) return tabOrEscape();
-        return menuPaste(false);
+        return menuPaste(false, false);
     }
 
     std::string stoppingEvent()
     {
-        switch (below(3)) {
+        switch (below(4)) {
         case 0:
             return keyEvent();
         case 1:
             return clickInField();
+        case 2:
+            return menuPaste(false, true);
         default:
             return clickOutside();
         }
@@ -483,7 +510,7 @@ private:
         const int kind = below(100);
         if (kind < 75) return keyEvent();
         if (kind < 78) return pasteNumberOverWords();
-        if (kind < 83) return menuPaste(true);
+        if (kind < 83) return menuPaste(true, chance(50));
         if (kind < 88) return clickInField();
         if (kind < 90) return clickOutside();
         if (kind < 94) return resize();

@@ -5,10 +5,89 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTest>
+#include <QTextCursor>
 #include <QToolTip>
+#include <functional>
+#include <memory>
 
 namespace dervolis::ui::testing {
 namespace {
+
+// The tooltip's own window, while one shows.
+QWidget* shownTip()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible()) return window;
+    return nullptr;
+}
+
+// Opens the word area's insertion door to the test: every paste and drop of
+// QPlainTextEdit, and a middle click on a system with a selection clipboard,
+// hands its data to insertFromMimeData().
+struct InsertionDoor : MemoControl {
+    using MemoControl::insertFromMimeData;
+};
+
+void insertThroughDoor(MemoControl* memo, const QMimeData* data)
+{
+    (memo->*(&InsertionDoor::insertFromMimeData))(data);
+}
+
+// The ways text arrives in a word area from outside. Each takes the text from the
+// clipboard, except the drop and the door, which take `data` itself.
+struct Route {
+    const char* name;
+    std::function<void(MemoControl* memo, const QMimeData* data)> deliver;
+    bool replacesSelection = true; ///< a drop inserts where it falls instead
+};
+
+void dropOn(MemoControl* memo, const QMimeData* data)
+{
+    // A drop at the end of the text, as after a drag from another program.
+    const QPoint at = memo->cursorRect(memo->textCursor()).center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(memo->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(memo->viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(memo->viewport(), &drop);
+}
+
+void menuPaste(MemoControl* memo)
+{
+    std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String("edit-paste")) action->trigger();
+}
+
+const std::vector<Route>& routes()
+{
+    static const std::vector<Route> all = {
+        {"Ctrl+V", [](MemoControl* memo,
+                      const QMimeData*) { QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert",
+         [](MemoControl* memo, const QMimeData*) {
+             QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"context menu", [](MemoControl* memo, const QMimeData*) { menuPaste(memo); }},
+        {"middle click", insertThroughDoor},
+        {"drop", dropOn, false},
+    };
+    return all;
+}
+
+// Text for the clipboard, or mime data for the drop and the door.
+std::unique_ptr<QMimeData> textData(const QString& text)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    return data;
+}
 
 class HostileUseTest : public WindowTest {
 protected:
@@ -20,17 +99,18 @@ protected:
     void TearDown() override
     {
         QToolTip::hideText();
+        QApplication::clipboard()->clear();
         WindowTest::TearDown();
     }
-};
 
-// The tooltip's own window, while one shows.
-QWidget* shownTip()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->inherits("QTipLabel") && window->isVisible()) return window;
-    return nullptr;
-}
+    /// Puts `text` where the route takes it from and delivers it into `memo`.
+    void deliver(const Route& route, MemoControl* memo, const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        const auto data = textData(text);
+        route.deliver(memo, data.get());
+    }
+};
 
 // The note stands at the field that refused, under its caret.
 TEST_F(HostileUseTest, RefusalTipShowsItsTextAtTheField)
@@ -48,6 +128,247 @@ TEST_F(HostileUseTest, RefusalTipShowsItsTextAtTheField)
             << " " << at.width() << "x" << at.height();
         QToolTip::hideText();
     }
+}
+
+// Data without any format, as an X selection that nobody owns hands over to a
+// middle click, or without text: Qt 6.4 read past the end of its empty format
+// list and the window died. Nothing to insert is no edit at all.
+TEST_F(HostileUseTest, PasteOfNothingChangesNothing)
+{
+    typeText(form->Memo1, QStringLiteral("Du"));
+    ASSERT_EQ(form->Edit1->text(), QStringLiteral("2"));
+    struct Empty {
+        const char* name;
+        std::function<QMimeData*()> make;
+    };
+    const std::vector<Empty> empties = {{"no formats", [] { return new QMimeData; }},
+                                        {"empty text", [] { return textData({}).release(); }},
+                                        {"html only", [] {
+                                             auto* data = new QMimeData;
+                                             data->setHtml(QStringLiteral("<b>du</b>"));
+                                             return data;
+                                         }}};
+    for (const Empty& empty : empties)
+        for (const Route& route : routes()) {
+            SCOPED_TRACE(std::string(empty.name) + " by " + route.name);
+            QApplication::clipboard()->setMimeData(empty.make());
+            const std::unique_ptr<QMimeData> data(empty.make());
+            route.deliver(form->Memo1, data.get());
+            EXPECT_EQ(form->Memo1->text(), QStringLiteral("Du"));
+            EXPECT_EQ(form->Edit1->text(), QStringLiteral("2"));
+        }
+    insertThroughDoor(form->Memo1, nullptr);
+    EXPECT_EQ(form->Memo1->text(), QStringLiteral("Du"));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u'\n').toStdString();
+}
+
+// ASCII words of exactly `bytes` bytes: Qt wraps them faster than one long word.
+QString words(qsizetype bytes)
+{
+    return QStringLiteral("du ").repeated(bytes / 3) + QString(bytes % 3, u'a');
+}
+
+// A word area takes a paste or drop only while its whole text stays within
+// 64 KB (UTF-8 bytes, a line end counted as CR LF); beyond that the paste is
+// refused with a note at the field and the text stays as it was.
+TEST_F(HostileUseTest, PasteBeyondTheLimitIsRefusedWithANote)
+{
+    const qsizetype limit = 64 * 1024;
+    struct Case {
+        const char* name;
+        QString before; ///< the area's text, with the caret at its end
+        bool selectAll;
+        QString pasted;
+        bool taken;
+    };
+    const QString du = QStringLiteral("du ");
+    const std::vector<Case> cases = {
+        {"fills an empty area to the byte", {}, false, words(limit), true},
+        {"one byte too many", {}, false, words(limit + 1), false},
+        {"added to a text, to the byte", du, false, words(limit - 3), true},
+        {"added to a text, one too many", du, false, words(limit - 2), false},
+        {"two-byte letters to the byte", {}, false, QString(limit / 2, u'š'), true},
+        {"two-byte letters, one too many", {}, false, QString(limit / 2 - 1, u'š') + "šs", false},
+        {"line ends count as CR LF", {}, false, QString(limit / 2, u'\n'), true},
+        {"line ends, one too many", {}, false, QString(limit / 2, u'\n') + "a", false},
+        {"replacing a selected text", du.repeated(100), true, words(limit), true},
+        {"ten megabytes of digits", du, false, QString(10 * 1024 * 1024, u'1'), false},
+    };
+    for (const Case& c : cases)
+        for (const Route& route : routes()) {
+            SCOPED_TRACE(std::string(c.name) + " by " + route.name);
+            form->Memo1->writeText(c.before);
+            form->Memo1->moveCaretToEnd();
+            if (c.selectAll) form->Memo1->selectAll();
+            const QString edit1 = form->Edit1->text();
+            // A tip of its own, which only a refusal replaces.
+            const QString untouched = QStringLiteral("no refusal");
+            QToolTip::showText(form->mapToGlobal(QPoint(0, 0)), untouched);
+            deliver(route, form->Memo1, c.pasted);
+            const bool replaces = c.selectAll && route.replacesSelection;
+            if (c.taken && (replaces || !c.selectAll)) {
+                QString expected = replaces ? c.pasted : c.before + c.pasted;
+                expected.replace(u'\n', QStringLiteral("\r\n"));
+                EXPECT_EQ(form->Memo1->text().size(), expected.size());
+                EXPECT_TRUE(form->Memo1->text() == expected);
+                EXPECT_EQ(QToolTip::text(), untouched);
+            } else {
+                EXPECT_TRUE(form->Memo1->text() == c.before)
+                    << "holds " << form->Memo1->text().size() << " characters";
+                EXPECT_EQ(form->Edit1->text(), edit1);
+                EXPECT_TRUE(QToolTip::isVisible());
+                EXPECT_NE(QToolTip::text(), untouched);
+                EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("64 KB")))
+                    << QToolTip::text().toStdString();
+            }
+        }
+    form->Memo1->writeText({});
+}
+
+// A refused drop tells its source that nothing was taken, so that a move from
+// another program does not delete the text there.
+TEST_F(HostileUseTest, RefusedDropIsNotAccepted)
+{
+    const auto data = textData(QString(64 * 1024 + 1, u'a'));
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(form->Memo2->viewport(), &enter);
+    QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(form->Memo2->viewport(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::IgnoreAction);
+    EXPECT_EQ(form->Memo2->text().size(), 0);
+}
+
+class PastingIntoDemonstrationTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->demo = Demonstration{};
+        form->demo.seed(7);
+    }
+    void TearDown() override
+    {
+        QApplication::clipboard()->clear();
+        WindowTest::TearDown();
+    }
+
+    /// Ticks until the demonstration has typed something into a word area.
+    void tickUntilWordsAreTyped()
+    {
+        for (int i = 0; i < 5000 && form->demo.AUTO != 6; ++i) {
+            form->Timer1Timer();
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < 40 && form->Memo1->text().isEmpty(); ++i)
+            form->Timer1Timer();
+        ASSERT_FALSE(form->Memo1->text().isEmpty());
+    }
+};
+
+// A paste or drop while the demonstration runs stops it first, as a key press
+// does: both word areas are emptied, then the pasted words land and convert, and
+// no later tick overwrites them.
+TEST_F(PastingIntoDemonstrationTest, PasteStopsItAndThePastedTextStays)
+{
+    for (const Route& route : routes()) {
+        SCOPED_TRACE(route.name);
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->demo.seed(11);
+        tickUntilWordsAreTyped();
+        ASSERT_TRUE(form->Timer1->enabled());
+        QApplication::clipboard()->setText(QStringLiteral("Trys"));
+        const auto data = textData(QStringLiteral("Trys"));
+        route.deliver(form->Memo1, data.get());
+        EXPECT_FALSE(form->Timer1->enabled());
+        EXPECT_EQ(form->Memo1->text(), QStringLiteral("Trys"));
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("3"));
+        EXPECT_EQ(form->Memo2->text(), QString());
+        EXPECT_EQ(form->Edit2->text(), QString());
+    }
+}
+
+// Edits that no key press or paste announces (a cut or a delete from the context
+// menu) stop it too, right after they are made.
+TEST_F(PastingIntoDemonstrationTest, EditFromTheMenuStopsIt)
+{
+    for (const char* action : {"edit-cut", "edit-delete"}) {
+        SCOPED_TRACE(action);
+        form = std::make_unique<TForm1>();
+        form->show();
+        tickUntilWordsAreTyped();
+        form->Memo1->selectAll();
+        std::unique_ptr<QMenu> menu(form->Memo1->createStandardContextMenu());
+        for (QAction* candidate : menu->actions())
+            if (candidate->objectName() == QLatin1String(action)) candidate->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->Timer1->enabled());
+        EXPECT_EQ(form->Memo1->text(), QString());
+        EXPECT_EQ(form->Edit1->text(), QString());
+    }
+}
+
+// Its own writes never stop it: two whole cycles, with the event loop run after
+// every tick.
+TEST_F(PastingIntoDemonstrationTest, ItsOwnWritesDoNotStopIt)
+{
+    int cycles = 0;
+    for (int i = 0; i < 5000 && cycles < 2; ++i) {
+        const int before = form->demo.AUTO;
+        form->Timer1Timer();
+        QCoreApplication::processEvents();
+        if (before == 8 && form->demo.AUTO == 1) ++cycles;
+        ASSERT_TRUE(form->Timer1->enabled()) << "tick " << i;
+    }
+    EXPECT_EQ(cycles, 2);
+}
+
+class ErrorBoxTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        stopDemonstration();
+        setExceptionReporter({}); // the message box
+    }
+
+    static QList<QMessageBox*> shownBoxes()
+    {
+        QList<QMessageBox*> boxes;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                boxes << box;
+        return boxes;
+    }
+};
+
+// Thirty Backspaces in a digit field that holds too many digits for words: thirty
+// failures, one box, which shows the latest message and never blocks.
+TEST_F(ErrorBoxTest, RepeatedFailuresShowOneBoxWithTheLatestMessage)
+{
+    form->Edit2->writeText(QString(230, u'7'));
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(form->Edit2, Qt::Key_Backspace);
+    ASSERT_EQ(form->Edit2->text().size(), 200);
+    QList<QMessageBox*> boxes = shownBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes.front()->isModal());
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("200")))
+        << boxes.front()->text().toStdString();
+
+    // Closed, the box comes back for the next failure, with its message.
+    boxes.front()->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownBoxes().isEmpty());
+    form->Edit1->writeText(QString(190, u'1'));
+    boxes = shownBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("190")))
+        << boxes.front()->text().toStdString();
+    typeText(form->Memo1, QStringLiteral("Du"));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("2"));
 }
 
 } // namespace
