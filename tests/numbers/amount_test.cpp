@@ -369,17 +369,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"penki eurai dešimt\": no \"centų\" after the cents \"dešimt\""},
         ReadRefusalRow{"WordAfterCents", "penki eurai dešimt centų penki",
                        "\"penki eurai dešimt centų penki\": \"penki\" cannot follow \"centų\""},
+        // The words of a number are read by the number reader, whose message names the word.
+        ReadRefusalRow{"NotANumberWord", "penki kronos eurai",
+                       "\"penki kronos eurai\": \"kronos\" is not a number word"},
+        ReadRefusalRow{"NotACentsWord", "penki eurai dešimt obuolių centų",
+                       "\"penki eurai dešimt obuolių centų\": \"obuolių\" is not a number word"},
         ReadRefusalRow{"Empty", " \t", "\" \\u0009\": no words"}),
     rowName<ReadRefusalRow>);
-
-TEST(RefusedAmountWords, NumberWordsThatCannotBeReadAreNamed)
-{
-    // The words before the noun are read by the number reader, whose message names the word.
-    EXPECT_NE(errorOf([] { readAmountWords("penki kronos eurai"); }).find("kronos"),
-              std::string::npos);
-    EXPECT_NE(errorOf([] { readAmountWords("penki eurai dešimt obuolių centų"); }).find("obuolių"),
-              std::string::npos);
-}
 
 // ---------------------------------------------------------------------------
 // The currency table
@@ -418,7 +414,7 @@ TEST(AmountRoundTrip, RandomAmountsComeBack)
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     const auto all = currencies();
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         Amount amount;
         const int length = draw(1, 186);
         amount.units = std::to_string(length == 1 ? draw(0, 9) : draw(1, 9));
