@@ -192,8 +192,10 @@ void TForm1::Edit1Change()
         MATS = false;
         return;
     }
+    const QString words = keistiiteksta(*Edit1); // a failure leaves no flag set
     EATS = true;
-    Memo1->writeText(keistiiteksta(*Edit1));
+    Memo1->writeText(words);
+    EATS = false; // a write that changed nothing raised no echo: none is awaited
 }
 
 void TForm1::Memo1Change()
@@ -202,8 +204,10 @@ void TForm1::Memo1Change()
         EATS = false;
         return;
     }
+    const QString digits = keistiiskaiciu(*Memo1);
     MATS = true;
-    Edit1->writeText(keistiiskaiciu(*Memo1));
+    Edit1->writeText(digits);
+    MATS = false;
 }
 
 void TForm1::Edit2Change()
@@ -212,8 +216,10 @@ void TForm1::Edit2Change()
         MATS2 = false;
         return;
     }
+    const QString words = keistiiteksta(*Edit2);
     EATS2 = true;
-    Memo2->writeText(keistiiteksta(*Edit2));
+    Memo2->writeText(words);
+    EATS2 = false;
 }
 
 void TForm1::Memo2Change()
@@ -222,8 +228,10 @@ void TForm1::Memo2Change()
         EATS2 = false;
         return;
     }
+    const QString digits = keistiiskaiciu(*Memo2);
     MATS2 = true;
-    Edit2->writeText(keistiiskaiciu(*Memo2));
+    Edit2->writeText(digits);
+    MATS2 = false;
 }
 
 // The first click or key press ends the demonstration; later ones change nothing.
