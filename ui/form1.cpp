@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/edit_control.h"
 #include "ui/exception_report.h"
+#include "ui/focus_frame.h"
 #include "ui/memo_control.h"
 #include "ui/timer.h"
 
@@ -37,6 +38,20 @@ void setFieldColor(QWidget* field, const QColor& color)
     QPalette p = field->palette();
     p.setColor(QPalette::Base, color);
     field->setPalette(p);
+}
+
+// The window and its fields have fixed light colours, so their text has a fixed
+// dark one, whatever the desktop's palette: black text, white on dark blue where
+// selected. The separator is drawn in the window's text colour.
+void fixTextColors(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(80, 80, 80));
+    p.setColor(QPalette::Highlight, kFocusFrameColor);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    widget->setPalette(p);
 }
 
 QFont fieldFont(const QString& family)
@@ -77,6 +92,9 @@ TForm1::TForm1(QWidget* parent)
     setFieldColor(Edit2, kGradientInactiveCaption);
     setFieldColor(Memo1, kGradientActiveCaption);
     setFieldColor(Memo2, kGradientInactiveCaption);
+    for (QWidget* widget : std::initializer_list<QWidget*>{this, Edit1, Edit2, Memo1, Memo2})
+        fixTextColors(widget);
+    new FieldFocusFrame({Edit1, Edit2, Memo1, Memo2}, this);
     Edit1->setLengthLimit(15);
     Edit2->setLengthLimit(14);
     anchorToBottom(Memo1);
