@@ -197,9 +197,9 @@ private slots:
         // A keystroke must also be quick in itself, however long the text.
         if (const auto it = samples_.find(QStringLiteral("Memo1Change, 1 MB typed text"));
             it != samples_.end()) {
-            const double ours = median(it->dervolis) / 1e6;
-            std::printf("%-36s dervolis %10.1f ms; target under 100 ms: %s\n", qPrintable(it.key()),
-                        ours, ours < 100 ? "met" : "MISSED");
+            const double ours = median(it->dervolis) / 2e6; // a round is two keystrokes
+            std::printf("%-36s one keystroke %8.1f ms; target under 100 ms: %s\n",
+                        qPrintable(it.key()), ours, ours < 100 ? "met" : "MISSED");
         }
     }
 
