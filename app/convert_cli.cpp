@@ -1,14 +1,16 @@
 #include "app/convert_cli.h"
 
-#include "convert/to_digits.h"
-#include "convert/to_words.h"
+#include "numbers/words.h"
+#include "numbers/written_number.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <optional>
+#include <poll.h>
+#include <unistd.h>
 #include <vector>
 
 #ifndef DERVOLIS_VERSION
@@ -18,51 +20,138 @@
 namespace dervolis::cli {
 namespace {
 
-using convert::Mode;
-
 constexpr std::string_view kProgram = "dervolis-convert";
 
-constexpr std::string_view kUsage = "Usage: dervolis-convert words [--fraction] [DIGITS...]\n"
-                                    "       dervolis-convert digits [--fraction] [TEXT...]\n"
-                                    "       dervolis-convert --help | --version\n";
+constexpr std::string_view kUsage =
+    "Usage: dervolis-convert words [--feminine] [--lowercase] [NUMBER...]\n"
+    "       dervolis-convert words --fraction [--lowercase] [DIGITS...]\n"
+    "       dervolis-convert digits [--fraction] [--point] [WORDS...]\n"
+    "       dervolis-convert --help | --version\n";
 
 constexpr std::string_view kHelp =
     "\n"
-    "Converts decimal numbers between digits and Lithuanian number words.\n"
+    "Converts numbers between digits and Lithuanian number words.\n"
     "\n"
-    "  words       digit strings to words: 21 gives \"Dvidešimt vienas\"\n"
-    "  digits      word texts to digit strings: \"du šimtai trys\" gives 203\n"
-    "  --fraction  the digits after the decimal comma, written as a fraction:\n"
-    "              05 gives \"Penkios šimtosios\" and back\n"
-    "  --          ends the options; later arguments are operands even when\n"
-    "              they begin with '-'\n"
-    "  --help      shows this text\n"
-    "  --version   shows the version\n"
+    "  words        written numbers to words: 21 gives \"Dvidešimt vienas\",\n"
+    "               12,05 gives \"Dvylika sveikų penkios šimtosios\". A number may\n"
+    "               have a sign (+, - or −), groups of three digits separated by\n"
+    "               spaces (1 000 000), and a decimal comma or point.\n"
+    "  digits       words to digits: \"du šimtai trys\" gives 203, \"minus dvylika\n"
+    "               sveikų penkios šimtosios\" gives -12,05\n"
+    "  --fraction   only the digits after the decimal separator, as a fraction:\n"
+    "               05 gives \"Penkios šimtosios\" and back\n"
+    "  --feminine   words: whole numbers for feminine nouns: 21 gives\n"
+    "               \"Dvidešimt viena\", 2 gives \"Dvi\"\n"
+    "  --lowercase  words: no capital initial, for words inside a sentence\n"
+    "  --point      digits: write a decimal point instead of a decimal comma\n"
+    "  --           ends the options; later arguments are operands even when\n"
+    "               they begin with '-' (after 'words', -5 is a number anyway)\n"
+    "  --help       shows this text\n"
+    "  --version    shows the version\n"
     "\n"
     "Each operand is converted on its own output line. Without operands the\n"
-    "standard input is read line by line (lines end at LF; a CR before the LF\n"
-    "belongs to the line) and one line is written per input line, at once.\n"
-    "An empty line gives an empty line. A line that cannot be converted gives an\n"
-    "empty output line and the message \"dervolis-convert: line N: ...\" on the\n"
-    "standard error, and the run goes on.\n"
+    "standard input is read line by line, one output line per input line. A\n"
+    "byte-order mark at the start and a CR at the end of each line (files saved\n"
+    "on Windows) are dropped. An empty line gives an empty line. A line that is\n"
+    "not a number gives an empty output line and the message\n"
+    "\"dervolis-convert: line N: ...\" on the standard error, and the run goes on.\n"
+    "Output is written whenever the converter waits for more input, so it can\n"
+    "sit in the middle of a pipe.\n"
     "\n"
-    "Exit status: 0 when every line converted, 1 when any failed, 2 for a\n"
-    "usage error.\n";
+    "Example: the amounts in the second column of a CSV file with decimal commas\n"
+    "  tail -n +2 expenses.csv | cut -d';' -f2 | dervolis-convert words\n"
+    "\n"
+    "Exit status: 0 when every line converted, 1 when any failed or the input\n"
+    "or output failed, 2 for a usage error.\n";
+
+/// The options of every command; each command names those it takes.
+struct Options {
+    bool fraction = false;
+    bool feminine = false;
+    bool lowercase = false;
+    bool point = false;
+};
+
+struct Flag {
+    std::string_view name;
+    bool Options::*member;
+};
+
+constexpr Flag kFlags[] = {
+    {"--fraction", &Options::fraction},
+    {"--feminine", &Options::feminine},
+    {"--lowercase", &Options::lowercase},
+    {"--point", &Options::point},
+};
+
+/// Converts one line (never empty) into `result`; throws numbers::NumberError.
+using LineConversion = void (*)(const Options&, std::string_view line, std::string& result);
+
+/// A command of the converter. Adding one is adding a row to kCommands.
+struct Command {
+    std::string_view name;
+    std::string_view flags;  ///< the options it takes, separated by spaces
+    bool signedOperands;     ///< "-5" is an operand, not an option
+    bool blankLinesAreEmpty; ///< a line of blanks gives an empty line, not a failure
+    LineConversion convert;
+    const char* (*conflict)(const Options&); ///< a combination of options it refuses, or null
+};
+
+void wordsOfLine(const Options& options, std::string_view line, std::string& result)
+{
+    if (options.fraction) {
+        result = numbers::fractionWords(line, options.lowercase);
+        // Fraction digits that are all zeros name zero.
+        if (result.empty()) result = numbers::integerWords("0", {.lowercase = options.lowercase});
+        return;
+    }
+    const auto gender = options.feminine ? numbers::Gender::Feminine : numbers::Gender::Masculine;
+    result = numbers::decimalWords(line, {gender, options.lowercase});
+}
+
+void digitsOfLine(const Options& options, std::string_view line, std::string& result)
+{
+    if (options.fraction)
+        result = numbers::readFractionWords(line);
+    else
+        result = numbers::readDecimalWords(line, options.point ? numbers::Separator::Point
+                                                               : numbers::Separator::Comma);
+}
+
+const char* wordsConflict(const Options& options)
+{
+    if (options.fraction && options.feminine)
+        return "--feminine does not go with --fraction (fraction words are feminine anyway)";
+    return nullptr;
+}
+
+constexpr Command kCommands[] = {
+    {"words", "--fraction --feminine --lowercase", true, false, wordsOfLine, wordsConflict},
+    {"digits", "--fraction --point", false, true, digitsOfLine, nullptr},
+};
 
 /// What the command line asks for.
 struct Request {
     enum class Action { Convert, Help, Version } action = Action::Convert;
-    bool toWords = true;
-    Mode mode = Mode::Integer;
+    const Command* command = nullptr;
+    Options options;
+    std::vector<std::string> givenFlags; // in the order given, for the usage check
     std::vector<std::string_view> operands;
 };
 
-/// A message shown in place of a result; empty when the line converted.
-using Failure = std::optional<std::string>;
-
 void writeText(std::FILE* stream, std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    fwrite_unlocked(text.data(), 1, text.size(), stream);
+}
+
+std::string commandNames()
+{
+    std::string names;
+    for (const Command& command : kCommands) {
+        if (!names.empty()) names += &command == std::end(kCommands) - 1 ? " or " : ", ";
+        names += "'" + std::string(command.name) + "'";
+    }
+    return "the command is " + names;
 }
 
 void usageError(std::FILE* err, std::string_view message)
@@ -76,14 +165,33 @@ void usageError(std::FILE* err, std::string_view message)
     writeText(err, text);
 }
 
+/// Whether `arg`, after a command that takes signed operands, is a number like -5 or -,5.
+bool isNegativeNumber(std::string_view arg)
+{
+    return arg.size() > 1 && arg[0] == '-' &&
+           ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == ',' || arg[1] == '.');
+}
+
+bool takesFlag(const Command& command, std::string_view flag)
+{
+    std::string_view flags = command.flags;
+    while (!flags.empty()) {
+        const std::size_t end = std::min(flags.find(' '), flags.size());
+        if (flags.substr(0, end) == flag) return true;
+        flags.remove_prefix(std::min(end + 1, flags.size()));
+    }
+    return false;
+}
+
 /// Parses the arguments; on a usage error reports it and returns nothing.
 std::optional<Request> parseArguments(std::span<const std::string_view> args, std::FILE* err)
 {
     Request request;
-    bool haveCommand = false;
     bool optionsEnded = false;
     for (const std::string_view arg : args) {
-        const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+        const bool operand =
+            request.command && request.command->signedOperands && isNegativeNumber(arg);
+        const bool isOption = !optionsEnded && !operand && arg.size() > 1 && arg.front() == '-';
         if (isOption) {
             if (arg == "--") {
                 optionsEnded = true;
@@ -93,30 +201,43 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
             } else if (arg == "--version") {
                 request.action = Request::Action::Version;
                 return request;
-            } else if (arg == "--fraction") {
-                request.mode = Mode::Fraction;
             } else {
-                usageError(err, "unknown option " + quoteText(arg));
+                const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
+                                               [&](const Flag& f) { return f.name == arg; });
+                if (flag == std::end(kFlags)) {
+                    usageError(err, "unknown option " + quoteText(arg));
+                    return std::nullopt;
+                }
+                request.options.*(flag->member) = true;
+                request.givenFlags.emplace_back(arg);
+            }
+        } else if (!request.command) {
+            const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                              [&](const Command& c) { return c.name == arg; });
+            if (command == std::end(kCommands)) {
+                usageError(err, "unknown command " + quoteText(arg) + " (" + commandNames() + ")");
                 return std::nullopt;
             }
-        } else if (!haveCommand) {
-            if (arg == "words") {
-                request.toWords = true;
-            } else if (arg == "digits") {
-                request.toWords = false;
-            } else {
-                usageError(err, "unknown command " + quoteText(arg) +
-                                    " (the command is 'words' or 'digits')");
-                return std::nullopt;
-            }
-            haveCommand = true;
+            request.command = command;
         } else {
             request.operands.push_back(arg);
         }
     }
-    if (!haveCommand) {
-        usageError(err, "missing command (the command is 'words' or 'digits')");
+    if (!request.command) {
+        usageError(err, "missing command (" + commandNames() + ")");
         return std::nullopt;
+    }
+    for (const std::string& flag : request.givenFlags) {
+        if (!takesFlag(*request.command, flag)) {
+            usageError(err, "'" + std::string(request.command->name) + "' does not take " + flag);
+            return std::nullopt;
+        }
+    }
+    if (request.command->conflict) {
+        if (const char* conflict = request.command->conflict(request.options)) {
+            usageError(err, conflict);
+            return std::nullopt;
+        }
     }
     return request;
 }
@@ -130,7 +251,7 @@ void appendEscaped(std::string& text, unsigned char byte)
     text += kHex[byte & 0xF];
 }
 
-/// A core message made safe for one line: control bytes escaped, length bounded.
+/// A message made safe for one line: control bytes escaped, length bounded.
 std::string oneLine(std::string_view message)
 {
     constexpr std::size_t kMaxMessage = 400;
@@ -146,34 +267,10 @@ std::string oneLine(std::string_view message)
     return line;
 }
 
-/// Converts one line; the result goes into `result`, or a failure is returned.
-Failure convertLine(const Request& request, std::string_view line, std::string& result)
+bool isBlank(std::string_view line)
 {
-    result.clear();
-    if (line.empty()) return std::nullopt;
-    try {
-        if (request.toWords) {
-            result = convert::keistiiteksta(line, request.mode);
-            // Text without a digit where one is read gives no words and no
-            // error from the core; it is still not a number.
-            if (result.empty()) return "cannot put " + quoteText(line) + " into words";
-        } else {
-            result = convert::keistiiskaiciu(line, request.mode);
-            // A blank word text names no number and is no failure, like an empty
-            // line: a CRLF file's empty lines arrive as a lone CR.
-            const bool blank = std::all_of(line.begin(), line.end(), [](char c) {
-                return static_cast<unsigned char>(c) <= 0x20;
-            });
-            if (result.empty() && !blank) return "cannot read " + quoteText(line) + " as a number";
-        }
-    } catch (const convert::ConversionError& e) {
-        result.clear();
-        return oneLine(e.what());
-    } catch (const std::exception& e) {
-        result.clear();
-        return "cannot convert " + quoteText(line) + ": " + oneLine(e.what());
-    }
-    return std::nullopt;
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
 }
 
 void reportSystemError(std::FILE* err, std::string_view what, int error)
@@ -187,9 +284,7 @@ void reportSystemError(std::FILE* err, std::string_view what, int error)
     writeText(err, message);
 }
 
-/// Converts lines one by one, numbering them from 1, and writes each result
-/// (or its failure) at once, so that a reader at the other end of a pipe gets
-/// every line as soon as it is done.
+/// Converts lines one by one, numbering them from 1, into the buffered output.
 class LineConverter {
 public:
     LineConverter(const Request& request, std::FILE* out, std::FILE* err)
@@ -197,62 +292,193 @@ public:
     {
     }
 
-    /// Returns false when the output cannot be written (already reported).
+    /// Converts a line without its LF; a CR at its end is dropped. Returns false when the
+    /// output cannot be written (already reported).
     bool handle(std::string_view line)
     {
         ++number_;
-        const Failure failure = convertLine(request_, line, result_);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        result_.clear();
+        std::optional<std::string> failure;
+        const bool empty = line.empty() || (request_.command->blankLinesAreEmpty && isBlank(line));
+        if (!empty) {
+            try {
+                request_.command->convert(request_.options, line, result_);
+            } catch (const numbers::NumberError& e) {
+                failure = oneLine(e.what());
+            } catch (const std::bad_alloc&) {
+                failure = "not enough memory to convert the line";
+            } catch (const std::exception& e) {
+                failure = "cannot convert the line: " + oneLine(e.what());
+            }
+        }
         if (failure) {
+            result_.clear();
             status_ = kSomeFailed;
-            std::string message(kProgram);
-            message += ": line " + std::to_string(number_) + ": " + *failure + '\n';
-            writeText(err_, message);
-            std::fflush(err_);
+            // Results written before the message stay before it where both streams meet.
+            if (!flush()) return false;
+            report("line " + std::to_string(number_) + ": " + *failure);
         }
         writeText(out_, result_);
-        std::fputc('\n', out_);
-        if (std::fflush(out_) == 0 && !std::ferror(out_)) return true;
-        reportSystemError(err_, "cannot write output", errno);
+        putc_unlocked('\n', out_);
+        return checkOutput();
+    }
+
+    /// Writes out what is buffered; false when that fails (reported).
+    bool flush()
+    {
+        std::fflush(out_);
+        return checkOutput();
+    }
+
+    void report(std::string_view message)
+    {
+        std::string line(kProgram);
+        line += ": ";
+        line += message;
+        line += '\n';
+        writeText(err_, line);
+        std::fflush(err_);
+    }
+
+    void fail() { status_ = kSomeFailed; }
+    std::uintmax_t lines() const { return number_; }
+    int status() const { return status_; }
+
+private:
+    bool checkOutput()
+    {
+        if (!std::ferror(out_)) return true;
+        if (!outputFailed_) reportSystemError(err_, "cannot write output", errno ? errno : EIO);
+        outputFailed_ = true;
         status_ = kSomeFailed;
         return false;
     }
 
-    int status() const { return status_; }
-
-private:
     const Request& request_;
     std::FILE* out_;
     std::FILE* err_;
     std::uintmax_t number_ = 0;
     int status_ = kAllConverted;
+    bool outputFailed_ = false;
     std::string result_;
 };
 
-/// Reads `in` line by line, bytes as they are (NUL bytes included), and
-/// converts each line.
+/// Reads lines from a stream in large blocks, straight from its file descriptor when it
+/// has one, so that it knows when the next read would wait.
+class LineReader {
+public:
+    enum class Status { Line, End, Error };
+
+    explicit LineReader(std::FILE* in) : in_(in), fd_(fileno(in)), block_(1 << 16) {}
+
+    /// The next line without its LF, valid until the next call. `beforeWait` runs when
+    /// the next read would wait for more input. On Error, error() says why.
+    template <typename BeforeWait> Status next(std::string_view& line, BeforeWait&& beforeWait)
+    {
+        longLine_.clear();
+        try {
+            for (;;) {
+                const char* const begin = block_.data() + begin_;
+                const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', end_ - begin_));
+                if (lf) {
+                    const auto length = static_cast<std::size_t>(lf - begin);
+                    begin_ += length + 1;
+                    if (longLine_.empty()) {
+                        line = std::string_view(begin, length);
+                    } else {
+                        longLine_.append(begin, length);
+                        line = longLine_;
+                    }
+                    return Status::Line;
+                }
+                // A line longer than the block is gathered piece by piece.
+                longLine_.append(begin, end_ - begin_);
+                begin_ = end_ = 0;
+                const long got = ended_ ? 0 : read(beforeWait);
+                if (got < 0) return Status::Error;
+                if (got == 0) {
+                    // The last line may lack its LF.
+                    ended_ = true;
+                    if (longLine_.empty()) return Status::End;
+                    line = longLine_;
+                    return Status::Line;
+                }
+                end_ = static_cast<std::size_t>(got);
+            }
+        } catch (const std::bad_alloc&) {
+            error_ = ENOMEM;
+            return Status::Error;
+        } catch (const std::length_error&) {
+            error_ = ENOMEM;
+            return Status::Error;
+        }
+    }
+
+    int error() const { return error_; }
+
+private:
+    /// Fills the block; the byte count, 0 at the end, -1 on an error.
+    template <typename BeforeWait> long read(BeforeWait&& beforeWait)
+    {
+        if (fd_ < 0) { // a stream without a descriptor, such as one in memory
+            const std::size_t got = std::fread(block_.data(), 1, block_.size(), in_);
+            if (got == 0 && std::ferror(in_)) {
+                error_ = errno ? errno : EIO;
+                return -1;
+            }
+            return static_cast<long>(got);
+        }
+        for (;;) {
+            pollfd ready{fd_, POLLIN, 0};
+            if (poll(&ready, 1, 0) == 0) beforeWait();
+            const ssize_t got = ::read(fd_, block_.data(), block_.size());
+            if (got >= 0) return static_cast<long>(got);
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                beforeWait();
+                poll(&ready, 1, -1);
+                continue;
+            }
+            error_ = errno;
+            return -1;
+        }
+    }
+
+    std::FILE* in_;
+    int fd_;
+    std::vector<char> block_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    std::string longLine_;
+    bool ended_ = false;
+    int error_ = 0;
+};
+
 int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     LineConverter converter(request, out, err);
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    bool writeFailed = false;
+    LineReader reader(in);
+    bool outputOk = true;
+    const auto flushBeforeWait = [&] { outputOk = converter.flush() && outputOk; };
+    std::string_view line;
     for (;;) {
-        errno = 0;
-        const ssize_t length = getdelim(&buffer, &capacity, '\n', in);
-        if (length < 0) break;
-        std::string_view line(buffer, static_cast<std::size_t>(length));
-        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-        if (!converter.handle(line)) {
-            writeFailed = true;
-            break;
+        const LineReader::Status status = reader.next(line, flushBeforeWait);
+        if (!outputOk) return converter.status();
+        if (status == LineReader::Status::End) break;
+        if (status == LineReader::Status::Error) {
+            converter.flush();
+            reportSystemError(err,
+                              "cannot read line " + std::to_string(converter.lines() + 1) +
+                                  " of the standard input",
+                              reader.error());
+            converter.fail();
+            return converter.status();
         }
+        if (converter.lines() == 0) line = numbers::dropByteOrderMark(line);
+        if (!converter.handle(line)) return converter.status();
     }
-    const int readError = errno;
-    std::free(buffer);
-    if (!writeFailed && std::ferror(in)) {
-        reportSystemError(err, "cannot read standard input", readError ? readError : EIO);
-        return kSomeFailed;
-    }
+    converter.flush();
     return converter.status();
 }
 
@@ -260,8 +486,9 @@ int convertOperands(const Request& request, std::FILE* out, std::FILE* err)
 {
     LineConverter converter(request, out, err);
     for (const std::string_view operand : request.operands) {
-        if (!converter.handle(operand)) break;
+        if (!converter.handle(operand)) return converter.status();
     }
+    converter.flush();
     return converter.status();
 }
 

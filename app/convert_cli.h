@@ -1,4 +1,4 @@
-// dervolis-convert: the command-line converter on the conversion core.
+// dervolis-convert: the command-line converter on the written-number layer.
 #pragma once
 
 #include <cstdio>
@@ -17,7 +17,8 @@ enum ExitStatus : int {
 
 /// Runs the converter with its arguments (without the program name), reading
 /// lines from `in` when there are no operands. Results go to `out`, messages
-/// and usage text to `err`. Returns the exit status.
+/// and usage text to `err`. Returns the exit status. Output is flushed whenever
+/// reading `in` would wait, and at the end.
 int runConvert(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
                std::FILE* err);
 

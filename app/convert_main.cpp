@@ -4,10 +4,14 @@
 
 #include <cstdio>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // Output to a pipe or file goes out in large blocks; the converter flushes
+    // whenever it waits for input. A terminal keeps its line buffering.
+    if (!isatty(fileno(stdout))) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     return dervolis::cli::runConvert(args, stdin, stdout, stderr);
 }

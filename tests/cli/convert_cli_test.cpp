@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "\n",
              1,
-             {"dervolis-convert: line 1: cannot read \"trys tūkstantosios\" as a number"}},
+             {"dervolis-convert: line 1: \"trys tūkstantosios\": \"tūkstantosios\" is a word of "
+              "a fraction"}},
         Case{"empty_operands_are_no_failure", {"words", "", "1"}, "", "\nVienas\n", 0, {}},
         Case{"empty_word_operand_is_no_failure", {"digits", ""}, "", "\n", 0, {}},
         Case{"words_non_digit_is_an_error",
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "\n",
              1,
-             {"dervolis-convert: line 1: cannot put \"a\" into words"}},
+             {"dervolis-convert: line 1: \"a\": 'a' at column 1 is not a digit"}},
         Case{"words_too_long", {"words", k187}, "", "\n", 1, {"dervolis-convert: line 1: "}},
         Case{"words_fraction_too_long",
              {"words", "--fraction", std::string(185, '0') + "1"},
@@ -157,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "1\n\n\n",
              1,
-             {"dervolis-convert: line 2: cannot read \"kažkas\" as a number",
-              "dervolis-convert: line 3: cannot read \"du vienas\" as a number"}},
+             {"dervolis-convert: line 2: \"kažkas\": \"kažkas\" is not a number word",
+              "dervolis-convert: line 3: \"du vienas\": \"du\" cannot stand before \"vienas\""}},
         Case{"digits_blank_text_is_no_failure", {"digits", "  ", "\t\r"}, "", "\n\n", 0, {}},
         Case{"operands_leave_input_alone", {"words", "3"}, "4\n", "Trys\n", 0, {}}),
     caseName);
@@ -187,21 +188,147 @@ INSTANTIATE_TEST_SUITE_P(
              "203\n1\n",
              0,
              {}},
-        Case{"digit_line_cr_belongs_to_line",
+        Case{"digit_line_cr_is_dropped",
              {"words"},
              "21\r\n7\n",
-             "\nSeptyni\n",
+             "Dvidešimt vienas\nSeptyni\n",
+             0,
+             {}},
+        Case{"nul_byte_in_digit_line_is_refused",
+             {"words"},
+             "5\0\n"s,
+             "\n",
              1,
-             {"dervolis-convert: line 1: "}},
-        Case{"nul_byte_stays_in_digit_line", {"words"}, "5\0\n"s, "Penkiasdešimt\n", 0, {}},
+             {"dervolis-convert: line 1: \"5\\u0000\": U+0000 at column 2 is not a digit"}},
         Case{"nul_byte_stays_in_word_line", {"digits"}, "\0du šimtai trys\n"s, "203\n", 0, {}},
         Case{"invalid_utf8_is_quoted",
              {"digits"},
              "\xff\xfe\x1b[2J\nvienas\n",
              "\n1\n",
              1,
-             {"dervolis-convert: line 1: cannot read \"\\xFF\\xFE\\x1B[2J\" as a number"}},
+             {"dervolis-convert: line 1: \"\\xFF\\xFE\\u001B[2J\": \"\\xFF\\xFE\\u001B[2J\" is not "
+              "a number word"}},
         Case{"invalid_utf8_digits", {"words"}, "1\xc5\n", "\n", 1, {"dervolis-convert: line 1: "}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    WrittenNumbers, ConvertRun,
+    ::testing::Values(
+        Case{"words_whole_decimals",
+             {"words", "12,05", "1.5", "22,5", "0,25", "-3,50", "1 000 000", "12,00", "-0"},
+             "",
+             "Dvylika sveikų penkios šimtosios\n"
+             "Vienas sveikas penkios dešimtosios\n"
+             "Dvidešimt du sveiki penkios dešimtosios\n"
+             "Nulis sveikų dvidešimt penkios šimtosios\n"
+             "Minus trys sveiki penkios dešimtosios\n"
+             "Vienas milijonas\n"
+             "Dvylika\n"
+             "Nulis\n",
+             0,
+             {}},
+        Case{"words_negative_operand_is_a_number",
+             {"words", "-5", "-,5", "\u22121 000"},
+             "",
+             "Minus penki\nMinus nulis sveikų penkios dešimtosios\nMinus vienas tūkstantis\n",
+             0,
+             {}},
+        Case{
+            "words_blanks_around_operand", {"words", "--", " 21"}, "", "Dvidešimt vienas\n", 0, {}},
+        Case{"words_not_numbers_are_refused",
+             {"words", "1234,56", "12a", "x00", "1,000,000", "12 34", "€1234", ""},
+             "",
+             "Vienas tūkstantis du šimtai trisdešimt keturi sveiki penkiasdešimt šešios "
+             "šimtosios\n\n\n\n\n\n\n",
+             1,
+             {"dervolis-convert: line 2: \"12a\": 'a' at column 3 is not a digit",
+              "dervolis-convert: line 3: \"x00\": 'x' at column 1 is not a digit",
+              "dervolis-convert: line 4: \"1,000,000\": a second decimal separator at column 6",
+              "dervolis-convert: line 5: \"12 34\": a group after a separator must have three "
+              "digits",
+              "dervolis-convert: line 6: \"€1234\": '€' at column 1 is not a digit"}},
+        Case{"words_feminine",
+             {"words", "--feminine", "21", "1002", "2", "12"},
+             "",
+             "Dvidešimt viena\nVienas tūkstantis dvi\nDvi\nDvylika\n",
+             0,
+             {}},
+        Case{"words_lowercase",
+             {"words", "--lowercase", "-3,5", "600"},
+             "",
+             "minus trys sveiki penkios dešimtosios\nšeši šimtai\n",
+             0,
+             {}},
+        Case{"words_fraction_lowercase_and_zero",
+             {"words", "--fraction", "--lowercase", "05", "000"},
+             "",
+             "penkios šimtosios\nnulis\n",
+             0,
+             {}},
+        Case{"words_fraction_takes_digits_alone",
+             {"words", "--fraction", "0,5", "-5"},
+             "",
+             "\n\n",
+             1,
+             {"dervolis-convert: line 1: \"0,5\": ',' at column 2 is not a digit",
+              "dervolis-convert: line 2: \"-5\": '-' at column 1 is not a digit"}},
+        Case{"digits_whole_decimals",
+             {"digits", "Dvylika sveikų penkios šimtosios",
+              "minus trys sveiki ir penkios dešimtosios", "minus dvylika", "du šimtai trys"},
+             "",
+             "12,05\n-3,5\n-12\n203\n",
+             0,
+             {}},
+        Case{"digits_point",
+             {"digits", "--point", "dvylika sveikų penkios šimtosios"},
+             "",
+             "12.05\n",
+             0,
+             {}},
+        Case{"digits_words_naming_no_number",
+             {"digits", "--fraction", "dvidešimt viena dešimtoji",
+              "viena dešimt šimtas "
+              "seksagintilijonųjų"},
+             "",
+             "\n\n",
+             1,
+             {"dervolis-convert: line 1: \"dvidešimt viena dešimtoji\": the numerator 21 is "
+              "not below the denominator 10",
+              "dervolis-convert: line 2: \"viena dešimt šimtas seksagintilijonųjų\": the "
+              "fraction has 186 digits; at most 185 can be put into words"}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsFiles, ConvertRun,
+    ::testing::Values(
+        Case{"crlf_file_with_byte_order_mark",
+             {"words"},
+             "\xEF\xBB\xBF"
+             "1 234,56\r\n-5\r\n\r\n12a\r\n0,5",
+             "Vienas tūkstantis du šimtai trisdešimt keturi sveiki penkiasdešimt šešios "
+             "šimtosios\nMinus penki\n\n\nNulis sveikų penkios dešimtosios\n",
+             1,
+             {"dervolis-convert: line 4: \"12a\": 'a' at column 3 is not a digit"}},
+        Case{"byte_order_mark_only_at_the_start",
+             {"words"},
+             "5\n\xEF\xBB\xBF"
+             "5\n",
+             "Penki\n\n",
+             1,
+             {"dervolis-convert: line 2: \"\\uFEFF5\": U+FEFF at column 1 is not a digit"}},
+        Case{"crlf_words_with_byte_order_mark",
+             {"digits"},
+             "\xEF\xBB\xBF"
+             "dvylika sveikų penkios šimtosios\r\nkažkas\r\n",
+             "12,05\n\n",
+             1,
+             {"dervolis-convert: line 2: \"kažkas\": \"kažkas\" is not a number word"}},
+        Case{"crlf_fraction_digits",
+             {"words", "--fraction"},
+             "05\r\n",
+             "Penkios šimtosios\n",
+             0,
+             {}}),
     caseName);
 
 /// Usage errors: status 2, nothing on standard output, the usage text on standard error.
@@ -216,15 +343,19 @@ TEST_P(UsageError, ShowsUsageAndExitsWith2)
     EXPECT_NE(result.err.find("Usage: dervolis-convert words"), std::string::npos) << result.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, UsageError,
-                         ::testing::Values(std::vector<std::string>{},
-                                           std::vector<std::string>{"--fraction"},
-                                           std::vector<std::string>{"sum", "1"},
-                                           std::vector<std::string>{"Words", "1"},
-                                           std::vector<std::string>{""},
-                                           std::vector<std::string>{"words", "--fractions"},
-                                           std::vector<std::string>{"digits", "-x", "du"},
-                                           std::vector<std::string>{"words", "-5"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UsageError,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--fraction"},
+                      std::vector<std::string>{"sum", "1"}, std::vector<std::string>{"Words", "1"},
+                      std::vector<std::string>{""},
+                      std::vector<std::string>{"words", "--fractions"},
+                      std::vector<std::string>{"digits", "-x", "du"},
+                      std::vector<std::string>{"digits", "-5"},
+                      std::vector<std::string>{"words", "--point", "1"},
+                      std::vector<std::string>{"digits", "--feminine"},
+                      std::vector<std::string>{"digits", "--lowercase"},
+                      std::vector<std::string>{"words", "--fraction", "--feminine", "1"},
+                      std::vector<std::string>{"-5", "words"}));
 
 TEST(ConvertInfo, HelpGoesToStandardOutput)
 {
@@ -255,26 +386,32 @@ std::string repeated(std::string_view unit, std::size_t bytes)
     return text;
 }
 
-TEST(ConvertLongLines, MegabyteLinesConvertAndFailCleanly)
+// Megabyte word lines are read whole and refused with a message of one short
+// line: past the longest number that words name, or at the word that breaks them.
+TEST(ConvertLongLines, MegabyteLinesFailCleanly)
 {
     constexpr std::size_t kMegabyte = 1 << 20;
     const std::string words = repeated("du šimtai ", kMegabyte);
     const std::size_t groups = words.size() / std::string_view("du šimtai ").size();
+    std::string broken = words;
+    broken.insert(broken.size() / 2, "kažkas ");
     const std::string garbage(kMegabyte, 'x');
 
-    const RunResult result = run({"digits"}, words + "\n" + garbage + "\ntrys");
+    const RunResult result = run({"digits"}, words + "\n" + broken + "\n" + garbage + "\ntrys");
     EXPECT_EQ(result.status, 1);
-    const std::vector<std::string> out = lines(result.out);
-    ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[0], repeated("200", 3 * groups));
-    EXPECT_EQ(out[1], "");
-    EXPECT_EQ(out[2], "3");
-    // The message names the line but does not repeat a megabyte of it.
+    EXPECT_TRUE(sameText(result.out, "\n\n\n3\n"));
     const std::vector<std::string> err = lines(result.err);
-    ASSERT_EQ(err.size(), 1u) << result.err.substr(0, 300);
-    EXPECT_EQ(err[0].rfind("dervolis-convert: line 2: cannot read \"xxx", 0), 0u);
-    EXPECT_LT(err[0].size(), 300u);
-    EXPECT_NE(err[0].find("(1048576 bytes)"), std::string::npos) << err[0];
+    ASSERT_EQ(err.size(), 3u) << result.err.substr(0, 300);
+    for (const std::string& line : err)
+        EXPECT_LT(line.size(), 300u) << line;
+    EXPECT_NE(err[0].find(": the number has " + std::to_string(3 * groups) +
+                          " digits; at most 186 can be put into words"),
+              std::string::npos)
+        << err[0];
+    EXPECT_EQ(err[0].rfind("dervolis-convert: line 1: \"du šimtai du šimtai", 0), 0u) << err[0];
+    EXPECT_NE(err[1].find(": \"kažkas\" is not a number word"), std::string::npos) << err[1];
+    EXPECT_EQ(err[2].rfind("dervolis-convert: line 3: \"xxx", 0), 0u) << err[2];
+    EXPECT_NE(err[2].find("(1048576 characters): \"xxx"), std::string::npos) << err[2];
 }
 
 TEST(ConvertLongLines, MegabyteDigitLines)
@@ -315,6 +452,68 @@ TEST(ConvertPipe, WriteFailureIsNotSuccess)
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("dervolis-convert: cannot write output"), std::string::npos)
         << result.err;
+}
+
+/// Runs a shell command line (for redirections and resource limits) with `input`.
+RunResult runShell(const std::string& command, std::string_view input = {})
+{
+    return dervolis::test::runProgram("/bin/sh", {"-c", command}, input);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// When memory runs out while reading a long line, the run says so and fails; it
+// never ends as if the input had been converted.
+TEST(ConvertInputFailure, OutOfMemoryIsAnError)
+{
+    if (kSanitized) GTEST_SKIP() << "a sanitizer's shadow memory does not fit a memory limit";
+    ChildProcess child("/bin/sh", {"-c", "ulimit -v 200000 && exec '" + kProgram + "' digits"});
+    ASSERT_TRUE(child.write("du\n", kLimit));
+    const std::string block(1 << 20, '7');
+    for (int i = 0; i < 400; ++i) // 400 MB on one line, or until the program stops reading
+        if (!child.write(block, kLimit)) break;
+    child.write("\ntrys\n", kLimit);
+    const RunResult result = child.finish(kLimit);
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_TRUE(sameText(result.out, "2\n"));
+    EXPECT_TRUE(sameText(result.err, "dervolis-convert: cannot read line 2 of the standard input: "
+                                     "Cannot allocate memory\n"));
+}
+
+TEST(ConvertInputFailure, ReadErrorIsAnError)
+{
+    const RunResult result = runShell("exec '" + kProgram + "' words < /");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(sameText(result.out, ""));
+    EXPECT_TRUE(sameText(result.err, "dervolis-convert: cannot read line 1 of the standard input: "
+                                     "Is a directory\n"));
+}
+
+// The accountant's pipe of the manual: a column of amounts with decimal commas
+// from a CSV file saved on Windows.
+TEST(ConvertPipe, ColumnOfAmountsFromAWindowsFile)
+{
+    const std::string csv = "\xEF\xBB\xBF"
+                            "data;suma;pastaba\r\n"
+                            "2026-01-05;1 234,56;nuoma\r\n"
+                            "2026-01-06;650;\r\n"
+                            "2026-01-07;-12,05;grąžinta\r\n";
+    const RunResult result = runShell("tail -n +2 | cut -d';' -f2 | '" + kProgram + "' words", csv);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(sameText(result.out, "Vienas tūkstantis du šimtai trisdešimt keturi sveiki "
+                                     "penkiasdešimt šešios šimtosios\n"
+                                     "Šeši šimtai penkiasdešimt\n"
+                                     "Minus dvylika sveikų penkios šimtosios\n"));
 }
 
 /// Random digit strings of every length the words reach.

@@ -1,0 +1,344 @@
+#include "numbers/amount.h"
+
+#include "lexicon/lexicon.h"
+#include "numbers/message.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace dervolis::numbers {
+namespace detail {
+
+// Two units and two cents make the longest amount; more digits would not be words.
+constexpr std::size_t kMaxUnitDigits = 186;
+constexpr std::size_t kCentDigits = 2;
+
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+bool allDigits(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The key a noun's word is matched by: the lexicon's comparison key, with the marks of
+/// ą, ę, ė, į and ž also dropped, since currency nouns use letters that number words do not.
+std::string nounKey(std::string_view word)
+{
+    static constexpr std::array<std::pair<std::string_view, char>, 5> kFolds = {
+        {{"ą", 'a'}, {"ę", 'e'}, {"ė", 'e'}, {"į", 'i'}, {"ž", 'z'}}};
+    const std::string key = lexicon::comparisonKey(word);
+    std::string folded;
+    folded.reserve(key.size());
+    for (std::size_t i = 0; i < key.size();) {
+        const auto fold = std::ranges::find_if(kFolds, [&](const auto& f) {
+            return std::string_view(key).substr(i, f.first.size()) == f.first;
+        });
+        if (fold != kFolds.end()) {
+            folded += fold->second;
+            i += fold->first.size();
+        } else {
+            folded += key[i++];
+        }
+    }
+    return folded;
+}
+
+/// A word of the text: as written, and the key it is matched by.
+struct Word {
+    std::string_view text;
+    std::string key;
+};
+
+std::vector<Word> splitWords(std::string_view text)
+{
+    std::vector<Word> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isBlank(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !isBlank(text[end]))
+            ++end;
+        const std::string_view word = text.substr(i, end - i);
+        words.push_back({word, nounKey(word)});
+        i = end;
+    }
+    return words;
+}
+
+/// The words [begin, end) joined by single spaces, as written.
+std::string joined(const std::vector<Word>& words, std::size_t begin, std::size_t end)
+{
+    std::string text;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (i > begin) text += ' ';
+        text += words[i].text;
+    }
+    return text;
+}
+
+/// What a currency noun names.
+enum class NounKind : std::uint8_t { Unit, Subunit, Short };
+
+/// One form of a currency noun, split into word keys.
+struct NounPattern {
+    std::vector<std::string> keys;
+    NounKind kind;
+    const Currency* currency;
+};
+
+std::vector<std::string> wordKeys(std::string_view noun)
+{
+    std::vector<std::string> keys;
+    for (Word& word : splitWords(noun))
+        keys.push_back(std::move(word.key));
+    return keys;
+}
+
+/// Every form of every currency's nouns, built once.
+const std::vector<NounPattern>& nounPatterns()
+{
+    static const std::vector<NounPattern> patterns = [] {
+        std::vector<NounPattern> all;
+        for (const Currency& currency : currencies()) {
+            for (const NounForms* forms : {&currency.unit, &currency.subunit}) {
+                const NounKind kind = forms == &currency.unit ? NounKind::Unit : NounKind::Subunit;
+                for (const std::string_view form :
+                     {forms->singular, forms->plural, forms->genitivePlural})
+                    all.push_back({wordKeys(form), kind, &currency});
+            }
+            if (!currency.subunitShort.empty())
+                all.push_back({wordKeys(currency.subunitShort), NounKind::Short, &currency});
+        }
+        return all;
+    }();
+    return patterns;
+}
+
+/// The currency nouns that begin at a word: the longest form that matches there, with
+/// every currency it may name (the same noun can serve several: centas, erė).
+struct NounMatch {
+    std::size_t length = 0;
+    NounKind kind = NounKind::Unit;
+    std::vector<const Currency*> currencies;
+
+    bool names(const Currency* currency) const
+    {
+        return std::ranges::find(currencies, currency) != currencies.end();
+    }
+};
+
+std::optional<NounMatch> matchNoun(const std::vector<Word>& words, std::size_t at)
+{
+    std::optional<NounMatch> best;
+    for (const NounPattern& pattern : nounPatterns()) {
+        const std::size_t n = pattern.keys.size();
+        if (at + n > words.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < n && same; ++i)
+            same = words[at + i].key == pattern.keys[i];
+        if (!same || (best && n < best->length)) continue;
+        if (!best || n > best->length) best = NounMatch{n, pattern.kind, {}};
+        if (!best->names(pattern.currency)) best->currencies.push_back(pattern.currency);
+    }
+    return best;
+}
+
+/// The first currency noun at or after `from`, and where it begins.
+std::optional<std::pair<std::size_t, NounMatch>> nextNoun(const std::vector<Word>& words,
+                                                          std::size_t from)
+{
+    for (std::size_t at = from; at < words.size(); ++at) {
+        if (auto match = matchNoun(words, at)) return std::pair{at, std::move(*match)};
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void refuse(std::string message)
+{
+    throw NumberError(std::move(message));
+}
+
+/// Reads the words of one amount; every message quotes the whole text first.
+class AmountReader {
+public:
+    explicit AmountReader(std::string_view text) : text_(text), words_(splitWords(text)) {}
+
+    AmountDigits read(Separator separator)
+    {
+        if (words_.empty()) fail("no words");
+        std::size_t begin = 0;
+        const bool negative = words_.front().key == "minus";
+        if (negative) ++begin;
+
+        // The units and the currency's noun.
+        const auto unit = nextNoun(words_, begin);
+        if (!unit) fail("no currency named");
+        const auto& [unitAt, unitNoun] = *unit;
+        const std::string unitText = joined(words_, unitAt, unitAt + unitNoun.length);
+        if (unitNoun.kind != NounKind::Unit) fail("no currency named before " + quote(unitText));
+        if (unitAt == begin) fail("no number before " + quote(unitText));
+        const Currency* const currency = unitNoun.currencies.front();
+        const std::string units = readNumber(begin, unitAt);
+
+        // The cents, if any, and the subunit's noun; an "ir" may join them to the units.
+        std::string cents = "00";
+        std::size_t centsAt = unitAt + unitNoun.length;
+        if (centsAt + 1 < words_.size() && words_[centsAt].key == "ir") ++centsAt;
+        if (centsAt < words_.size()) {
+            const auto subunit = nextNoun(words_, centsAt);
+            if (!subunit)
+                fail("no " + quote(currency->subunit.genitivePlural) + " after the cents " +
+                     quote(joined(words_, centsAt, words_.size())));
+            const auto& [subunitAt, subunitNoun] = *subunit;
+            const std::string subunitText =
+                joined(words_, subunitAt, subunitAt + subunitNoun.length);
+            if (subunitNoun.kind == NounKind::Unit && subunitNoun.names(currency))
+                fail(quote(subunitText) + " names the currency a second time");
+            if (subunitNoun.kind == NounKind::Unit || !subunitNoun.names(currency))
+                fail(secondCurrency(subunitText, unitText));
+            if (subunitAt == centsAt) fail("no number before " + quote(subunitText));
+            const std::size_t after = subunitAt + subunitNoun.length;
+            if (after < words_.size()) {
+                const auto other = nextNoun(words_, after);
+                if (other && !other->second.names(currency))
+                    fail(secondCurrency(
+                        joined(words_, other->first, other->first + other->second.length),
+                        unitText));
+                fail(quote(words_[after].text) + " cannot follow " + quote(subunitText));
+            }
+            cents = readCents(centsAt, subunitAt, subunitText);
+        }
+
+        AmountDigits result;
+        if (negative && (units != "0" || cents != "00")) result.digits = "-";
+        result.digits += units;
+        result.digits += separator == Separator::Point ? '.' : ',';
+        result.digits += cents;
+        result.code = currency->code;
+        return result;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& problem) const
+    {
+        refuse(quote(text_) + ": " + problem);
+    }
+
+    static std::string secondCurrency(std::string_view second, std::string_view first)
+    {
+        return "a second currency " + quote(second) + " after " + quote(first);
+    }
+
+    /// The digits that the words [begin, end) name; the number reader's message about
+    /// them quotes the whole text instead of the piece.
+    std::string readNumber(std::size_t begin, std::size_t end) const
+    {
+        const std::string piece = joined(words_, begin, end);
+        try {
+            return readIntegerWords(piece);
+        } catch (const NumberError& e) {
+            std::string_view message = e.what();
+            const std::string prefix = quote(piece) + ": ";
+            if (message.starts_with(prefix)) message.remove_prefix(prefix.size());
+            fail(std::string(message));
+        }
+    }
+
+    /// The cents that the words [begin, end) name before the subunit's noun: words of a
+    /// number below 100, or one or two digits.
+    std::string readCents(std::size_t begin, std::size_t end, std::string_view noun) const
+    {
+        std::string digits;
+        if (end - begin == 1 && allDigits(words_[begin].text)) {
+            digits = words_[begin].text;
+            if (digits.size() > kCentDigits)
+                fail("cents in digits are one or two digits, not " + quote(digits));
+        } else {
+            digits = readNumber(begin, end);
+            if (digits.size() > kCentDigits)
+                fail(quote(joined(words_, begin, end) + ' ' + std::string(noun)) +
+                     " are 100 cents or more");
+        }
+        return std::string(kCentDigits - digits.size(), '0') + digits;
+    }
+
+    std::string_view text_;
+    std::vector<Word> words_;
+};
+
+} // namespace detail
+
+Amount readAmount(std::string_view written, std::string_view code)
+{
+    using namespace detail;
+    Amount amount;
+    amount.currency = findCurrency(code);
+    if (!amount.currency)
+        refuse("unknown currency " + quote(code) + " (the currencies are " + currencyCodes() + ")");
+    const WrittenNumber number = readWrittenNumber(written);
+    std::string_view shown = written;
+    if (shown.ends_with('\r')) shown.remove_suffix(1);
+    if (number.fraction.size() > kCentDigits)
+        refuse(quote(shown) + ": an amount has at most two digits after the decimal separator");
+    const std::size_t firstDigit = number.integer.find_first_not_of('0');
+    amount.units = firstDigit == std::string::npos ? "0" : number.integer.substr(firstDigit);
+    if (amount.units.size() > kMaxUnitDigits)
+        refuse(quote(shown) + ": the integer part has " + std::to_string(amount.units.size()) +
+               " digits; at most " + std::to_string(kMaxUnitDigits) + " can be put into words");
+    amount.cents = number.fraction + std::string(kCentDigits - number.fraction.size(), '0');
+    amount.negative = number.negative && (amount.units != "0" || amount.cents != "00");
+    return amount;
+}
+
+std::string amountWords(const Amount& amount, AmountOptions options)
+{
+    using namespace detail;
+    if (!amount.currency) refuse("an amount needs a currency");
+    if (amount.units.empty() || !allDigits(amount.units))
+        refuse(quote(amount.units) + ": the units of an amount are digits");
+    if (amount.cents.size() != kCentDigits || !allDigits(amount.cents))
+        refuse(quote(amount.cents) + ": the cents of an amount are two digits");
+    const Currency& currency = *amount.currency;
+
+    std::string words;
+    if (amount.negative) words = options.lowercase ? "minus " : "Minus ";
+    words +=
+        integerWords(amount.units, {currency.unitGender, options.lowercase || amount.negative});
+    words += ' ';
+    words += currency.unit.form(agreementOf(amount.units));
+    if (options.omitZeroCents && amount.cents == "00") return words;
+
+    const std::string_view noun = currency.subunit.form(agreementOf(amount.cents));
+    words += ' ';
+    if (options.centsAsDigits) {
+        words += amount.cents;
+        words += ' ';
+        words += currency.subunitShort.empty() ? noun : currency.subunitShort;
+    } else {
+        words += integerWords(amount.cents, {currency.subunitGender, true});
+        words += ' ';
+        words += noun;
+    }
+    return words;
+}
+
+std::string amountWords(std::string_view written, std::string_view code, AmountOptions options)
+{
+    return amountWords(readAmount(written, code), options);
+}
+
+AmountDigits readAmountWords(std::string_view text, Separator separator)
+{
+    return detail::AmountReader(text).read(separator);
+}
+
+} // namespace dervolis::numbers

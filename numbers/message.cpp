@@ -1,0 +1,129 @@
+#include "numbers/message.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace dervolis::numbers::detail {
+namespace {
+
+// Characters of the user's text shown in a message; longer texts are cut.
+constexpr std::size_t kQuotedCharacters = 60;
+
+std::string hexByte(unsigned char b)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "\\x%02X", b);
+    return buffer;
+}
+
+std::string codePointName(std::int32_t c, const char* prefix, int width)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%s%0*X", prefix, width, static_cast<unsigned>(c));
+    return buffer;
+}
+
+} // namespace
+
+Character characterAt(std::string_view text, std::size_t at)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data() + at);
+    const auto window = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - at, 4));
+    std::int32_t length = 0;
+    UChar32 c = 0;
+    U8_NEXT(bytes, length, window, c);
+    return {c, static_cast<std::size_t>(length)};
+}
+
+bool isInvisible(std::int32_t c)
+{
+    if (c < 0) return true;
+    if (c > 0x20 && c < 0x7F) return false;
+    switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_UNASSIGNED:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+    case U_COMBINING_SPACING_MARK:
+        return true;
+    default:
+        return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+               u_hasBinaryProperty(c, UCHAR_WHITE_SPACE);
+    }
+}
+
+std::string quote(std::string_view text)
+{
+    std::string out = "\"";
+    std::size_t at = 0;
+    std::size_t shown = 0;
+    for (; at < text.size() && shown < kQuotedCharacters; ++shown) {
+        const Character c = characterAt(text, at);
+        if (c.codePoint < 0) {
+            for (std::size_t i = 0; i < c.size; ++i)
+                out += hexByte(static_cast<unsigned char>(text[at + i]));
+        } else if (c.codePoint == '"' || c.codePoint == '\\') {
+            out += '\\';
+            out += static_cast<char>(c.codePoint);
+        } else if (c.codePoint != ' ' && isInvisible(c.codePoint)) {
+            out += c.codePoint > 0xFFFF ? codePointName(c.codePoint, "\\U", 8)
+                                        : codePointName(c.codePoint, "\\u", 4);
+        } else {
+            out.append(text.substr(at, c.size));
+        }
+        at += c.size;
+    }
+    out += '"';
+    if (at < text.size()) {
+        std::size_t characters = shown;
+        for (; at < text.size(); ++characters)
+            at += characterAt(text, at).size;
+        out.insert(out.size() - 1, "...");
+        out += " (" + std::to_string(characters) + " characters)";
+    }
+    return out;
+}
+
+std::string nameCharacter(std::string_view text, const Character& character, std::size_t at)
+{
+    if (character.codePoint < 0) {
+        std::string bytes = character.size == 1 ? "the byte " : "the bytes ";
+        for (std::size_t i = 0; i < character.size; ++i)
+            bytes += hexByte(static_cast<unsigned char>(text[at + i]));
+        return bytes;
+    }
+    if (isInvisible(character.codePoint)) return codePointName(character.codePoint, "U+", 4);
+    return "'" + std::string(text.substr(at, character.size)) + "'";
+}
+
+std::string notADigit(std::string_view text, std::size_t at, std::size_t column)
+{
+    const Character c = characterAt(text, at);
+    const std::string where = nameCharacter(text, c, at) + " at column " + std::to_string(column);
+    if (c.codePoint < 0) return where + (c.size == 1 ? " is" : " are") + " not valid UTF-8";
+    return where + " is not a digit";
+}
+
+std::string checkDigits(std::string_view text)
+{
+    if (text.empty()) return quote(text) + ": no digits";
+    std::size_t column = 1;
+    for (std::size_t at = 0; at < text.size(); ++column) {
+        if (text[at] >= '0' && text[at] <= '9') {
+            ++at;
+            continue;
+        }
+        return quote(text) + ": " + notADigit(text, at, column);
+    }
+    return {};
+}
+
+} // namespace dervolis::numbers::detail

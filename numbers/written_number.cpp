@@ -1,0 +1,190 @@
+#include "numbers/written_number.h"
+
+#include "numbers/message.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace dervolis::numbers {
+namespace detail {
+namespace {
+
+constexpr std::int32_t kNoBreakSpace = 0xA0;
+constexpr std::int32_t kNarrowNoBreakSpace = 0x202F;
+constexpr std::int32_t kMinusSign = 0x2212;
+
+bool isDigit(std::int32_t c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// The characters that may separate groups of thousands.
+bool isGroupSeparator(std::int32_t c)
+{
+    return c == ' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
+}
+
+/// The blanks allowed around a number.
+bool isBlank(std::int32_t c)
+{
+    return isGroupSeparator(c) || c == '\t';
+}
+
+bool isDecimalSeparator(std::int32_t c)
+{
+    return c == ',' || c == '.';
+}
+
+/// Walks the text character by character, counting columns from 1. Bytes that are
+/// not valid UTF-8 stop the reading at once with a message.
+class Scanner {
+public:
+    Scanner(std::string_view whole, std::string_view body) : whole_(whole), body_(body) {}
+
+    bool atEnd() const { return at_ >= body_.size(); }
+    std::size_t column() const { return column_; }
+    std::size_t offset() const { return at_; }
+
+    /// The current character's code point; -1 at the end.
+    std::int32_t peek() const { return atEnd() ? -1 : current().codePoint; }
+
+    /// The code point after the current character; -1 at the end.
+    std::int32_t peekNext() const
+    {
+        if (atEnd()) return -1;
+        const std::size_t next = at_ + current().size;
+        if (next >= body_.size()) return -1;
+        const Character c = characterAt(body_, next);
+        return c.codePoint;
+    }
+
+    void advance()
+    {
+        at_ += current().size;
+        ++column_;
+    }
+
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        throw NumberError(quote(whole_) + ": " + what);
+    }
+
+    [[noreturn]] void failHere(const std::string& what) const
+    {
+        fail(name() + " at column " + std::to_string(column_) + what);
+    }
+
+    /// The current character as a message names it.
+    std::string name() const { return nameCharacter(body_, current(), at_); }
+
+private:
+    Character current() const
+    {
+        const Character c = characterAt(body_, at_);
+        if (c.codePoint < 0) fail(notADigit(body_, at_, column_));
+        return c;
+    }
+
+    std::string_view whole_;
+    std::string_view body_;
+    std::size_t at_ = 0;
+    std::size_t column_ = 1;
+};
+
+} // namespace
+} // namespace detail
+
+WrittenNumber readWrittenNumber(std::string_view text)
+{
+    using namespace detail;
+    std::string_view body = text;
+    if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
+    Scanner s(text, body);
+    WrittenNumber number;
+
+    while (isBlank(s.peek()))
+        s.advance();
+    if (s.peek() == '+' || s.peek() == '-' || s.peek() == kMinusSign) {
+        number.negative = s.peek() != '+';
+        s.advance();
+    }
+
+    // Integer digits, in groups of three after the first when grouped.
+    std::size_t group = 0; // digits in the current group
+    std::int32_t separator = 0;
+    std::size_t separatorColumn = 0;
+    for (;;) {
+        const std::int32_t c = s.peek();
+        if (isDigit(c)) {
+            number.integer += static_cast<char>(c);
+            ++group;
+            s.advance();
+        } else if (isGroupSeparator(c) && !number.integer.empty() && isDigit(s.peekNext())) {
+            if (separator == 0) {
+                if (group > 3) s.fail("the first group must have one to three digits");
+                separator = c;
+                separatorColumn = s.column();
+            } else if (c != separator) {
+                s.failHere(" differs from the group separator at column " +
+                           std::to_string(separatorColumn));
+            } else if (group != 3) {
+                s.fail("a group after a separator must have three digits");
+            }
+            group = 0;
+            s.advance();
+        } else {
+            break;
+        }
+    }
+    if (separator != 0 && group != 3) s.fail("a group after a separator must have three digits");
+
+    const bool hasDecimalSeparator = isDecimalSeparator(s.peek());
+    if (hasDecimalSeparator) {
+        s.advance();
+        while (isDigit(s.peek())) {
+            number.fraction += static_cast<char>(s.peek());
+            s.advance();
+        }
+        if (isDecimalSeparator(s.peek()))
+            s.fail("a second decimal separator at column " + std::to_string(s.column()));
+    }
+
+    // Blanks may follow; anything after them is an error that names the blank
+    // when it splits digits.
+    if (s.atEnd() || !isBlank(s.peek())) {
+        if (!s.atEnd()) s.failHere(" is not a digit");
+    } else {
+        const std::int32_t blank = s.peek();
+        const std::size_t blankColumn = s.column();
+        const std::string blankName = s.name();
+        s.advance();
+        const std::int32_t second = s.peek();
+        while (isBlank(s.peek()))
+            s.advance();
+        if (!s.atEnd()) {
+            const std::int32_t c = s.peek();
+            const std::string where = blankName + " at column " + std::to_string(blankColumn);
+            if (isDigit(c) && hasDecimalSeparator)
+                s.fail(where + ": the digits after the decimal separator are not grouped");
+            if (isDigit(c) && !number.integer.empty() && isGroupSeparator(blank) && isBlank(second))
+                s.fail("more than one separator at column " + std::to_string(blankColumn));
+            if (isDigit(c) && !number.integer.empty())
+                s.fail(where + " cannot separate groups of digits");
+            if (isDigit(c)) s.fail(where + " is not a digit");
+            if (isDecimalSeparator(c)) s.fail(where + " stands before the decimal separator");
+            s.failHere(" is not a digit");
+        }
+    }
+    if (number.integer.empty() && number.fraction.empty()) s.fail("no digits");
+    return number;
+}
+
+std::string_view dropByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+} // namespace dervolis::numbers

@@ -1,0 +1,16 @@
+// A short note at a field that says why an edit of the user's was not taken: a
+// tooltip under the field's caret that goes away by itself, or at the next click
+// or change of focus. The window's fields show their refusals this way, so that
+// the user is told instead of finding the text unchanged.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace dervolis::ui {
+
+/// Shows `text` (already translated) as a tooltip under the caret of `field`.
+void showRefusalTip(QWidget* field, const QString& text);
+
+} // namespace dervolis::ui
