@@ -4,8 +4,12 @@
 #include "dervolis/dervolis.h"
 
 #include "convert/conversion_error.h"
+#include "numbers/amount.h"
+#include "numbers/currencies.h"
 #include "numbers/words.h"
 #include "numbers/written_number.h"
+
+#include <utility>
 
 #ifndef DERVOLIS_VERSION
 #define DERVOLIS_VERSION "unknown"
@@ -15,8 +19,7 @@ namespace dervolis {
 namespace {
 
 /// Runs `convert`, turning the errors of the layers below into NumberError.
-template <class Function>
-auto translated(Function convert) -> decltype(convert())
+template <class Function> auto translated(Function convert) -> decltype(convert())
 {
     try {
         return convert();
@@ -47,9 +50,8 @@ std::string words(std::string_view written, Options options)
 {
     return translated([&] {
         return numbers::decimalWords(
-            written,
-            {options.feminine ? numbers::Gender::Feminine : numbers::Gender::Masculine,
-             options.lowercase});
+            written, {options.feminine ? numbers::Gender::Feminine : numbers::Gender::Masculine,
+                      options.lowercase});
     });
 }
 
@@ -71,6 +73,31 @@ std::string integer_digits(std::string_view text)
 std::string fraction_digits(std::string_view text)
 {
     return translated([&] { return numbers::readFractionWords(text); });
+}
+
+std::string amount(std::string_view written, AmountOptions options)
+{
+    return translated([&] {
+        return numbers::amountWords(
+            written, options.currency,
+            {options.cents_digits, options.omit_zero_cents, options.lowercase});
+    });
+}
+
+ReadAmount read_amount(std::string_view text, Separator separator)
+{
+    return translated([&] {
+        auto read = numbers::readAmountWords(text, separatorOf(separator));
+        return ReadAmount{std::move(read.digits), std::move(read.code)};
+    });
+}
+
+std::vector<std::string> currencies()
+{
+    std::vector<std::string> codes;
+    for (const auto& currency : numbers::currencies())
+        codes.emplace_back(currency.code);
+    return codes;
 }
 
 } // namespace dervolis

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #if defined(__GNUC__)
 #define DERVOLIS_EXPORT __attribute__((visibility("default")))
@@ -39,6 +40,20 @@ struct FractionOptions {
 /// The decimal separator that digits are written with.
 enum class Separator { Comma, Point };
 
+/// How amounts of money are put into words.
+struct AmountOptions {
+    std::string_view currency = "EUR"; ///< ISO 4217 code, any letter case (see currencies())
+    bool cents_digits = false;         ///< cents as digits ("56 ct") instead of words
+    bool omit_zero_cents = false;      ///< no "nulis centų" when there are no cents
+    bool lowercase = false;            ///< no capital initial
+};
+
+/// An amount read from words: its digits ("1234,56") and its currency's code ("EUR").
+struct ReadAmount {
+    std::string amount;
+    std::string currency;
+};
+
 /// The version of the library, e.g. "0.1.0".
 DERVOLIS_EXPORT const char* version() noexcept;
 
@@ -60,5 +75,18 @@ DERVOLIS_EXPORT std::string integer_digits(std::string_view text);
 /// The digits after the separator that fraction words name: "trys tūkstantosios" → "003".
 /// Throws NumberError.
 DERVOLIS_EXPORT std::string fraction_digits(std::string_view text);
+
+/// The words of an amount of money, a written number with at most two fraction digits:
+/// "21,01" → "Dvidešimt vienas euras vienas centas". Throws NumberError, also for an unknown
+/// currency.
+DERVOLIS_EXPORT std::string amount(std::string_view written, AmountOptions options = {});
+
+/// The amount and currency that words name: "penki eurai" → {"5,00", "EUR"}; any case, marks
+/// optional, cents in words, as digits ("56 ct") or missing. Throws NumberError.
+DERVOLIS_EXPORT ReadAmount read_amount(std::string_view text,
+                                       Separator separator = Separator::Comma);
+
+/// The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first.
+DERVOLIS_EXPORT std::vector<std::string> currencies();
 
 } // namespace dervolis

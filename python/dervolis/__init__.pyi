@@ -20,3 +20,19 @@ def integer_digits(text: str) -> str:
 
 def fraction_digits(text: str) -> str:
     """The digits after the separator that fraction words name: fraction_digits("trys tūkstantosios") gives "003"."""
+
+def amount(
+    written: str,
+    *,
+    currency: str = "EUR",
+    cents_digits: bool = False,
+    omit_zero_cents: bool = False,
+    lowercase: bool = False,
+) -> str:
+    """The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas"."""
+
+def read_amount(text: str, *, point: bool = False) -> tuple[str, str]:
+    """The amount and currency that words name: read_amount("penki eurai") gives ("5,00", "EUR")."""
+
+def currencies() -> list[str]:
+    """The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first."""

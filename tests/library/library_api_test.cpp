@@ -54,14 +54,30 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"FractionWordsLowercase", [] { return fraction_words("05", {.lowercase = true}); },
              "penkios šimtosios"},
         Call{"Digits", [] { return digits("du šimtai trys"); }, "203"},
-        Call{"DigitsDecimal", [] { return digits("Dvylika sveikų penkios šimtosios"); },
-             "12,05"},
-        Call{"DigitsPoint", [] { return digits("dvylika sveiku penkios simtosios", Separator::Point); },
-             "12.05"},
+        Call{"DigitsDecimal", [] { return digits("Dvylika sveikų penkios šimtosios"); }, "12,05"},
+        Call{"DigitsPoint",
+             [] { return digits("dvylika sveiku penkios simtosios", Separator::Point); }, "12.05"},
         Call{"DigitsNegative", [] { return digits("minus trys sveiki penkios dešimtosios"); },
              "-3,5"},
         Call{"IntegerDigits", [] { return integer_digits("penki tukstanciai dvidesimt"); }, "5020"},
         Call{"FractionDigits", [] { return fraction_digits("trys tūkstantosios"); }, "003"},
+        Call{"Amount", [] { return amount("1234,56"); },
+             "Vienas tūkstantis du šimtai trisdešimt keturi eurai penkiasdešimt šeši centai"},
+        Call{"AmountZeroCents", [] { return amount("1"); }, "Vienas euras nulis centų"},
+        Call{"AmountOptions",
+             [] {
+                 return amount("2", {.currency = "SEK", .cents_digits = true, .lowercase = true});
+             },
+             "dvi Švedijos kronos 00 erių"},
+        Call{"AmountOmitZeroCents", [] { return amount("1000000", {.omit_zero_cents = true}); },
+             "Vienas milijonas eurų"},
+        Call{"ReadAmount",
+             [] {
+                 auto read = read_amount("Penki JAV doleriai 56 ct", Separator::Point);
+                 return read.amount + " " + read.currency;
+             },
+             "5.56 USD"},
+        Call{"Currencies", [] { return currencies().front(); }, "EUR"},
         Call{"Version", [] { return std::string(version()); }, DERVOLIS_VERSION}),
     callName);
 
@@ -109,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FractionWordsNotADigit", [] { fraction_words("5x"); }, "'x'"},
         Refusal{"DigitsUnknownWord", [] { digits("du šimtai kažkas"); }, "kažkas"},
         Refusal{"IntegerDigitsUnknownWord", [] { integer_digits("penki obuoliai"); }, "obuoliai"},
-        Refusal{"FractionDigitsUnknownWord", [] { fraction_digits("trys kėdės"); }, "kėdės"}),
+        Refusal{"FractionDigitsUnknownWord", [] { fraction_digits("trys kėdės"); }, "kėdės"},
+        Refusal{"AmountThreeFractionDigits", [] { amount("12,345"); },
+                "an amount has at most two digits after the decimal separator"},
+        Refusal{"AmountUnknownCurrency", [] { amount("1", {.currency = "XYZ"}); }, "XYZ"},
+        Refusal{"ReadAmountNoCurrency", [] { read_amount("penki"); }, "no currency"}),
     refusalName);
 
 } // namespace

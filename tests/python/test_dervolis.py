@@ -73,6 +73,40 @@ def test_part_digits(function, text, expected):
 
 
 @pytest.mark.parametrize(
+    "written, options, expected",
+    [
+        pytest.param("1234,56", {}, "Vienas tūkstantis du šimtai trisdešimt keturi eurai penkiasdešimt šeši centai", id="euros"),
+        pytest.param("1", {}, "Vienas euras nulis centų", id="zero-cents"),
+        pytest.param("1", {"omit_zero_cents": True}, "Vienas euras", id="zero-cents-omitted"),
+        pytest.param("12,5", {"cents_digits": True}, "Dvylika eurų 50 ct", id="cents-digits"),
+        pytest.param("21,01", {"currency": "USD", "lowercase": True}, "dvidešimt vienas JAV doleris vienas centas", id="dollars-lowercase"),
+        pytest.param("2", {"currency": "sek"}, "Dvi Švedijos kronos nulis erių", id="feminine-currency"),
+    ],
+)
+def test_amount(written, options, expected):
+    check(dervolis.amount(written, **options), expected)
+
+
+@pytest.mark.parametrize(
+    "text, options, expected",
+    [
+        pytest.param("penki eurai", {}, ("5,00", "EUR"), id="no-cents"),
+        pytest.param("Vienas tūkstantis du šimtai trisdešimt keturi eurai 56 ct", {"point": True}, ("1234.56", "EUR"), id="cents-digits-point"),
+        pytest.param("DVIDESIMT VIENAS JAV DOLERIS VIENAS CENTAS", {}, ("21,01", "USD"), id="dollars-upper-unmarked"),
+        pytest.param(dervolis.amount("-1000000,10", currency="GBP"), {}, ("-1000000,10", "GBP"), id="round-trip-negative"),
+    ],
+)
+def test_read_amount(text, options, expected):
+    assert dervolis.read_amount(text, **options) == expected
+
+
+def test_currencies():
+    codes = dervolis.currencies()
+    assert codes[0] == "EUR"
+    assert {"USD", "GBP", "PLN", "SEK", "NOK", "DKK"} <= set(codes)
+
+
+@pytest.mark.parametrize(
     "call, message",
     [
         pytest.param(lambda: dervolis.words("12a"), "\"12a\": 'a' at column 3 is not a digit", id="words-not-a-digit"),
@@ -82,6 +116,10 @@ def test_part_digits(function, text, expected):
         pytest.param(lambda: dervolis.digits("du šimtai kažkas"), "kažkas", id="digits-unknown-word"),
         pytest.param(lambda: dervolis.integer_digits("penki obuoliai"), "obuoliai", id="integer-digits-unknown-word"),
         pytest.param(lambda: dervolis.fraction_digits("trys kėdės"), "kėdės", id="fraction-digits-unknown-word"),
+        pytest.param(lambda: dervolis.amount("12,345"), "an amount has at most two digits after the decimal separator", id="amount-three-cents-digits"),
+        pytest.param(lambda: dervolis.amount("1", currency="XYZ"), "XYZ", id="amount-unknown-currency"),
+        pytest.param(lambda: dervolis.read_amount("penki eurai šimtas centų"), "šimtas centų", id="read-amount-hundred-cents"),
+        pytest.param(lambda: dervolis.read_amount("penki"), "no currency", id="read-amount-no-currency"),
     ],
 )
 def test_refusals(call, message):
@@ -126,4 +164,6 @@ def test_stub_signature_matches_the_module(name):
     signature = function.__doc__.splitlines()[0]
     node = stub_functions()[name]
     stub = f"{name}({ast.unparse(node.args)}) -> {ast.unparse(node.returns)}"
+    # pybind11 writes typing's names (Tuple[str, str]) where the stub has the builtins'.
+    signature = re.sub(r"\b(Tuple|List)\[", lambda m: m[1].lower() + "[", signature)
     check(re.sub(r"\s+", "", stub), re.sub(r"\s+", "", signature))
