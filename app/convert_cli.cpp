@@ -1,5 +1,6 @@
 #include "app/convert_cli.h"
 
+#include "numbers/amount.h"
 #include "numbers/words.h"
 #include "numbers/written_number.h"
 
@@ -26,6 +27,9 @@ constexpr std::string_view kUsage =
     "Usage: dervolis-convert words [--feminine] [--lowercase] [NUMBER...]\n"
     "       dervolis-convert words --fraction [--lowercase] [DIGITS...]\n"
     "       dervolis-convert digits [--fraction] [--point] [WORDS...]\n"
+    "       dervolis-convert amount [--currency CODE] [--cents-digits] [--no-zero-cents]\n"
+    "                               [--lowercase] [AMOUNT...]\n"
+    "       dervolis-convert amount --read [--point] [WORDS...]\n"
     "       dervolis-convert --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -38,12 +42,22 @@ constexpr std::string_view kHelp =
     "               spaces (1 000 000), and a decimal comma or point.\n"
     "  digits       words to digits: \"du šimtai trys\" gives 203, \"minus dvylika\n"
     "               sveikų penkios šimtosios\" gives -12,05\n"
+    "  amount       amounts of money to words: 1234,56 gives \"Vienas tūkstantis du\n"
+    "               šimtai trisdešimt keturi eurai penkiasdešimt šeši centai\"; at\n"
+    "               most two digits after the decimal separator (12,5 is 12,50)\n"
+    "  amount --read  the words of an amount to digits and the currency's code:\n"
+    "               \"penki JAV doleriai 5 ct\" gives \"5,05 USD\"\n"
     "  --fraction   only the digits after the decimal separator, as a fraction:\n"
     "               05 gives \"Penkios šimtosios\" and back\n"
     "  --feminine   words: whole numbers for feminine nouns: 21 gives\n"
     "               \"Dvidešimt viena\", 2 gives \"Dvi\"\n"
-    "  --lowercase  words: no capital initial, for words inside a sentence\n"
-    "  --point      digits: write a decimal point instead of a decimal comma\n"
+    "  --lowercase  words, amount: no capital initial, for words inside a sentence\n"
+    "  --point      digits, amount --read: write a decimal point instead of a\n"
+    "               decimal comma\n"
+    "  --currency CODE  amount: the currency, EUR by default; CODE is one of\n"
+    "               EUR, USD, GBP, PLN, SEK, NOK, DKK (any case)\n"
+    "  --cents-digits   amount: cents in digits: \"... eurai 56 ct\"\n"
+    "  --no-zero-cents  amount: no \"nulis centų\" when the cents are zero\n"
     "  --           ends the options; later arguments are operands even when\n"
     "               they begin with '-' (after 'words', -5 is a number anyway)\n"
     "  --help       shows this text\n"
@@ -70,6 +84,10 @@ struct Options {
     bool feminine = false;
     bool lowercase = false;
     bool point = false;
+    bool read = false;
+    bool centsDigits = false;
+    bool noZeroCents = false;
+    std::string_view currency; ///< the value of --currency; empty when not given
 };
 
 struct Flag {
@@ -82,7 +100,13 @@ constexpr Flag kFlags[] = {
     {"--feminine", &Options::feminine},
     {"--lowercase", &Options::lowercase},
     {"--point", &Options::point},
+    {"--read", &Options::read},
+    {"--cents-digits", &Options::centsDigits},
+    {"--no-zero-cents", &Options::noZeroCents},
 };
+
+/// The one option that takes a value: --currency CODE or --currency=CODE.
+constexpr std::string_view kCurrencyFlag = "--currency";
 
 /// Converts one line (never empty) into `result`; throws numbers::NumberError.
 using LineConversion = void (*)(const Options&, std::string_view line, std::string& result);
@@ -94,8 +118,14 @@ struct Command {
     bool signedOperands;     ///< "-5" is an operand, not an option
     bool blankLinesAreEmpty; ///< a line of blanks gives an empty line, not a failure
     LineConversion convert;
-    const char* (*conflict)(const Options&); ///< a combination of options it refuses, or null
+    std::string (*conflict)(const Options&); ///< what is wrong with its options, or ""
 };
+
+bool isBlank(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
 
 void wordsOfLine(const Options& options, std::string_view line, std::string& result)
 {
@@ -118,16 +148,53 @@ void digitsOfLine(const Options& options, std::string_view line, std::string& re
                                                                : numbers::Separator::Comma);
 }
 
-const char* wordsConflict(const Options& options)
+std::string wordsConflict(const Options& options)
 {
     if (options.fraction && options.feminine)
         return "--feminine does not go with --fraction (fraction words are feminine anyway)";
-    return nullptr;
+    return {};
+}
+
+void amountOfLine(const Options& options, std::string_view line, std::string& result)
+{
+    if (!options.read) {
+        result = numbers::amountWords(line, options.currency.empty() ? "EUR" : options.currency,
+                                      {.centsAsDigits = options.centsDigits,
+                                       .omitZeroCents = options.noZeroCents,
+                                       .lowercase = options.lowercase});
+        return;
+    }
+    // As for digits, a line of blanks names nothing and is no failure.
+    if (isBlank(line)) return;
+    const numbers::AmountDigits amount = numbers::readAmountWords(
+        line, options.point ? numbers::Separator::Point : numbers::Separator::Comma);
+    result = amount.digits + ' ' + amount.code;
+}
+
+std::string amountConflict(const Options& options)
+{
+    if (options.read) {
+        for (const auto& [given, name] :
+             {std::pair{!options.currency.empty(), "--currency (the words name the currency)"},
+              std::pair{options.centsDigits, "--cents-digits"},
+              std::pair{options.noZeroCents, "--no-zero-cents"},
+              std::pair{options.lowercase, "--lowercase"}}) {
+            if (given) return std::string("--read does not go with ") + name;
+        }
+        return {};
+    }
+    if (options.point) return "--point goes only with --read";
+    if (!options.currency.empty() && !numbers::findCurrency(options.currency))
+        return "unknown currency " + quoteText(options.currency) + " (the currencies are " +
+               numbers::currencyCodes() + ")";
+    return {};
 }
 
 constexpr Command kCommands[] = {
     {"words", "--fraction --feminine --lowercase", true, false, wordsOfLine, wordsConflict},
     {"digits", "--fraction --point", false, true, digitsOfLine, nullptr},
+    {"amount", "--currency --cents-digits --no-zero-cents --lowercase --read --point", true, false,
+     amountOfLine, amountConflict},
 };
 
 /// What the command line asks for.
@@ -188,7 +255,8 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
 {
     Request request;
     bool optionsEnded = false;
-    for (const std::string_view arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
         const bool operand =
             request.command && request.command->signedOperands && isNegativeNumber(arg);
         const bool isOption = !optionsEnded && !operand && arg.size() > 1 && arg.front() == '-';
@@ -201,6 +269,14 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
             } else if (arg == "--version") {
                 request.action = Request::Action::Version;
                 return request;
+            } else if (arg == kCurrencyFlag || arg.starts_with(std::string(kCurrencyFlag) + "=")) {
+                if (arg == kCurrencyFlag && i + 1 == args.size()) {
+                    usageError(err, "--currency needs a currency code, such as EUR");
+                    return std::nullopt;
+                }
+                request.options.currency =
+                    arg == kCurrencyFlag ? args[++i] : arg.substr(kCurrencyFlag.size() + 1);
+                request.givenFlags.emplace_back(kCurrencyFlag);
             } else {
                 const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
                                                [&](const Flag& f) { return f.name == arg; });
@@ -234,7 +310,8 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
         }
     }
     if (request.command->conflict) {
-        if (const char* conflict = request.command->conflict(request.options)) {
+        if (const std::string conflict = request.command->conflict(request.options);
+            !conflict.empty()) {
             usageError(err, conflict);
             return std::nullopt;
         }
@@ -265,12 +342,6 @@ std::string oneLine(std::string_view message)
     }
     if (message.size() > kMaxMessage) line += "...";
     return line;
-}
-
-bool isBlank(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
 }
 
 void reportSystemError(std::FILE* err, std::string_view what, int error)

@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/edit_control.h"
 #include "ui/exception_report.h"
+#include "ui/focus_frame.h"
 #include "ui/memo_control.h"
 #include "ui/timer.h"
 
@@ -37,6 +38,20 @@ void setFieldColor(QWidget* field, const QColor& color)
     QPalette p = field->palette();
     p.setColor(QPalette::Base, color);
     field->setPalette(p);
+}
+
+// The window and its fields have fixed light colours, so their text has a fixed
+// dark one, whatever the desktop's palette: black text, white on dark blue where
+// selected. The separator is drawn in the window's text colour.
+void fixTextColors(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(80, 80, 80));
+    p.setColor(QPalette::Highlight, kFocusFrameColor);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    widget->setPalette(p);
 }
 
 QFont fieldFont(const QString& family)
@@ -77,6 +92,9 @@ TForm1::TForm1(QWidget* parent)
     setFieldColor(Edit2, kGradientInactiveCaption);
     setFieldColor(Memo1, kGradientActiveCaption);
     setFieldColor(Memo2, kGradientInactiveCaption);
+    for (QWidget* widget : std::initializer_list<QWidget*>{this, Edit1, Edit2, Memo1, Memo2})
+        fixTextColors(widget);
+    new FieldFocusFrame({Edit1, Edit2, Memo1, Memo2}, this);
     Edit1->setLengthLimit(15);
     Edit2->setLengthLimit(14);
     anchorToBottom(Memo1);
@@ -192,8 +210,10 @@ void TForm1::Edit1Change()
         MATS = false;
         return;
     }
+    const QString words = keistiiteksta(*Edit1); // a failure leaves no flag set
     EATS = true;
-    Memo1->writeText(keistiiteksta(*Edit1));
+    Memo1->writeText(words);
+    EATS = false; // a write that changed nothing raised no echo: none is awaited
 }
 
 void TForm1::Memo1Change()
@@ -202,8 +222,10 @@ void TForm1::Memo1Change()
         EATS = false;
         return;
     }
+    const QString digits = keistiiskaiciu(*Memo1);
     MATS = true;
-    Edit1->writeText(keistiiskaiciu(*Memo1));
+    Edit1->writeText(digits);
+    MATS = false;
 }
 
 void TForm1::Edit2Change()
@@ -212,8 +234,10 @@ void TForm1::Edit2Change()
         MATS2 = false;
         return;
     }
+    const QString words = keistiiteksta(*Edit2);
     EATS2 = true;
-    Memo2->writeText(keistiiteksta(*Edit2));
+    Memo2->writeText(words);
+    EATS2 = false;
 }
 
 void TForm1::Memo2Change()
@@ -222,8 +246,10 @@ void TForm1::Memo2Change()
         EATS2 = false;
         return;
     }
+    const QString digits = keistiiskaiciu(*Memo2);
     MATS2 = true;
-    Edit2->writeText(keistiiskaiciu(*Memo2));
+    Edit2->writeText(digits);
+    MATS2 = false;
 }
 
 // The first click or key press ends the demonstration; later ones change nothing.

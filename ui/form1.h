@@ -5,18 +5,22 @@
 // and EditControl turns that into changed(). connectEvents() wired changed() to
 // TForm1::Edit1Change through guarded(), which catches whatever a handler throws
 // and reports it (exception_report.h). Edit1Change finds MATS clear (the change
-// did not come from Memo1), sets EATS and calls keistiiteksta(*Edit1): the field's
-// Name picks the integer mode, the core (convert/to_words.h) turns "12" into
-// "Dvylika". The handler writes that into Memo1 (MemoControl::writeText, which
-// compares first). The write raises Memo1Change at once, inside the write; it
-// finds EATS set, clears it and converts nothing. Back in Edit1Change the write
-// returns, and the keystroke is done: all four flags are clear again.
+// did not come from Memo1) and calls keistiiteksta(*Edit1): the field's Name
+// picks the integer mode, the core (convert/to_words.h) turns "12" into
+// "Dvylika". Only then does it set EATS and write the words into Memo1
+// (MemoControl::writeText, which compares first). The write raises Memo1Change at
+// once, inside the write; it finds EATS set, clears it and converts nothing. Back
+// in Edit1Change the write returns and the handler clears EATS itself: a write
+// that changed nothing raised no change event, and no later change of Memo1 may
+// be taken for its echo. The keystroke is done with all four flags clear.
 //
 // Typing in a word area runs the same road the other way, through keistiiskaiciu
-// and MATS (MATS2 and EATS2 for the fraction column). When a write changes
-// nothing, no change event comes and the flag stays set: the partner's next
-// change is then taken for the echo. A click or key press in a field, or a click
-// on the window itself, disables Timer1 and so ends the demonstration
+// and MATS (MATS2 and EATS2 for the fraction column). A conversion that fails
+// throws before any flag is set: the error is reported, the partner keeps its
+// text, and the next change of either field converts again. Between events all
+// four flags are clear, so each column's two fields always show one number,
+// except right after a reported error. A click or key press in a field, or a
+// click on the window itself, disables Timer1 and so ends the demonstration
 // (form1_demonstration.cpp), whose ticks type into the same fields.
 #pragma once
 
@@ -43,8 +47,8 @@ public:
     MemoControl* Memo2;
     Timer* Timer1 = nullptr;
 
-    // Echo flags: set just before a handler writes the partner field, tested and
-    // cleared by the partner's change handler.
+    // Echo flags: set only while a handler writes the partner field; the partner's
+    // change handler, running inside that write, takes its change for the echo.
     bool MATS = false;  ///< Edit1 has just been written from Memo1
     bool EATS = false;  ///< Memo1 has just been written from Edit1
     bool MATS2 = false; ///< Edit2 has just been written from Memo2

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "convert/mode.h"
+#include "convert/to_words.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -109,6 +110,18 @@ inline std::string_view significantDigits(std::string_view digits, convert::Mode
     }
     const auto last = digits.find_last_not_of('0');
     return last == std::string_view::npos ? "0" : digits.substr(0, last + 1);
+}
+
+/// Whether putting the digits into words raises the conversion error, as it must past
+/// the limits.
+inline bool wordsRefused(std::string_view digits, convert::Mode mode)
+{
+    try {
+        convert::keistiiteksta(digits, mode);
+    } catch (const convert::ConversionError&) {
+        return true;
+    }
+    return false;
 }
 
 inline bool allAsciiDigits(std::string_view text)

@@ -1,32 +1,69 @@
 // Words to digits on arbitrary bytes: malformed UTF-8, NUL and control bytes,
 // stray marks and real number words mixed. The result is empty or ASCII digits,
-// and a result is already in the form that its own words read back to.
+// and a result is already in the form that its own words read back to. The
+// readers of the numbers layer give the same digits within the limits and
+// refuse, with a message, what is empty or past them.
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "fuzz_support.h"
+#include "numbers/words.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using namespace dervolis;
 using convert::Mode;
 
+namespace {
+
+/// The digits that the numbers layer reads, or nothing when it refuses the text.
+std::optional<std::string> readChecked(std::string_view text, Mode mode)
+{
+    try {
+        return mode == Mode::Integer ? numbers::readIntegerWords(text)
+                                     : numbers::readFractionWords(text);
+    } catch (const numbers::NumberError& e) {
+        const std::string_view message = e.what();
+        fuzz::require(!message.empty() && fuzz::isValidUtf8(message) && message.size() < 1000 &&
+                          message.find('\n') == std::string_view::npos,
+                      "a refusal is one readable, bounded line", mode, text, message);
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto [mode, text] = fuzz::splitInput(data, size);
     const std::string digits = convert::keistiiskaiciu(text, mode);
+    const std::optional<std::string> checked = readChecked(text, mode);
+    if (checked)
+        fuzz::require(*checked == digits && digits.size() <= fuzz::maxDigits(mode),
+                      "the numbers layer accepts only the digits within the limit", mode, text,
+                      *checked);
     if (digits.empty()) return 0;
     fuzz::require(fuzz::allAsciiDigits(digits), "the result is only ASCII digits", mode, text,
                   digits);
+    if (mode == Mode::Integer)
+        fuzz::require(checked.has_value() == (digits.size() <= convert::kMaxIntegerDigits),
+                      "integer words are refused exactly past the limit", mode, text, digits);
+    else if (digits.size() > convert::kMaxFractionDigits)
+        fuzz::require(!checked, "fraction words past the limit are refused", mode, text, digits);
     if (digits == "0") return 0;
     if (mode == Mode::Integer)
         fuzz::require(digits.front() != '0', "an integer has no leading zero", mode, text, digits);
     else
         fuzz::require(digits.back() != '0', "a fraction has no trailing zero", mode, text, digits);
 
-    // Within the length that words reach, the digits' own words read back to them.
-    if (digits.size() > fuzz::maxDigits(mode)) return 0;
+    // Past the length that words reach the digits have no words of their own.
+    if (digits.size() > fuzz::maxDigits(mode)) {
+        fuzz::require(fuzz::wordsRefused(digits, mode), "digits past the limit get no words", mode,
+                      text, digits);
+        return 0;
+    }
     const std::string words = convert::keistiiteksta(digits, mode);
     fuzz::require(convert::keistiiskaiciu(words, mode) == digits,
                   "the words of the result read back to it", mode, text, words);

@@ -1,6 +1,6 @@
 // Digits to words on arbitrary bytes. Whatever the text, the conversion either
 // gives well-formed UTF-8 on one line or raises its conversion error; a text of
-// digits raises only when it has more digits than the words reach.
+// digits raises exactly when it has more digits than the words reach.
 #include "convert/to_words.h"
 #include "fuzz_support.h"
 
@@ -31,5 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(words.find_first_of("\r\n") == std::string::npos, "words stay on one line", mode,
                   text, words);
     fuzz::require(!digits || !words.empty(), "digits always give words", mode, text, words);
+    fuzz::require(!digits || fuzz::significantDigits(text, mode).size() <= fuzz::maxDigits(mode),
+                  "digits past the limit never give words", mode, text, words);
     return 0;
 }

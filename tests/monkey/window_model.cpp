@@ -73,16 +73,19 @@ void WindowModel::editChanged(int column)
         MATS[column] = false;
         return;
     }
-    EATS[column] = true;
     std::string words;
     try {
         words = convert::keistiiteksta(edit[column].toStdString(), modeOf(column));
     } catch (const convert::ConversionError& error) {
-        // Reported; the word area keeps its text and EATS stays set.
+        // Reported; the word area keeps its text and no flag is set.
         reported << QString::fromUtf8(error.what());
         return;
     }
+    // The flag is up only during the write: a write that changes nothing raises
+    // no change event, and nothing waits for one afterwards.
+    EATS[column] = true;
     writeMemo(column, QString::fromStdString(words));
+    EATS[column] = false;
 }
 
 void WindowModel::memoChanged(int column)
@@ -91,9 +94,11 @@ void WindowModel::memoChanged(int column)
         EATS[column] = false;
         return;
     }
+    const QString digits =
+        QString::fromStdString(convert::keistiiskaiciu(memo[column].toStdString(), modeOf(column)));
     MATS[column] = true;
-    writeEdit(column, QString::fromStdString(
-                          convert::keistiiskaiciu(memo[column].toStdString(), modeOf(column))));
+    writeEdit(column, digits);
+    MATS[column] = false;
 }
 
 void WindowModel::userActs()

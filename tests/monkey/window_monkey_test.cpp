@@ -2,7 +2,9 @@
 // timer ticks from fixed seeds, with a model of the synchronisation beside the
 // window (window_model.h). After every event the four field texts, the four echo
 // flags, the timer, the demonstration's state and the reported errors of window
-// and model must agree.
+// and model must agree. Apart from the model, the window must also keep the
+// user's own rule: each column's digit field and word area show the same number,
+// unless that column's last change was just reported as a conversion error.
 //
 // Each episode is a fresh window. It first lets the demonstration run for a
 // while, with resizes and pastes from the context menu (neither stops it) in
@@ -11,6 +13,7 @@
 // and Escape, pasting texts of all kinds (also 100 KB ones), clicking and resizing.
 //
 // MONKEY_TRACE=1 in the environment prints every event with the model's state.
+#include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "ui/edit_control.h"
 #include "ui/exception_report.h"
@@ -21,6 +24,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextCursor>
 #include <cstdio>
@@ -493,9 +497,60 @@ private:
 
     // --- Comparison --------------------------------------------------------------
 
+    // A digit string as the number it shows: the zeros that carry no value dropped,
+    // "0" for zeros alone.
+    static QString number(QString digits, int column)
+    {
+        if (digits.isEmpty()) return digits;
+        if (column == 0)
+            while (digits.size() > 1 && digits.front() == u'0')
+                digits.remove(0, 1);
+        else
+            while (digits.size() > 1 && digits.back() == u'0')
+                digits.chop(1);
+        return digits;
+    }
+
+    static bool convertible(const QString& digits, int column)
+    {
+        try {
+            dervolis::convert::keistiiteksta(digits.toStdString(), modeOf(column));
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    static dervolis::convert::Mode modeOf(int column)
+    {
+        return column == 0 ? dervolis::convert::Mode::Integer : dervolis::convert::Mode::Fraction;
+    }
+
+    // Why the column's two fields show different numbers, or "" when they agree or
+    // the disagreement was just reported. Read from the window alone, not the model.
+    std::string outOfStep(int column)
+    {
+        const QString digits = edit(column)->text();
+        const QString words = memo(column)->text();
+        if (digits != seen_[column][0] || words != seen_[column][1]) {
+            // The column changed in this event: an error reported now excuses it,
+            // as long as its digits really cannot be put into words.
+            excused_[column] = reported_.size() > reportedBefore_ && !convertible(digits, column);
+            seen_[column][0] = digits;
+            seen_[column][1] = words;
+        }
+        const QString read = QString::fromStdString(
+            dervolis::convert::keistiiskaiciu(words.toStdString(), modeOf(column)));
+        if (excused_[column] || number(digits, column) == number(read, column)) return {};
+        return "column " + std::to_string(column + 1) + " out of step: the digits " +
+               shown(digits) + " but the words read " + shown(read);
+    }
+
     bool check(const std::string& event)
     {
         ++events_;
+        const qsizetype reportedNow = reported_.size();
+        const auto remember = qScopeGuard([&] { reportedBefore_ = reportedNow; });
         recent_.push_back(event);
         if (recent_.size() > 40) recent_.pop_front();
 
@@ -526,6 +581,8 @@ private:
                 << ", below its minimum of 200x160";
         if (!reported_.isEmpty() && reported_.size() == model_.reported.size())
             text("last error", reported_.last(), model_.reported.last());
+        for (const int column : {0, 1})
+            if (std::string why = outOfStep(column); !why.empty()) out << "\n  " << why;
         if (trace_)
             std::fprintf(
                 stderr,
@@ -554,6 +611,9 @@ private:
     dervolis::ui::ExceptionReporter previousReporter_;
     int events_ = 0;
     std::deque<std::string> recent_;
+    qsizetype reportedBefore_ = 0;     ///< errors reported before the event being checked
+    QString seen_[2][2];               ///< each column's digits and words at the last check
+    bool excused_[2] = {false, false}; ///< the column's last change was reported as an error
     bool trace_ = qEnvironmentVariableIsSet("MONKEY_TRACE"); ///< every event and the model's state
 };
 

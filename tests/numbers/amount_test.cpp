@@ -3,6 +3,7 @@
 // refusals with their messages, and the round trip words → amount.
 #include "numbers/amount.h"
 #include "numbers/currencies.h"
+#include "support/named_rows.h"
 #include "support/same_text.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ using dervolis::numbers::NumberError;
 using dervolis::numbers::readAmount;
 using dervolis::numbers::readAmountWords;
 using dervolis::numbers::Separator;
+using dervolis::test::nameOfRow;
+using dervolis::test::PrintTo;
 using dervolis::test::sameText;
 
 /// The message of the NumberError that `action` throws, or "(no error)".
@@ -46,23 +49,6 @@ struct WordsRow {
     AmountOptions options;
     std::string expected;
 };
-
-/// Shows a table row by its name; sameText shows the texts themselves on a mismatch.
-template <typename Row>
-requires requires(const Row& row)
-{
-    row.name;
-}
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-/// The test name of a table row.
-template <typename Row> std::string rowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
 
 class AmountWords : public testing::TestWithParam<WordsRow> {};
 
@@ -92,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsRow{"CentsDigits", "1234,56", "EUR", kCentsDigits,
                  "Vienas tūkstantis du šimtai trisdešimt keturi eurai 56 ct"},
         WordsRow{"CentsDigitsHalf", "12,5", "EUR", kCentsDigits, "Dvylika eurų 50 ct"}),
-    rowName<WordsRow>);
+    nameOfRow<WordsRow>);
 
 // The noun agrees with the last number word; a feminine currency takes feminine numerals.
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsRow{"F1002", "1002", "SEK", kNoZeroCents, "Vienas tūkstantis dvi Švedijos kronos"},
         WordsRow{"F21001", "21001", "SEK", kNoZeroCents,
                  "Dvidešimt vienas tūkstantis viena Švedijos krona"}),
-    rowName<WordsRow>);
+    nameOfRow<WordsRow>);
 
 // Cents in words agree with their noun; feminine subunits take feminine numerals.
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsRow{"ZeroSaid", "7,00", "EUR", kPlain, "Septyni eurai nulis centų"},
         WordsRow{"ZeroLeftOut", "7,00", "EUR", kNoZeroCents, "Septyni eurai"},
         WordsRow{"NonZeroKept", "7,05", "EUR", kNoZeroCents, "Septyni eurai penki centai"}),
-    rowName<WordsRow>);
+    nameOfRow<WordsRow>);
 
 // Cents in digits: always two; currencies without a short sign keep the agreeing noun.
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsRow{"PenceGenitive", "1,10", "GBP", kCentsDigits, "Vienas svaras sterlingų 10 pensų"},
         WordsRow{"Ore", "2,02", "SEK", kCentsDigits, "Dvi Švedijos kronos 02 erės"},
         WordsRow{"Grosze", "5,12", "PLN", kCentsDigits, "Penki zlotai 12 grašių"}),
-    rowName<WordsRow>);
+    nameOfRow<WordsRow>);
 
 // Zero, signs and the lower-case option.
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsRow{"Point", "12.05", "EUR", kPlain, "Dvylika eurų penki centai"},
         WordsRow{"LeadingZeros", "007", "EUR", kNoZeroCents, "Septyni eurai"},
         WordsRow{"CodeCase", "1", "eur", kNoZeroCents, "Vienas euras"}),
-    rowName<WordsRow>);
+    nameOfRow<WordsRow>);
 
 // Each currency in all three forms of its noun and of its subunit's noun.
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsRow{"DKK1", "1,01", "DKK", kPlain, "Viena Danijos krona viena erė"},
         WordsRow{"DKK2", "2,02", "DKK", kPlain, "Dvi Danijos kronos dvi erės"},
         WordsRow{"DKK10", "10,10", "DKK", kPlain, "Dešimt Danijos kronų dešimt erių"}),
-    rowName<WordsRow>);
+    nameOfRow<WordsRow>);
 
 TEST(AmountWords, ReachTheLargestScaleWord)
 {
@@ -254,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"UnknownCurrency", "1", "XYZ",
                    "unknown currency \"XYZ\" (the currencies are EUR, USD, GBP, PLN, SEK, NOK, "
                    "DKK)"}),
-    rowName<RefusalRow>);
+    nameOfRow<RefusalRow>);
 
 TEST(RefusedAmount, NotAWrittenNumberIsRefusedByTheNumberReader)
 {
@@ -319,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"Denmark", "viena danijos krona", "1,00", "DKK"},
         ReadRow{"WrongAgreementRead", "du euras", "2,00", "EUR"},
         ReadRow{"Blanks", "  penki\teurai   dešimt  centų\r", "5,10", "EUR"}),
-    rowName<ReadRow>);
+    nameOfRow<ReadRow>);
 
 TEST(ReadAmountWords, WriteAPointOnRequest)
 {
@@ -375,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRefusalRow{"NotACentsWord", "penki eurai dešimt obuolių centų",
                        "\"penki eurai dešimt obuolių centų\": \"obuolių\" is not a number word"},
         ReadRefusalRow{"Empty", " \t", "\" \\u0009\": no words"}),
-    rowName<ReadRefusalRow>);
+    nameOfRow<ReadRefusalRow>);
 
 // ---------------------------------------------------------------------------
 // The currency table

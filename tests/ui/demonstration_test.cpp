@@ -247,18 +247,18 @@ TEST_F(DemonstrationTest, KeyPressStopsItAndItsCharacterLands)
     EXPECT_EQ(form->Memo2->text(), QString());
 }
 
-// "790" and "79" have the same words: EATS2 is still set when the stop empties
-// Memo2, so Edit2 keeps its digits.
-TEST_F(DemonstrationTest, StopJustAfterTheZeroOf790KeepsTheDigits)
+// "790" and "79" have the same words, so typing the "0" wrote nothing; the stop
+// that empties Memo2 still empties Edit2 with it.
+TEST_F(DemonstrationTest, StopJustAfterTheZeroOf790EmptiesTheDigitsToo)
 {
     form->demo.AUTO = 3;
     form->demo.LAIKAS = 0;
     script({5, 7, 9, 0, 1, 2});
     tick(1 + 11 + 11);
     ASSERT_EQ(form->Edit2->text(), QStringLiteral("790"));
-    ASSERT_EQ(flags(*form), "EATS2");
+    ASSERT_EQ(flags(*form), "");
     QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(form->width() / 2, 2));
-    EXPECT_EQ(fields(), (Fields{"", "", "790", ""}));
+    EXPECT_EQ(fields(), (Fields{"", "", "", ""}));
     EXPECT_EQ(flags(*form), "");
 }
 

@@ -64,6 +64,22 @@ protected:
         stopDemonstration();
     }
 
+    // A fresh window, stopped, and the steps of `row` replayed into it.
+    void replay(const Row& row)
+    {
+        SCOPED_TRACE(row.name);
+        form = std::make_unique<TForm1>();
+        stopDemonstration();
+        for (std::size_t i = 0; i < row.steps.size(); ++i) {
+            const Step& step = row.steps[i];
+            SCOPED_TRACE("after step " + std::to_string(i + 1));
+            QTestEventList events = step.events;
+            events.simulate(widget(*form, step.field));
+            expectFields(step.edit1, step.memo1, step.edit2, step.memo2);
+            EXPECT_EQ(flags(*form), step.flags);
+        }
+    }
+
     void expectFields(const QString& edit1, const QString& memo1, const QString& edit2,
                       const QString& memo2)
     {
@@ -87,27 +103,15 @@ TEST_F(SynchronisationTest, TypingKeepsTheColumnsInStep)
         {"words_typed_write_the_digits_and_emptying_them_empties_the_digits",
          {{Field::Memo1, typed("Penki"), "5", kPenki, "", "", ""},
           {Field::Memo1, erased(), "", "", "", "", ""}}},
-        {"a_space_that_keeps_the_digits_leaves_MATS_set",
+        {"digits_typed_one_by_one",
          {{Field::Edit1, typed("5"), "5", kPenki, "", "", ""},
-          {Field::Memo1, after(Qt::Key_End, " "), "5", "Penki ", "", "", "MATS"},
-          {Field::Edit1, after(Qt::Key_End, "6"), "56", "Penki ", "", "", ""},
-          {Field::Edit1, typed("7"), "567", "Penki šimtai šešiasdešimt septyni", "", "", ""}}},
-        {"a_leading_zero_leaves_EATS_set",
-         {{Field::Edit1, typed("5"), "5", kPenki, "", "", ""},
-          {Field::Edit1, after(Qt::Key_Home, "0"), "05", kPenki, "", "", "EATS"},
-          {Field::Memo1, after(Qt::Key_End, " "), "05", "Penki ", "", "", ""},
-          {Field::Memo1, typed("s"), "", "Penki s", "", "", ""}}},
-        {"a_trailing_zero_leaves_EATS2_set",
-         {{Field::Edit2, typed("5"), "", "", "5", kFiveTenths, ""},
-          {Field::Edit2, typed("0"), "", "", "50", kFiveTenths, "EATS2"},
-          {Field::Memo2, after(Qt::Key_End, " "), "", "", "50", kFiveTenths + " ", ""},
-          {Field::Edit2, key(Qt::Key_Backspace), "", "", "5", kFiveTenths, ""}}},
+          {Field::Edit1, typed("67"), "567", "Penki šimtai šešiasdešimt septyni", "", "", ""}}},
         {"fraction_words_without_marks_write_the_digits",
          {{Field::Memo2, typed("Viena desimtoji"), "", "", "1", "Viena desimtoji", ""},
           {Field::Memo2, erased(), "", "", "", "", ""}}},
         {"a_new_number_replaces_all_lines_of_words",
          {{Field::Memo1, typed("Du"), "2", "Du", "", "", ""},
-          {Field::Memo1, key(Qt::Key_Return), "2", "Du\r\n", "", "", "MATS"},
+          {Field::Memo1, key(Qt::Key_Return), "2", "Du\r\n", "", "", ""},
           {Field::Memo1, typed("x"), "", "Du\r\nx", "", "", ""},
           {Field::Edit1, typed("7"), "7", "Septyni", "", "", ""}}},
         {"the_columns_keep_apart",
@@ -115,19 +119,51 @@ TEST_F(SynchronisationTest, TypingKeepsTheColumnsInStep)
           {Field::Edit2, typed("05"), "12", "Dvylika", "05", "Penkios šimtosios", ""},
           {Field::Memo1, erased(), "", "", "05", "Penkios šimtosios", ""}}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        form = std::make_unique<TForm1>();
-        stopDemonstration();
-        for (std::size_t i = 0; i < row.steps.size(); ++i) {
-            const Step& step = row.steps[i];
-            SCOPED_TRACE("after step " + std::to_string(i + 1));
-            QTestEventList events = step.events;
-            events.simulate(widget(*form, step.field));
-            expectFields(step.edit1, step.memo1, step.edit2, step.memo2);
-            EXPECT_EQ(flags(*form), step.flags);
-        }
-    }
+    for (const Row& row : rows)
+        replay(row);
+}
+
+// Each write that leaves the partner's text as it was: no change event comes
+// from it, and the partner's next change, whatever it is, is converted.
+TEST_F(SynchronisationTest, AChangeAfterAWriteThatChangedNothingIsConverted)
+{
+    const Row rows[] = {
+        {"MATS_words_that_read_as_no_number_then_a_digit",
+         {{Field::Memo1, typed("blah"), "", "blah", "", "", ""},
+          {Field::Edit1, typed("4"), "4", "Keturi", "", "", ""}}},
+        {"MATS_a_space_after_the_words_then_a_digit",
+         {{Field::Edit1, typed("5"), "5", kPenki, "", "", ""},
+          {Field::Memo1, after(Qt::Key_End, " "), "5", "Penki ", "", "", ""},
+          {Field::Edit1, after(Qt::Key_End, "6"), "56", "Penkiasdešimt šeši", "", "", ""}}},
+        {"MATS_a_new_line_after_the_words_then_a_digit",
+         {{Field::Memo1, typed("Du"), "2", "Du", "", "", ""},
+          {Field::Memo1, key(Qt::Key_Return), "2", "Du\r\n", "", "", ""},
+          {Field::Edit1, after(Qt::Key_End, "7"), "27", "Dvidešimt septyni", "", "", ""}}},
+        {"EATS_a_leading_zero_then_words",
+         {{Field::Edit1, typed("5"), "5", kPenki, "", "", ""},
+          {Field::Edit1, after(Qt::Key_Home, "0"), "05", kPenki, "", "", ""},
+          {Field::Memo1, after(Qt::Key_End, " "), "5", "Penki ", "", "", ""},
+          {Field::Memo1, typed("s"), "", "Penki s", "", "", ""}}},
+        {"EATS_a_leading_zero_then_other_words",
+         {{Field::Edit1, typed("5"), "5", kPenki, "", "", ""},
+          {Field::Edit1, after(Qt::Key_Home, "0"), "05", kPenki, "", "", ""},
+          {Field::Memo1, erased(), "", "", "", "", ""},
+          {Field::Memo1, typed("Trys"), "3", "Trys", "", "", ""}}},
+        {"MATS2_words_that_read_as_no_number_then_a_digit",
+         {{Field::Memo2, typed("blah"), "", "", "", "blah", ""},
+          {Field::Edit2, typed("5"), "", "", "5", kFiveTenths, ""}}},
+        {"MATS2_a_space_after_the_words_then_a_digit",
+         {{Field::Edit2, typed("5"), "", "", "5", kFiveTenths, ""},
+          {Field::Memo2, after(Qt::Key_End, " "), "", "", "5", kFiveTenths + " ", ""},
+          {Field::Edit2, after(Qt::Key_End, "1"), "", "", "51", "Penkiasdešimt viena šimtoji",
+           ""}}},
+        {"EATS2_a_trailing_zero_then_words",
+         {{Field::Edit2, typed("5"), "", "", "5", kFiveTenths, ""},
+          {Field::Edit2, typed("0"), "", "", "50", kFiveTenths, ""},
+          {Field::Memo2, after(Qt::Key_End, " "), "", "", "5", kFiveTenths + " ", ""}}},
+    };
+    for (const Row& row : rows)
+        replay(row);
 }
 
 // The letters with marks, typed as such, in capitals or without their marks.
@@ -147,16 +183,17 @@ TEST_F(SynchronisationTest, WordsMatchWithAnyCaseAndWithOrWithoutMarks)
     }
 }
 
-// With EATS pending, a change of the words pasted in one piece is the echo.
-TEST_F(SynchronisationTest, PastedChangeOfWordsWithEatsPendingIsNotConverted)
+// After a leading zero that left the words as they were, words pasted in one
+// piece are converted as typed ones are.
+TEST_F(SynchronisationTest, PastedWordsAfterALeadingZeroAreConverted)
 {
     typeText(form->Edit1, QStringLiteral("5"));
     form->Edit1->home(false);
     typeText(form->Edit1, QStringLiteral("0"));
-    ASSERT_EQ(flags(*form), "EATS");
+    ASSERT_EQ(flags(*form), "");
     form->Memo1->moveCaretToEnd();
-    paste(form->Memo1, QStringLiteral(" s"));
-    expectFields("05", "Penki s", "", "");
+    paste(form->Memo1, QStringLiteral(" tūkstančių"));
+    expectFields("5000", "Penki tūkstančių", "", "");
     EXPECT_EQ(flags(*form), "");
 }
 
@@ -227,14 +264,14 @@ TEST_F(DemonstrationStopTest, KeyPressStopsItAndItsCharacterStillLands)
     EXPECT_EQ(form->Memo1->text(), QStringLiteral("Septyni"));
 }
 
-// A pending EATS keeps the digits when the stop empties the words.
-TEST_F(DemonstrationStopTest, PendingEchoFlagKeepsTheDigits)
+// "05" left the words of "5" as they were; the stop still empties both fields.
+TEST_F(DemonstrationStopTest, StopAfterAWriteThatChangedNoWordsEmptiesTheDigitsToo)
 {
     form->Edit1->writeText(QStringLiteral("5"));
     form->Edit1->writeText(QStringLiteral("05"));
-    ASSERT_EQ(flags(*form), "EATS");
+    ASSERT_EQ(flags(*form), "");
     QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(form->width() / 2, 2));
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("05"));
+    EXPECT_EQ(form->Edit1->text(), QString());
     EXPECT_EQ(form->Memo1->text(), QString());
     EXPECT_EQ(flags(*form), "");
 }
@@ -242,7 +279,8 @@ TEST_F(DemonstrationStopTest, PendingEchoFlagKeepsTheDigits)
 class ConversionFailureTest : public SynchronisationTest {};
 
 // Digits that the words cannot reach, written from the program's side: the error
-// is reported, the words stay, the flag stays set, and the window goes on.
+// is reported, the words stay, no flag stays set, and the next change of the
+// words is converted again.
 TEST_F(ConversionFailureTest, TooManyDigitsAreReportedAndTheWordsStay)
 {
     typeText(form->Edit1, QStringLiteral("5"));
@@ -250,15 +288,16 @@ TEST_F(ConversionFailureTest, TooManyDigitsAreReportedAndTheWordsStay)
     ASSERT_EQ(reported.size(), 1);
     EXPECT_FALSE(reported.front().isEmpty());
     EXPECT_EQ(form->Memo1->text(), kPenki);
-    EXPECT_EQ(flags(*form), "EATS");
+    EXPECT_EQ(flags(*form), "");
 
+    form->Memo1->moveCaretToEnd();
     typeText(form->Memo1, QStringLiteral(" "));
-    EXPECT_EQ(form->Edit1->text(), QString(187, u'1'));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("5"));
     EXPECT_EQ(flags(*form), "");
 
     form->Edit2->writeText(QString(186, u'1'));
     EXPECT_EQ(reported.size(), 2);
-    EXPECT_EQ(flags(*form), "EATS2");
+    EXPECT_EQ(flags(*form), "");
 
     QTest::keyClick(form->Edit2, Qt::Key_Backspace);
     QTest::keyClick(form->Edit2, Qt::Key_Backspace);
