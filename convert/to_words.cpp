@@ -210,7 +210,7 @@ struct Normalised {
     std::size_t ILGIS = 0;
 };
 
-Normalised normalise(std::string_view digits, Mode mode)
+[[gnu::always_inline]] inline Normalised normalise(std::string_view digits, Mode mode)
 {
     Normalised n{digits, 0};
     if (mode == Mode::Fraction) {
@@ -279,83 +279,98 @@ struct GroupTexts {
     // [form][k]: " " and scale word k; form 0 nominative singular (T), 1 nominative
     // plural (T6), 2 genitive plural (T7).
     std::array<std::array<Slot<kScaleRoom>, lexicon::TARR + 1>, 3> scale;
-    // [last two digits of a group]: the form of the scale word after it; nominative
-    // singular after ..1 (not 11), genitive plural after ..0 and 11..19, nominative
-    // plural otherwise.
-    std::array<std::uint8_t, 100> scaleForm{};
+    // [group value]: the form of the scale word after it, by its last two digits;
+    // nominative singular after ..1 (not 11), genitive plural after ..0 and
+    // 11..19, nominative plural otherwise.
+    std::array<std::uint8_t, 1000> scaleForm{};
 };
 
-const GroupTexts& groupTexts()
+std::unique_ptr<const GroupTexts> makeGroupTexts()
 {
-    static const std::unique_ptr<const GroupTexts> texts = [] {
-        auto g = std::make_unique<GroupTexts>();
-        const Tables& stored = lexicon::tables();
-        const Tables& lower = lexicon::lowered();
-        for (int feminine = 0; feminine < 2; ++feminine) {
-            for (std::size_t v = 0; v < 1000; ++v) {
-                const std::size_t h = v / 100, t = v / 10 % 10, u = v % 10;
-                std::vector<std::pair<const std::string*, const std::string*>> words;
-                if (h) {
-                    words.emplace_back(&stored.T2[h], &lower.T2[h]);
-                    words.emplace_back(h == 1 ? &stored.T[0] : &stored.T6[0],
-                                       h == 1 ? &lower.T[0] : &lower.T6[0]);
-                }
-                if (t == 1) {
-                    words.emplace_back(&stored.T2[10 + u], &lower.T2[10 + u]);
-                } else {
-                    if (t) words.emplace_back(&stored.T3[t], &lower.T3[t]);
-                    if (u && feminine) words.emplace_back(&stored.T4[u], &lower.T4[u]);
-                    if (u && !feminine) words.emplace_back(&stored.T2[u], &lower.T2[u]);
-                }
-                std::string later;
-                std::string first;
-                for (std::size_t w = 0; w < words.size(); ++w) {
-                    later += ' ';
-                    later += *words[w].second;
-                    if (w > 0) first += ' ';
-                    first += w == 0 ? *words[w].first : *words[w].second;
-                }
-                g->later[feminine][v] = makeSlot<kGroupRoom>(later);
-                g->first[feminine][v] = makeSlot<kGroupRoom>(first);
+    auto g = std::make_unique<GroupTexts>();
+    const Tables& stored = lexicon::tables();
+    const Tables& lower = lexicon::lowered();
+    for (int feminine = 0; feminine < 2; ++feminine) {
+        for (std::size_t v = 0; v < 1000; ++v) {
+            const std::size_t h = v / 100, t = v / 10 % 10, u = v % 10;
+            std::vector<std::pair<const std::string*, const std::string*>> words;
+            if (h) {
+                words.emplace_back(&stored.T2[h], &lower.T2[h]);
+                words.emplace_back(h == 1 ? &stored.T[0] : &stored.T6[0],
+                                   h == 1 ? &lower.T[0] : &lower.T6[0]);
             }
+            if (t == 1) {
+                words.emplace_back(&stored.T2[10 + u], &lower.T2[10 + u]);
+            } else {
+                if (t) words.emplace_back(&stored.T3[t], &lower.T3[t]);
+                if (u && feminine) words.emplace_back(&stored.T4[u], &lower.T4[u]);
+                if (u && !feminine) words.emplace_back(&stored.T2[u], &lower.T2[u]);
+            }
+            std::string later;
+            std::string first;
+            for (std::size_t w = 0; w < words.size(); ++w) {
+                later += ' ';
+                later += *words[w].second;
+                if (w > 0) first += ' ';
+                first += w == 0 ? *words[w].first : *words[w].second;
+            }
+            g->later[feminine][v] = makeSlot<kGroupRoom>(later);
+            g->first[feminine][v] = makeSlot<kGroupRoom>(first);
         }
-        for (std::size_t k = 1; k <= lexicon::TARR; ++k) {
-            g->scale[0][k] = makeSlot<kScaleRoom>(" " + lower.T[k]);
-            g->scale[1][k] = makeSlot<kScaleRoom>(" " + lower.T6[k]);
-            g->scale[2][k] = makeSlot<kScaleRoom>(" " + lower.T7[k]);
-        }
-        for (std::size_t lastTwo = 0; lastTwo < 100; ++lastTwo) {
-            const bool teen = lastTwo >= 11 && lastTwo <= 19;
-            g->scaleForm[lastTwo] = lastTwo % 10 == 1 && !teen  ? 0
-                                    : lastTwo % 10 == 0 || teen ? 2
-                                                                : 1;
-        }
-        return g;
-    }();
+    }
+    for (std::size_t k = 1; k <= lexicon::TARR; ++k) {
+        g->scale[0][k] = makeSlot<kScaleRoom>(" " + lower.T[k]);
+        g->scale[1][k] = makeSlot<kScaleRoom>(" " + lower.T6[k]);
+        g->scale[2][k] = makeSlot<kScaleRoom>(" " + lower.T7[k]);
+    }
+    for (std::size_t v = 0; v < 1000; ++v) {
+        const std::size_t lastTwo = v % 100;
+        const bool teen = lastTwo >= 11 && lastTwo <= 19;
+        g->scaleForm[v] = lastTwo % 10 == 1 && !teen ? 0 : lastTwo % 10 == 0 || teen ? 2 : 1;
+    }
+    return g;
+}
+
+// Built on the first conversion of digits, not at start-up.
+[[gnu::always_inline]] inline const GroupTexts& groupTexts()
+{
+    static const std::unique_ptr<const GroupTexts> texts = makeGroupTexts();
     return *texts;
 }
 
-// The value of the Width digits at `digit`, or kNotDigits when one of them is no
-// ASCII digit. Width is fixed so that the loop unrolls.
-constexpr std::size_t kNotDigits = 1000;
-
-template <std::size_t Width> std::size_t groupValue(const char* digit)
+// Whether every byte is an ASCII digit, eight bytes at a time.
+bool allDigits(std::string_view s)
 {
-    std::size_t v = 0;
-    bool digits = true;
-    for (std::size_t i = 0; i < Width; ++i) {
-        const auto d = static_cast<unsigned char>(digit[i] - '0'); // wraps for bytes below '0'
-        digits = digits && d <= 9;
-        v = v * 10 + d;
+    constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+    const auto nonDigit = [](std::uint64_t x) {
+        const std::uint64_t t = x ^ (0x30 * kEachByte); // digits become 0..9
+        // A byte above 9 reaches bit 7 when 0x76 is added; one with bit 7 set has it
+        // already, and only such a byte can carry into the next.
+        return ((t + 0x76 * kEachByte) | t) & (0x80 * kEachByte);
+    };
+    if (s.size() < 8)
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::uint64_t x;
+    for (std::size_t i = 0; i + 8 < s.size(); i += 8) {
+        std::memcpy(&x, s.data() + i, 8);
+        if (nonDigit(x)) return false;
     }
-    return digits ? v : kNotDigits;
+    std::memcpy(&x, s.data() + s.size() - 8, 8); // the last eight, overlapping
+    return nonDigit(x) == 0;
 }
 
-// The words of digits without leading zeros, one group at a time, written into a
-// buffer on the stack and copied once into `words`. False, with `words` untouched,
-// when the text is not all ASCII digits: that text takes the walk, which reports
-// where it fails.
-bool groupWords(const Normalised& n, Mode mode, std::string& words)
+// The value of the Width digits at `digit`, all of them ASCII digits.
+template <std::size_t Width> std::size_t groupValue(const char* digit)
+{
+    const auto d = [digit](std::size_t i) { return static_cast<std::size_t>(digit[i] - '0'); };
+    if constexpr (Width == 3) return d(0) * 100 + d(1) * 10 + d(2);
+    if constexpr (Width == 2) return d(0) * 10 + d(1);
+    return d(0);
+}
+
+// The words of ASCII digits without leading zeros, one group at a time, written
+// into a buffer on the stack and copied once into the result.
+std::string groupWords(const Normalised& n, Mode mode)
 {
     const std::string_view s = n.NEILUTE;
     const GroupTexts& texts = groupTexts();
@@ -372,28 +387,25 @@ bool groupWords(const Normalised& n, Mode mode, std::string& words)
     std::size_t v = width == 3   ? groupValue<3>(digit)
                     : width == 2 ? groupValue<2>(digit)
                                  : groupValue<1>(digit);
-    if (v == kNotDigits) return false;
-    if (v == 0) {
-        words = lexicon::tables().T2[0];
-        return true;
-    }
+    if (v == 0) return lexicon::tables().T2[0];
     digit += width;
     out = put(out, texts.first[fraction && groups == 1][v]);
 
     for (std::size_t k = groups - 1;; --k) {
-        if (k > 0 && v > 0) out = put(out, texts.scale[texts.scaleForm[v % 100]][k]);
+        if (k > 0 && v > 0) out = put(out, texts.scale[texts.scaleForm[v]][k]);
         if (k == 0) break;
         v = groupValue<3>(digit);
-        if (v == kNotDigits) return false;
         digit += 3;
         out = put(out, texts.later[fraction && k == 1][v]);
     }
 
     const auto size = static_cast<std::size_t>(out - buffer.data());
-    words.reserve(size + (fraction ? 64 : 0)); // the denominator's words follow
+    if (!fraction) return std::string(buffer.data(), size);
+    std::string words;
+    words.reserve(size + 64); // the denominator's words follow
     words.assign(buffer.data(), size);
-    if (fraction) appendFractionDenominator(words, n);
-    return true;
+    appendFractionDenominator(words, n);
+    return words;
 }
 
 } // namespace detail
@@ -402,8 +414,8 @@ std::string keistiiteksta(std::string_view digits, Mode mode)
 {
     if (digits.empty()) return {};
     const detail::Normalised n = detail::normalise(digits, mode);
-    std::string words;
-    if (detail::groupWords(n, mode, words)) return words;
+    // A text that is not all digits takes the walk, which reports where it fails.
+    if (detail::allDigits(n.NEILUTE)) return detail::groupWords(n, mode);
     return detail::walkWords(n, mode);
 }
 

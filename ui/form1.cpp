@@ -9,9 +9,11 @@
 #include "ui/exception_report.h"
 #include "ui/focus_frame.h"
 #include "ui/memo_control.h"
+#include "ui/program.h"
 #include "ui/timer.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <chrono>
 
 namespace dervolis::ui {
@@ -103,6 +105,10 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Edit2, Memo1);
     setTabOrder(Memo1, Memo2);
     describeForAssistiveTools(*this);
+    setWindowIcon(programIcon());
+    // Ctrl+Q closes the window, from any of its fields.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 
     connectEvents();
     FormCreate();
