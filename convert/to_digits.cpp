@@ -189,18 +189,23 @@ public:
     char first() const { return size_ ? data_[size_ - 1] : '\0'; }
     void makeRoom()
     {
-        if (capacity_ - size_ >= kMostPerWord) return;
+        if (size_ <= limit_) return;
         const bool onStack = data_ == stack_.data();
         heap_.resize(std::max(2 * capacity_, size_ + kMostPerWord));
         if (onStack) std::memcpy(heap_.data(), data_, size_);
         data_ = heap_.data();
         capacity_ = heap_.size();
+        limit_ = capacity_ - kMostPerWord;
     }
     void putInFront(char digit) { data_[size_++] = digit; }
-    void putInFront(int number) // 1..99
+    void putInFront(int number) // 1..19
     {
-        putInFront(static_cast<char>('0' + number % 10));
-        if (number >= 10) putInFront(static_cast<char>('0' + number / 10));
+        if (number < 10) {
+            putInFront(static_cast<char>('0' + number));
+        } else {
+            putInFront(static_cast<char>('0' + number - 10));
+            putInFront('1');
+        }
     }
     void fillTo(std::size_t length) // within the room made
     {
@@ -243,6 +248,7 @@ private:
     char* data_ = stack_.data();
     std::size_t size_ = 0;
     std::size_t capacity_ = stack_.size();
+    std::size_t limit_ = stack_.size() - kMostPerWord; // the most digits that leave room for a word
 };
 
 // šimtas or šimtai, in any spelling.
@@ -266,28 +272,30 @@ public:
 
     std::string run()
     {
-        const lexicon::Meaning* SKAITMUO = nullptr;
+        // The first pass: in the fraction mode the denominator words come first, and
+        // the numerator's last word is looked up narrowed.
+        const lexicon::Meaning* SKAITMUO = reader_.next();
+        if (mode_ == Mode::Fraction && !readDenominator(SKAITMUO)) return {};
         std::uint8_t LAST = 0;
-        bool first = true;
-        do {
+        Outcome outcome = lookUp(SKAITMUO, LAST, mode_ == Mode::Fraction);
+        // Every later pass; REILUTE_ is no longer empty, so nothing is narrowed.
+        while (outcome == Outcome::Accepted && reader_.wordsRemain()) {
             // SKAITMUO3, the word of the previous pass: was it šimtas or šimtai?
             simtasOnRight_ = hundredsWordRead_;
             hundredsWordRead_ = false;
             SKAITMUO = reader_.next();
-            if (mode_ == Mode::Fraction && first && !readDenominator(SKAITMUO)) return {};
-            first = false;
             LAST2_ = LAST;
             LAST = 0;
-            REILUTE_.makeRoom();
-            switch (lookUp(SKAITMUO, LAST)) {
-            case Outcome::Accepted:
-                break;
-            case Outcome::Refused:
-                return {};
-            case Outcome::Zero:
-                return reader_.wordsRemain() ? std::string() : std::string("0");
-            }
-        } while (reader_.wordsRemain());
+            outcome = lookUp(SKAITMUO, LAST, false);
+        }
+        switch (outcome) {
+        case Outcome::Accepted:
+            break;
+        case Outcome::Refused:
+            return {};
+        case Outcome::Zero:
+            return reader_.wordsRemain() ? std::string() : std::string("0");
+        }
         if (mode_ == Mode::Fraction) REILUTE_.fillToLength(ILGIS_);
         return REILUTE_.take();
     }
@@ -323,15 +331,18 @@ private:
         return true;
     }
 
-    [[gnu::always_inline]] Outcome lookUp(const lexicon::Meaning* word, std::uint8_t& LAST)
+    // `narrowed`: the last word of a fraction's numerator, which must end in a
+    // non-zero digit (REILUTE_ is still empty).
+    [[gnu::always_inline]] Outcome lookUp(const lexicon::Meaning* word, std::uint8_t& LAST,
+                                          bool narrowed)
     {
         if (!word || !word->cardinal) return Outcome::Refused;
+        REILUTE_.makeRoom();
         const Entry entry = *word->cardinal;
         const std::size_t L = REILUTE_.size();
         const int II = entry.index;
-        // The last word of a fraction's numerator must end in a non-zero digit.
-        const bool narrowed = mode_ == Mode::Fraction && L == 0;
-        const bool unitsPlace = L % 3 == 0 || (L % 3 == 2 && II < 10 && simtasOnRight_);
+        const std::size_t place = L % 3;
+        const bool unitsPlace = place == 0 || (place == 2 && II < 10 && simtasOnRight_);
 
         switch (entry.table) {
         case Table::T2:
@@ -345,8 +356,8 @@ private:
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
         case Table::T3:
-            if (narrowed || L % 3 == 2) return Outcome::Refused;
-            if (L % 3 == 0) REILUTE_.putInFront('0');
+            if (narrowed || place == 2) return Outcome::Refused;
+            if (place == 0) REILUTE_.putInFront('0');
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
         case Table::T:

@@ -264,41 +264,69 @@ template <std::size_t Room> char* put(char* out, const Slot<Room>& slot)
     return out + slot.size;
 }
 
-// The longest group text is " devyni šimtai devyniasdešimt devyni" (37 bytes),
-// the longest scale word with its space 27 bytes.
-constexpr std::size_t kGroupRoom = 48;
+// The longest piece of a group is " aštuoniasdešimt aštuonios" (29 bytes), the
+// longest scale word with its space 27 bytes.
+constexpr std::size_t kPieceRoom = 32;
 constexpr std::size_t kScaleRoom = 32;
 
-// The words of every three-digit group value and the scale words, built once: what
-// the walk writes for a group, so that a string of digits needs one lookup per group.
+// The words of a group in two pieces, its hundreds and its last two digits, and the
+// scale words, built once: what the walk writes for a group, so that a string of
+// digits needs two lookups per group. Split so, the tables take a few kilobytes and
+// stay in the core's nearest cache.
 struct GroupTexts {
-    // [feminine units][value]: " word word ..." lowercased, empty for 000.
-    std::array<std::array<Slot<kGroupRoom>, 1000>, 2> later;
-    // [feminine units][value]: the same as the first words of the number.
-    std::array<std::array<Slot<kGroupRoom>, 1000>, 2> first;
+    // [hundreds digit]: " du šimtai" lowercased, empty for 0.
+    std::array<Slot<kPieceRoom>, 10> hundreds;
+    // [hundreds digit]: the same as the first words of the number, "Du šimtai".
+    std::array<Slot<kPieceRoom>, 10> hundredsFirst;
+    // [feminine units][last two digits]: " dvidešimt vienas" lowercased, empty for 00.
+    std::array<std::array<Slot<kPieceRoom>, 100>, 2> lastTwo;
+    // [feminine units][last two digits]: the same as the first words, "Dvidešimt vienas".
+    std::array<std::array<Slot<kPieceRoom>, 100>, 2> lastTwoFirst;
     // [form][k]: " " and scale word k; form 0 nominative singular (T), 1 nominative
     // plural (T6), 2 genitive plural (T7).
     std::array<std::array<Slot<kScaleRoom>, lexicon::TARR + 1>, 3> scale;
-    // [group value]: the form of the scale word after it, by its last two digits;
-    // nominative singular after ..1 (not 11), genitive plural after ..0 and
-    // 11..19, nominative plural otherwise.
-    std::array<std::uint8_t, 1000> scaleForm{};
+    // [last two digits of a group]: the form of the scale word after it; nominative
+    // singular after ..1 (not 11), genitive plural after ..0 and 11..19, nominative
+    // plural otherwise.
+    std::array<std::uint8_t, 100> scaleForm{};
 };
+
+// The words as written after others (" word word") and as the first words of a
+// number (capital initial, no leading space).
+std::pair<std::string, std::string>
+piece(const std::vector<std::pair<const std::string*, const std::string*>>& words)
+{
+    std::string later;
+    std::string first;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        later += ' ';
+        later += *words[w].second;
+        if (w > 0) first += ' ';
+        first += w == 0 ? *words[w].first : *words[w].second;
+    }
+    return {later, first};
+}
 
 std::unique_ptr<const GroupTexts> makeGroupTexts()
 {
     auto g = std::make_unique<GroupTexts>();
     const Tables& stored = lexicon::tables();
     const Tables& lower = lexicon::lowered();
+    for (std::size_t h = 0; h < 10; ++h) {
+        std::vector<std::pair<const std::string*, const std::string*>> words;
+        if (h) {
+            words.emplace_back(&stored.T2[h], &lower.T2[h]);
+            words.emplace_back(h == 1 ? &stored.T[0] : &stored.T6[0],
+                               h == 1 ? &lower.T[0] : &lower.T6[0]);
+        }
+        const auto [later, first] = piece(words);
+        g->hundreds[h] = makeSlot<kPieceRoom>(later);
+        g->hundredsFirst[h] = makeSlot<kPieceRoom>(first);
+    }
     for (int feminine = 0; feminine < 2; ++feminine) {
-        for (std::size_t v = 0; v < 1000; ++v) {
-            const std::size_t h = v / 100, t = v / 10 % 10, u = v % 10;
+        for (std::size_t v = 0; v < 100; ++v) {
+            const std::size_t t = v / 10, u = v % 10;
             std::vector<std::pair<const std::string*, const std::string*>> words;
-            if (h) {
-                words.emplace_back(&stored.T2[h], &lower.T2[h]);
-                words.emplace_back(h == 1 ? &stored.T[0] : &stored.T6[0],
-                                   h == 1 ? &lower.T[0] : &lower.T6[0]);
-            }
             if (t == 1) {
                 words.emplace_back(&stored.T2[10 + u], &lower.T2[10 + u]);
             } else {
@@ -306,16 +334,9 @@ std::unique_ptr<const GroupTexts> makeGroupTexts()
                 if (u && feminine) words.emplace_back(&stored.T4[u], &lower.T4[u]);
                 if (u && !feminine) words.emplace_back(&stored.T2[u], &lower.T2[u]);
             }
-            std::string later;
-            std::string first;
-            for (std::size_t w = 0; w < words.size(); ++w) {
-                later += ' ';
-                later += *words[w].second;
-                if (w > 0) first += ' ';
-                first += w == 0 ? *words[w].first : *words[w].second;
-            }
-            g->later[feminine][v] = makeSlot<kGroupRoom>(later);
-            g->first[feminine][v] = makeSlot<kGroupRoom>(first);
+            const auto [later, first] = piece(words);
+            g->lastTwo[feminine][v] = makeSlot<kPieceRoom>(later);
+            g->lastTwoFirst[feminine][v] = makeSlot<kPieceRoom>(first);
         }
     }
     for (std::size_t k = 1; k <= lexicon::TARR; ++k) {
@@ -323,10 +344,9 @@ std::unique_ptr<const GroupTexts> makeGroupTexts()
         g->scale[1][k] = makeSlot<kScaleRoom>(" " + lower.T6[k]);
         g->scale[2][k] = makeSlot<kScaleRoom>(" " + lower.T7[k]);
     }
-    for (std::size_t v = 0; v < 1000; ++v) {
-        const std::size_t lastTwo = v % 100;
-        const bool teen = lastTwo >= 11 && lastTwo <= 19;
-        g->scaleForm[v] = lastTwo % 10 == 1 && !teen ? 0 : lastTwo % 10 == 0 || teen ? 2 : 1;
+    for (std::size_t v = 0; v < 100; ++v) {
+        const bool teen = v >= 11 && v <= 19;
+        g->scaleForm[v] = v % 10 == 1 && !teen ? 0 : v % 10 == 0 || teen ? 2 : 1;
     }
     return g;
 }
@@ -359,13 +379,10 @@ bool allDigits(std::string_view s)
     return nonDigit(x) == 0;
 }
 
-// The value of the Width digits at `digit`, all of them ASCII digits.
-template <std::size_t Width> std::size_t groupValue(const char* digit)
+// The value of the digit at `digit`, an ASCII digit.
+std::size_t digitAt(const char* digit)
 {
-    const auto d = [digit](std::size_t i) { return static_cast<std::size_t>(digit[i] - '0'); };
-    if constexpr (Width == 3) return d(0) * 100 + d(1) * 10 + d(2);
-    if constexpr (Width == 2) return d(0) * 10 + d(1);
-    return d(0);
+    return static_cast<std::size_t>(*digit - '0');
 }
 
 // The words of ASCII digits without leading zeros, one group at a time, written
@@ -376,27 +393,34 @@ std::string groupWords(const Normalised& n, Mode mode)
     const GroupTexts& texts = groupTexts();
     const bool fraction = mode == Mode::Fraction;
     const std::size_t groups = (s.size() + 2) / 3;
-    // Room for every slot of the longest number copied whole.
-    std::array<char, (kMaxIntegerDigits + 2) / 3 * (kGroupRoom + kScaleRoom)> buffer;
+    // Room for every piece of the longest number copied whole.
+    std::array<char, (kMaxIntegerDigits + 2) / 3 * (2 * kPieceRoom + kScaleRoom)> buffer;
     char* out = buffer.data();
 
     // The first group has 1 to 3 digits and its words start with a capital. It is
     // never 000, as no leading zero is left; "0" alone is the number zero.
     const char* digit = s.data();
     const std::size_t width = s.size() - (groups - 1) * 3;
-    std::size_t v = width == 3   ? groupValue<3>(digit)
-                    : width == 2 ? groupValue<2>(digit)
-                                 : groupValue<1>(digit);
-    if (v == 0) return lexicon::tables().T2[0];
-    digit += width;
-    out = put(out, texts.first[fraction && groups == 1][v]);
+    std::size_t h = width == 3 ? digitAt(digit++) : 0;
+    std::size_t lastTwo = width >= 2 ? digitAt(digit) * 10 + digitAt(digit + 1) : digitAt(digit);
+    digit += width >= 2 ? 2 : 1;
+    if (h == 0 && lastTwo == 0) return lexicon::tables().T2[0];
+    const bool feminineFirst = fraction && groups == 1;
+    if (h) {
+        out = put(out, texts.hundredsFirst[h]);
+        out = put(out, texts.lastTwo[feminineFirst][lastTwo]);
+    } else {
+        out = put(out, texts.lastTwoFirst[feminineFirst][lastTwo]);
+    }
 
     for (std::size_t k = groups - 1;; --k) {
-        if (k > 0 && v > 0) out = put(out, texts.scale[texts.scaleForm[v]][k]);
+        if (k > 0 && (h | lastTwo) != 0) out = put(out, texts.scale[texts.scaleForm[lastTwo]][k]);
         if (k == 0) break;
-        v = groupValue<3>(digit);
+        h = digitAt(digit);
+        lastTwo = digitAt(digit + 1) * 10 + digitAt(digit + 2);
         digit += 3;
-        out = put(out, texts.later[fraction && k == 1][v]);
+        out = put(out, texts.hundreds[h]);
+        out = put(out, texts.lastTwo[fraction && k == 1][lastTwo]);
     }
 
     const auto size = static_cast<std::size_t>(out - buffer.data());
