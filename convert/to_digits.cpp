@@ -189,12 +189,13 @@ public:
     char first() const { return size_ ? data_[size_ - 1] : '\0'; }
     void makeRoom()
     {
-        if (capacity_ - size_ >= kMostPerWord) return;
+        if (size_ <= limit_) return;
         const bool onStack = data_ == stack_.data();
         heap_.resize(std::max(2 * capacity_, size_ + kMostPerWord));
         if (onStack) std::memcpy(heap_.data(), data_, size_);
         data_ = heap_.data();
         capacity_ = heap_.size();
+        limit_ = capacity_ - kMostPerWord;
     }
     void putInFront(char digit) { data_[size_++] = digit; }
     void putInFront(int number) // 1..19
@@ -247,6 +248,7 @@ private:
     char* data_ = stack_.data();
     std::size_t size_ = 0;
     std::size_t capacity_ = stack_.size();
+    std::size_t limit_ = stack_.size() - kMostPerWord; // the most digits that leave room for a word
 };
 
 // šimtas or šimtai, in any spelling.
