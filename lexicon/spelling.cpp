@@ -128,7 +128,15 @@ std::unique_ptr<SpellingIndex> buildIndex()
                 break;
             }
         }
-        if (placed) return index;
+        if (!placed) continue;
+        for (std::size_t slot = 0; slot < SpellingIndex::kSlots; ++slot) {
+            const SpellingIndex::Spelling& spelling = index->spellings[index->slot[slot]];
+            if (spelling.key.length == 0 || spelling.key.length > 8) continue;
+            index->shortSlot[slot] = {spelling.key.chunk[0],
+                                      static_cast<std::uint8_t>(spelling.key.length),
+                                      spelling.meaning};
+        }
+        return index;
     }
     throw std::logic_error("no perfect hash found for the number words");
 }

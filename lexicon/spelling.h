@@ -65,6 +65,15 @@ struct SpellingIndex {
     // Index into spellings; 0, for an empty slot, is a guard of length 0 that no
     // word matches.
     std::array<std::uint16_t, kSlots> slot{};
+    /// A spelling of up to 8 bytes in its slot itself, so that a short word is
+    /// found with one read fewer; the length of an empty slot, and of a longer
+    /// spelling's slot, is 0, which no short word has.
+    struct Short {
+        std::uint64_t chunk = 0;
+        std::uint8_t length = 0;
+        Meaning meaning;
+    };
+    std::array<Short, kSlots> shortSlot{};
 
     std::uint64_t mix(const SpellingKey& key) const
     {
@@ -98,8 +107,8 @@ struct SpellingIndex {
     const Meaning* findShort(std::uint64_t chunk, std::size_t length) const
     {
         const std::uint64_t h = chunk * seed[0];
-        const Spelling& s = spellings[slot[slotOf(h, displacement[bucketOf(h)])]];
-        return s.key.chunk[0] == chunk && s.key.length == length ? &s.meaning : nullptr;
+        const Short& s = shortSlot[slotOf(h, displacement[bucketOf(h)])];
+        return s.chunk == chunk && s.length == length ? &s.meaning : nullptr;
     }
 };
 
