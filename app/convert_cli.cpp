@@ -1,12 +1,9 @@
 #include "app/convert_cli.h"
 
-#include "numbers/amount.h"
-#include "numbers/words.h"
-#include "numbers/written_number.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dervolis/dervolis.h>
 #include <exception>
 #include <new>
 #include <optional>
@@ -108,7 +105,7 @@ constexpr Flag kFlags[] = {
 /// The one option that takes a value: --currency CODE or --currency=CODE.
 constexpr std::string_view kCurrencyFlag = "--currency";
 
-/// Converts one line (never empty) into `result`; throws numbers::NumberError.
+/// Converts one line (never empty) into `result`; throws dervolis::NumberError.
 using LineConversion = void (*)(const Options&, std::string_view line, std::string& result);
 
 /// A command of the converter. Adding one is adding a row to kCommands.
@@ -130,22 +127,20 @@ bool isBlank(std::string_view line)
 void wordsOfLine(const Options& options, std::string_view line, std::string& result)
 {
     if (options.fraction) {
-        result = numbers::fractionWords(line, options.lowercase);
+        result = fraction_words(line, {.lowercase = options.lowercase});
         // Fraction digits that are all zeros name zero.
-        if (result.empty()) result = numbers::integerWords("0", {.lowercase = options.lowercase});
+        if (result.empty()) result = words("0", {.lowercase = options.lowercase});
         return;
     }
-    const auto gender = options.feminine ? numbers::Gender::Feminine : numbers::Gender::Masculine;
-    result = numbers::decimalWords(line, {gender, options.lowercase});
+    result = words(line, {.feminine = options.feminine, .lowercase = options.lowercase});
 }
 
 void digitsOfLine(const Options& options, std::string_view line, std::string& result)
 {
     if (options.fraction)
-        result = numbers::readFractionWords(line);
+        result = fraction_digits(line);
     else
-        result = numbers::readDecimalWords(line, options.point ? numbers::Separator::Point
-                                                               : numbers::Separator::Comma);
+        result = digits(line, options.point ? Separator::Point : Separator::Comma);
 }
 
 std::string wordsConflict(const Options& options)
@@ -158,17 +153,43 @@ std::string wordsConflict(const Options& options)
 void amountOfLine(const Options& options, std::string_view line, std::string& result)
 {
     if (!options.read) {
-        result = numbers::amountWords(line, options.currency.empty() ? "EUR" : options.currency,
-                                      {.centsAsDigits = options.centsDigits,
-                                       .omitZeroCents = options.noZeroCents,
-                                       .lowercase = options.lowercase});
+        result = amount(line, {.currency = options.currency.empty() ? "EUR" : options.currency,
+                               .cents_digits = options.centsDigits,
+                               .omit_zero_cents = options.noZeroCents,
+                               .lowercase = options.lowercase});
         return;
     }
     // As for digits, a line of blanks names nothing and is no failure.
     if (isBlank(line)) return;
-    const numbers::AmountDigits amount = numbers::readAmountWords(
-        line, options.point ? numbers::Separator::Point : numbers::Separator::Comma);
-    result = amount.digits + ' ' + amount.code;
+    const ReadAmount read = read_amount(line, options.point ? Separator::Point : Separator::Comma);
+    result = read.amount + ' ' + read.currency;
+}
+
+/// Whether a currency code, in any letter case, is one of the library's.
+bool isCurrency(std::string_view code)
+{
+    const auto codes = currencies();
+    return std::any_of(codes.begin(), codes.end(), [code](const std::string& known) {
+        return std::equal(known.begin(), known.end(), code.begin(), code.end(),
+                          [](char a, char b) { return a == (b >= 'a' && b <= 'z' ? b - 32 : b); });
+    });
+}
+
+/// The currencies' codes as "EUR, USD, …".
+std::string currencyCodes()
+{
+    std::string list;
+    for (const auto& code : currencies())
+        list += (list.empty() ? "" : ", ") + code;
+    return list;
+}
+
+/// The first line of a stream without a UTF-8 byte-order mark.
+std::string_view dropByteOrderMark(std::string_view line)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    return line;
 }
 
 std::string amountConflict(const Options& options)
@@ -184,9 +205,9 @@ std::string amountConflict(const Options& options)
         return {};
     }
     if (options.point) return "--point goes only with --read";
-    if (!options.currency.empty() && !numbers::findCurrency(options.currency))
+    if (!options.currency.empty() && !isCurrency(options.currency))
         return "unknown currency " + quoteText(options.currency) + " (the currencies are " +
-               numbers::currencyCodes() + ")";
+               currencyCodes() + ")";
     return {};
 }
 
@@ -375,7 +396,7 @@ public:
         if (!empty) {
             try {
                 request_.command->convert(request_.options, line, result_);
-            } catch (const numbers::NumberError& e) {
+            } catch (const NumberError& e) {
                 failure = oneLine(e.what());
             } catch (const std::bad_alloc&) {
                 failure = "not enough memory to convert the line";
@@ -546,7 +567,7 @@ int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FI
             converter.fail();
             return converter.status();
         }
-        if (converter.lines() == 0) line = numbers::dropByteOrderMark(line);
+        if (converter.lines() == 0) line = dropByteOrderMark(line);
         if (!converter.handle(line)) return converter.status();
     }
     converter.flush();

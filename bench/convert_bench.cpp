@@ -126,6 +126,31 @@ void keistiiskaiciu_text(benchmark::State& state, Text kind)
             [mode](const std::string& t) { return keistiiskaiciu(t, mode); });
 }
 BENCHMARK_CAPTURE(keistiiskaiciu_text, integer, Text::Integer)->Apply(textSizes);
+
+// The floor of reading words: splitting the integer text into its words at the
+// spaces, each word seen as a string_view (its first byte and length are summed,
+// so that every word is really found), nothing looked up and nothing built.
+void split_words(benchmark::State& state)
+{
+    const std::string text = longWordText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::size_t words = 0, sum = 0;
+        std::string_view rest = text;
+        while (!rest.empty()) {
+            const std::size_t space = rest.find(' ');
+            const std::string_view word = rest.substr(0, space);
+            if (!word.empty()) ++words, sum += word.size() + static_cast<unsigned char>(word[0]);
+            if (space == std::string_view::npos) break;
+            rest.remove_prefix(space + 1);
+        }
+        benchmark::DoNotOptimize(words);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(text.size()));
+    state.counters["size"] = static_cast<double>(text.size());
+}
+BENCHMARK(split_words)->Apply(textSizes);
 BENCHMARK_CAPTURE(keistiiskaiciu_text, fraction, Text::Fraction)->Apply(textSizes);
 BENCHMARK_CAPTURE(keistiiskaiciu_text, unreadable, Text::Unreadable)->Apply(textSizes);
 

@@ -8,6 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define DERVOLIS_CALLGRIND_MARK() CALLGRIND_DUMP_STATS_AT("first paint")
+#else
+#define DERVOLIS_CALLGRIND_MARK()
+#endif
 
 FirstPaintProbe::FirstPaintProbe(QWidget* window) : QObject(window), window_(window)
 {
@@ -27,6 +33,8 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
 
 void FirstPaintProbe::report()
 {
+    // Under callgrind, the instructions until now go to a dump of their own.
+    DERVOLIS_CALLGRIND_MARK();
     const double now =
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     const char* const launched = std::getenv("DERVOLIS_LAUNCHED");

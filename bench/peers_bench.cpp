@@ -98,6 +98,70 @@ void toWordsDervolis(benchmark::State& state)
 }
 BENCHMARK(toWordsDervolis)->Name("to_words/dervolis")->Apply(withFastest);
 
+// The floor of writing words: copying each number's answer, made beforehand, into
+// a new std::string, as the conversion must hand over its result.
+void toWordsCopy(benchmark::State& state)
+{
+    std::vector<std::string> answers;
+    for (const Integer& n : integers())
+        answers.push_back(keistiiteksta(n.digits, Mode::Integer));
+    for (auto _ : state) {
+        for (const std::string& answer : answers) {
+            std::string words = answer;
+            benchmark::DoNotOptimize(words);
+        }
+    }
+    countConversions(state, answers.size());
+}
+BENCHMARK(toWordsCopy)->Name("to_words/copy_floor")->Apply(withFastest);
+
+// Random integers of 1 to 15 digits, 16 of each length, for the comparison of
+// parsing with ICU: its strict parse is exact on them, and fast enough to run
+// them all.
+constexpr std::size_t kShortLongest = 15;
+constexpr std::size_t kShortSetSize = 16 * kShortLongest;
+
+const std::vector<Integer>& shortIntegers()
+{
+    static const std::vector<Integer> set = [] {
+        std::mt19937_64 random(151215);
+        std::uniform_int_distribution<int> digit(0, 9);
+        std::uniform_int_distribution<int> leading(1, 9);
+        std::vector<Integer> s(kShortSetSize);
+        for (std::size_t i = 0; i < kShortSetSize; ++i) {
+            const std::size_t length = 1 + i % kShortLongest;
+            for (std::size_t d = 0; d < length; ++d) {
+                const int value = d == 0 && length > 1 ? leading(random) : digit(random);
+                s[i].digits += static_cast<char>('0' + value);
+                s[i].value = s[i].value * 10 + value;
+            }
+        }
+        return s;
+    }();
+    return set;
+}
+
+void toDigitsShortDervolis(benchmark::State& state)
+{
+    std::vector<std::string> texts;
+    for (const Integer& n : shortIntegers())
+        texts.push_back(keistiiteksta(n.digits, Mode::Integer));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (keistiiskaiciu(texts[i], Mode::Integer) != shortIntegers()[i].digits) {
+            state.SkipWithError(("no round trip for " + shortIntegers()[i].digits).c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            std::string digits = keistiiskaiciu(text, Mode::Integer);
+            benchmark::DoNotOptimize(digits);
+        }
+    }
+    countConversions(state, texts.size());
+}
+BENCHMARK(toDigitsShortDervolis)->Name("to_digits_15/dervolis")->Apply(withFastest);
+
 void toDigitsDervolis(benchmark::State& state)
 {
     std::vector<std::string> texts;
@@ -176,6 +240,42 @@ void toDigitsIcu(benchmark::State& state, bool lenient)
     }
     countConversions(state, texts.size());
 }
+// ICU's strict parse of its own words for the 1 to 15-digit set; each parse must
+// give the number back.
+void toDigitsShortIcu(benchmark::State& state)
+{
+    const auto format = lithuanianSpellOut(state);
+    if (!format) return;
+    const auto& set = shortIntegers();
+    std::vector<icu::UnicodeString> texts(set.size());
+    for (std::size_t i = 0; i < set.size(); ++i)
+        format->format(set[i].value, texts[i]);
+    format->setLenient(false);
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        icu::Formattable number;
+        UErrorCode status = U_ZERO_ERROR;
+        format->parse(texts[i], number, status);
+        if (U_FAILURE(status) || number.getInt64(status) != set[i].value) {
+            state.SkipWithError(("ICU does not parse its words for " + set[i].digits).c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (const icu::UnicodeString& text : texts) {
+            icu::Formattable number;
+            UErrorCode status = U_ZERO_ERROR;
+            format->parse(text, number, status);
+            benchmark::DoNotOptimize(number);
+            benchmark::DoNotOptimize(status);
+        }
+    }
+    countConversions(state, texts.size());
+}
+BENCHMARK(toDigitsShortIcu)
+    ->Name("to_digits_15/icu_strict")
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(withFastest);
+
 BENCHMARK_CAPTURE(toDigitsIcu, strict, false)
     ->Name("to_digits/icu_strict")
     ->Unit(benchmark::kMillisecond)

@@ -32,6 +32,23 @@ const std::vector<Comparison> kComparisons = {
      "to_digits/dervolis",
      {"to_digits/icu_strict", "to_digits/icu_lenient"},
      100},
+    {"words to digits, 1-15 digits", "to_digits_15/dervolis", {"to_digits_15/icu_strict"}, 200},
+};
+
+/// A conversion against the least that any program must do for the same result;
+/// the largest allowed ratio of the conversion's time to the floor's is `target`.
+struct Floor {
+    const char* task;
+    const char* ours;  ///< benchmark name with its argument, if any
+    const char* floor; ///< the same for the floor
+    double target;
+};
+
+const std::vector<Floor> kFloors = {
+    {"words to digits, 1 MB text / split into words", "keistiiskaiciu_text/integer/1000000",
+     "split_words/1000000", 1.5},
+    {"digits to words, the set / copy of the answer", "to_words/dervolis", "to_words/copy_floor",
+     1.5},
 };
 
 /// The largest allowed time ratio of a text ten times as long (1 MB to 100 KB).
@@ -70,6 +87,7 @@ public:
         for (Run& run : runs) {
             if (!representative(run)) continue;
             const double time = secondsPerIteration(run);
+            timeByName_[run.run_name.str()] = time;
             if (const auto conversions = counter(run, "conversions");
                 conversions && *conversions > 0)
                 perConversion_[run.run_name.function_name] = time / *conversions;
@@ -96,6 +114,7 @@ public:
         ConsoleReporter::Finalize();
         GetOutputStream().flush(); // the summaries follow the table on stdout
         printComparisons(stdout);
+        printFloors(stdout);
         printGrowth(stdout);
     }
 
@@ -112,24 +131,44 @@ private:
                 header = true;
             }
             const double base = ours->second;
-            std::fprintf(out, "%-16s %-22s %12.1f ns\n", c.task, c.ours, base * 1e9);
+            std::fprintf(out, "%-28s %-24s %12.1f ns\n", c.task, c.ours, base * 1e9);
             std::optional<double> fastest;
             for (const char* peer : c.peers) {
                 const auto it = perConversion_.find(peer);
                 if (it == perConversion_.end()) {
-                    std::fprintf(out, "%-16s %-22s %15s\n", "", peer, "not run");
+                    std::fprintf(out, "%-28s %-24s %15s\n", "", peer, "not run");
                     continue;
                 }
                 const double ratio = it->second / base;
-                std::fprintf(out, "%-16s %-22s %12.1f ns %10.1fx\n", "", peer, it->second * 1e9,
+                std::fprintf(out, "%-28s %-24s %12.1f ns %10.1fx\n", "", peer, it->second * 1e9,
                              ratio);
                 if (!fastest || ratio < *fastest) fastest = ratio;
             }
             if (fastest)
-                std::fprintf(out, "%-16s fastest peer %.1fx slower; target at least %.0fx: %s\n",
+                std::fprintf(out, "%-28s fastest peer %.1fx slower; target at least %.0fx: %s\n",
                              "", *fastest, c.target, *fastest >= c.target ? "met" : "MISSED");
             else
-                std::fprintf(out, "%-16s no peer was run\n", "");
+                std::fprintf(out, "%-28s no peer was run\n", "");
+        }
+    }
+
+    void printFloors(std::FILE* out) const
+    {
+        bool header = false;
+        for (const Floor& f : kFloors) {
+            const auto ours = timeByName_.find(f.ours);
+            const auto floor = timeByName_.find(f.floor);
+            if (ours == timeByName_.end() || floor == timeByName_.end() || floor->second <= 0)
+                continue;
+            if (!header) {
+                std::fprintf(out, "\nAgainst the floors: time per iteration, and Dervolis's as a "
+                                  "multiple of the floor's\n");
+                header = true;
+            }
+            const double ratio = ours->second / floor->second;
+            std::fprintf(out, "%-48s %12.1f us %12.1f us %6.2fx; target at most %.1fx: %s\n",
+                         f.task, ours->second * 1e6, floor->second * 1e6, ratio, f.target,
+                         ratio <= f.target ? "met" : "MISSED");
         }
     }
 
@@ -165,6 +204,7 @@ private:
     std::map<std::int64_t, std::map<std::int64_t, Point>> points_; // by family, instance
     std::map<std::int64_t, std::string> growthNames_;              // families that reach 1 MB
     std::map<std::string, double> perConversion_; // seconds per conversion by benchmark
+    std::map<std::string, double> timeByName_;    // seconds per iteration by name and argument
 };
 
 } // namespace

@@ -83,6 +83,8 @@ private slots:
         cases_["Edit1Change, 186 digits"] = {false, digits185, u'7'};
         cases_["Memo1Change, words of 186 digits"] = {true, words(digits185 + u'7'), u'x'};
         cases_["Memo1Change, 100 KB pasted text"] = {true, longWordText(100'000), u'x'};
+        // Typing can grow a word area beyond what a paste may bring.
+        cases_["Memo1Change, 1 MB typed text"] = {true, longWordText(1'000'000), u'x'};
     }
 
     void keystroke_data()
@@ -191,6 +193,13 @@ private slots:
                         qPrintable(it.key()), ours / 1e3, bare / 1e3, ratio,
                         ratio <= 1.2 ? "met" : "MISSED",
                         static_cast<long long>(it->dervolis.size()));
+        }
+        // A keystroke must also be quick in itself, however long the text.
+        if (const auto it = samples_.find(QStringLiteral("Memo1Change, 1 MB typed text"));
+            it != samples_.end()) {
+            const double ours = median(it->dervolis) / 2e6; // a round is two keystrokes
+            std::printf("%-36s one keystroke %8.1f ms; target under 100 ms: %s\n",
+                        qPrintable(it.key()), ours, ours < 100 ? "met" : "MISSED");
         }
     }
 

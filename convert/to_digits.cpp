@@ -1,15 +1,21 @@
 #include "convert/to_digits.h"
 
 #include "lexicon/lexicon.h"
+#include "lexicon/spelling.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace dervolis::convert {
 namespace detail {
 
 using lexicon::Entry;
+using lexicon::loadLittle;
 using lexicon::Table;
 
 bool isBlank(char c)
@@ -17,94 +23,280 @@ bool isBlank(char c)
     return static_cast<unsigned char>(c) <= 0x20;
 }
 
-// Takes words off the right end of the normalised text. Only the space byte
-// separates words; other blanks at a word's right end are trimmed away.
+constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+
+// Bit 7 of each byte that is a space, nothing else.
+std::uint64_t spaceBytes(std::uint64_t x)
+{
+    const std::uint64_t y = x ^ (0x20 * kEachByte);
+    return ~(((y & (0x7F * kEachByte)) + 0x7F * kEachByte) | y) & (0x80 * kEachByte);
+}
+
+// The bytes of a word as its spelling is looked up: ASCII letters in lower case,
+// and the capitals Š, Č, Ų, Ū (C5 A0, C4 8C, C5 B2, C5 AA) as their lower-case
+// letters, which differ in the second byte's lowest bit. It sets bit 5 of every
+// ASCII byte and bit 0 of every UTF-8 continuation byte: other bytes may change
+// too, but only into bytes that no spelling holds in that place, so a word matches
+// a spelling exactly when its lowercase does.
+std::uint64_t lowerSpelling(std::uint64_t x)
+{
+    const std::uint64_t ascii = (~x >> 2) & (0x20 * kEachByte);
+    const std::uint64_t continuation = ((x & ~(x << 1)) >> 7) & kEachByte;
+    return x | ascii | continuation;
+}
+
+// The bytes from the word's start on: the top `length` bytes of a chunk.
+std::uint64_t topBytes(std::uint64_t chunk, std::size_t length)
+{
+    return length >= 8 ? chunk : chunk & (~std::uint64_t{0} << (8 * (8 - length)));
+}
+
+// Takes words off the right end of the text and looks them up. Only the space
+// separates words; other blanks at a word's right end are trimmed away. Each
+// word is read once, from its end back to the space before it, eight bytes at a
+// time; its bytes are folded to lower case on the way and looked up by their
+// spelling. Only a word with other letters beyond ASCII is lowercased by ICU.
 class WordReader {
 public:
     /// `text` with its leading blanks at [0, begin); begin is where the first word starts.
-    WordReader(std::string text, std::size_t begin)
-        : text_(std::move(text)), begin_(begin), end_(text_.size())
+    WordReader(std::string_view text, std::size_t begin)
+        : text_(text), begin_(begin), end_(text.size()), spellings_(lexicon::spellingIndex())
     {
+        // The first bytes again behind zeros, so that eight-byte reads near the
+        // start stay inside memory that is ours.
+        const std::size_t n = std::min(text.size(), kHead);
+        std::memcpy(head_.data() + kHead, text.data(), n);
     }
 
-    /// The next word from the right; call only while wordsRemain().
-    std::string_view next()
+    /// The meaning of the next word from the right, or nullptr when it names nothing;
+    /// call only while wordsRemain().
+    [[gnu::always_inline]] const lexicon::Meaning* next()
     {
-        while (end_ > begin_ && isBlank(text_[end_ - 1]))
-            --end_;
-        const char* const base = text_.data() + begin_;
-        const void* space = memrchr(base, ' ', end_ - begin_);
-        const std::size_t start =
-            space ? static_cast<std::size_t>(static_cast<const char*>(space) - text_.data()) + 1
-                  : begin_;
-        const std::string_view word(text_.data() + start, end_ - start);
-        end_ = start;
-        return word;
+        while (isBlank(text_[end_ - 1]))
+            --end_; // stops at begin_, which is not blank
+        const std::size_t end = end_;
+        // Bytes [end - 8(i + 1), end - 8i) are chunk i, read from the text or, near
+        // its start, from the head copy.
+        const char* const base = end >= kHead ? text_.data() + end : head_.data() + kHead + end;
+        const std::uint64_t last = loadLittle(base - 8);
+        std::uint64_t spaces = spaceBytes(last);
+        const std::size_t left = end - begin_;
+        if (left < 8) spaces |= std::uint64_t{0x80} << (8 * (7 - left)); // begin_ ends the word too
+        if (spaces) { // most words: up to seven bytes, found in one read
+            // The word's bytes lie above the highest flag, which is below byte 7.
+            const int above = std::countl_zero(spaces);
+            const std::uint64_t mask = ~std::uint64_t{0} << (64 - above);
+            const auto length = static_cast<std::size_t>(above >> 3);
+            const std::size_t start = end - length;
+            end_ = start > begin_ ? start - 1 : start; // the space before the word, if any
+            if (const lexicon::Meaning* meaning =
+                    spellings_.findShort(lowerSpelling(last) & mask, length))
+                return meaning;
+            return (last & mask & (0x80 * kEachByte)) ? slowLookUp(start, end) : nullptr;
+        }
+        return longerWord(base, end, last);
     }
 
     /// Whether a word is left: the first byte at begin is never blank.
     bool wordsRemain() const { return end_ > begin_; }
 
 private:
-    std::string text_;
+    static constexpr std::size_t kHead = 4 * 8;
+
+    // How many of the bytes of `chunk` end the word: those after its last space, and
+    // at most `left`, the bytes from begin_ to the chunk's end. 8 when the word
+    // goes on into the chunk before.
+    static std::size_t bytesInWord(std::uint64_t chunk, std::size_t left)
+    {
+        const std::uint64_t spaces = spaceBytes(chunk);
+        const std::size_t n =
+            spaces ? 7 - static_cast<std::size_t>((63 - std::countl_zero(spaces)) >> 3) : 8;
+        return std::min(n, left);
+    }
+
+    // The top `n` bytes of a chunk, n < 8.
+    static std::uint64_t topMask(std::size_t n)
+    {
+        return n ? ~std::uint64_t{0} << (64 - 8 * n) : 0;
+    }
+
+    // A word of eight bytes or more ending at `end`, whose last eight bytes are `last`.
+    const lexicon::Meaning* longerWord(const char* base, std::size_t end, std::uint64_t last)
+    {
+        lexicon::SpellingKey key;
+        std::uint64_t high = last; // bit 7 of the word's bytes beyond ASCII
+        key.chunk[0] = lowerSpelling(last);
+        key.length = 8;
+        for (std::size_t i = 1; end - 8 * i > begin_ && text_[end - 8 * i - 1] != ' '; ++i) {
+            if (i == key.chunk.size()) return longWord(end - 8 * i);
+            const std::uint64_t chunk = loadLittle(base - 8 * (i + 1));
+            const std::size_t n = bytesInWord(chunk, end - 8 * i - begin_);
+            const std::uint64_t mask = n < 8 ? topMask(n) : ~std::uint64_t{0};
+            high |= chunk & mask;
+            key.chunk[i] = lowerSpelling(chunk) & mask;
+            key.length += n;
+            if (n < 8) break;
+        }
+        const std::size_t start = end - key.length;
+        end_ = start > begin_ ? start - 1 : start;
+        if (const lexicon::Meaning* meaning = spellings_.find(key)) return meaning;
+        return (high & (0x80 * kEachByte)) ? slowLookUp(start, end) : nullptr;
+    }
+
+    // A word longer than any spelling, whose last kLongestSpelling bytes end at
+    // `from`: it is taken whole and can only match once ICU lowercases it.
+    const lexicon::Meaning* longWord(std::size_t from)
+    {
+        const std::size_t end = end_;
+        while (from > begin_ && text_[from - 1] != ' ')
+            --from;
+        end_ = from > begin_ ? from - 1 : from;
+        return slowLookUp(from, end);
+    }
+
+    // A word with letters beyond ASCII other than š, č, ų, ū and their capitals:
+    // ICU's lowercase of the word alone equals its part of the whole text's
+    // lowercase, since no mapping looks past a space or a control byte.
+    const lexicon::Meaning* slowLookUp(std::size_t start, std::size_t end) const
+    {
+        if (std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(start),
+                        text_.begin() + static_cast<std::ptrdiff_t>(end),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return nullptr; // ASCII only: its lowercase was looked up already, or is too long
+        // A lowercase letter takes at most three bytes per ASCII letter it stands
+        // for (K, the Kelvin sign, becomes k), so longer words match nothing.
+        if (end - start > 3 * lexicon::kLongestSpelling) return nullptr;
+        const std::string key = lexicon::comparisonKey(text_.substr(start, end - start));
+        const std::optional<lexicon::SpellingKey> spelling = lexicon::spellingKey(key);
+        return spelling ? spellings_.find(*spelling) : nullptr;
+    }
+
+    std::string_view text_;
     std::size_t begin_;
     std::size_t end_;
+    const lexicon::SpellingIndex& spellings_;
+    std::array<char, 2 * kHead> head_{};
 };
 
-// The digits built so far, kept reversed so that putting digits in front is cheap.
+// The digits built so far, kept reversed so that putting digits in front is cheap:
+// in a buffer on the stack while they are few, on the heap beyond that. One word
+// puts at most kMostPerWord digits in front; room for them is made before each word.
 class Digits {
 public:
-    std::size_t size() const { return reversed_.size(); }
-    char first() const { return reversed_.empty() ? '\0' : reversed_.back(); }
-    void putInFront(char digit) { reversed_.push_back(digit); }
-    void putInFront(int number) // 1..99
+    static constexpr std::size_t kMostPerWord = 3 * lexicon::TARR + 2;
+
+    std::size_t size() const { return size_; }
+    char first() const { return size_ ? data_[size_ - 1] : '\0'; }
+    void makeRoom()
     {
-        putInFront(static_cast<char>('0' + number % 10));
-        if (number >= 10) putInFront(static_cast<char>('0' + number / 10));
+        if (size_ <= limit_) return;
+        const bool onStack = data_ == stack_.data();
+        heap_.resize(std::max(2 * capacity_, size_ + kMostPerWord));
+        if (onStack) std::memcpy(heap_.data(), data_, size_);
+        data_ = heap_.data();
+        capacity_ = heap_.size();
+        limit_ = capacity_ - kMostPerWord;
     }
-    void fillTo(std::size_t length)
+    void putInFront(char digit) { data_[size_++] = digit; }
+    void putInFront(int number) // 1..19
     {
-        if (reversed_.size() < length) reversed_.append(length - reversed_.size(), '0');
+        if (number < 10) {
+            putInFront(static_cast<char>('0' + number));
+        } else {
+            putInFront(static_cast<char>('0' + number - 10));
+            putInFront('1');
+        }
     }
-    std::string take()
+    void fillTo(std::size_t length) // within the room made
     {
-        std::reverse(reversed_.begin(), reversed_.end());
-        return std::move(reversed_);
+        if (size_ < length) {
+            std::memset(data_ + size_, '0', length - size_);
+            size_ = length;
+        }
+    }
+    void addZeros(std::size_t count) // 0..2, within the room made
+    {
+        data_[size_] = '0';
+        data_[size_ + 1] = '0';
+        size_ += count;
+    }
+    void fillToLength(std::size_t length) // any length
+    {
+        while (size_ < length) {
+            makeRoom();
+            fillTo(std::min(length, size_ + kMostPerWord));
+        }
+    }
+    std::string take() const
+    {
+        std::string digits(size_, '\0');
+        char* out = digits.data();
+        std::size_t n = size_;
+        for (; n >= 8; n -= 8, out += 8) { // eight at a time, their order turned round
+            std::uint64_t chunk;
+            std::memcpy(&chunk, data_ + n - 8, 8);
+            chunk = __builtin_bswap64(chunk);
+            std::memcpy(out, &chunk, 8);
+        }
+        std::reverse_copy(data_, data_ + n, out);
+        return digits;
     }
 
 private:
-    std::string reversed_;
+    std::array<char, 2 * kMostPerWord> stack_;
+    std::vector<char> heap_;
+    char* data_ = stack_.data();
+    std::size_t size_ = 0;
+    std::size_t capacity_ = stack_.size();
+    std::size_t limit_ = stack_.size() - kMostPerWord; // the most digits that leave room for a word
 };
+
+// šimtas or šimtai, in any spelling.
+bool isHundredsWord(const lexicon::Meaning* word)
+{
+    return word && word->cardinal && word->cardinal->index == 0 &&
+           (word->cardinal->table == Table::T || word->cardinal->table == Table::T6);
+}
+
+bool isCardinal(const lexicon::Meaning* word, Table table, int index)
+{
+    return word && word->cardinal && word->cardinal->table == table &&
+           word->cardinal->index == index;
+}
 
 class Parser {
 public:
-    Parser(std::string normalised, std::size_t begin, Mode mode)
-        : reader_(std::move(normalised), begin), mode_(mode)
+    Parser(std::string_view text, std::size_t begin, Mode mode) : reader_(text, begin), mode_(mode)
     {
     }
 
     std::string run()
     {
-        std::string_view SKAITMUO;
+        // The first pass: in the fraction mode the denominator words come first, and
+        // the numerator's last word is looked up narrowed.
+        const lexicon::Meaning* SKAITMUO = reader_.next();
+        if (mode_ == Mode::Fraction && !readDenominator(SKAITMUO)) return {};
         std::uint8_t LAST = 0;
-        bool first = true;
-        do {
-            SKAITMUO3_ = SKAITMUO;
+        Outcome outcome = lookUp(SKAITMUO, LAST, mode_ == Mode::Fraction);
+        // Every later pass; REILUTE_ is no longer empty, so nothing is narrowed.
+        while (outcome == Outcome::Accepted && reader_.wordsRemain()) {
+            // SKAITMUO3, the word of the previous pass: was it šimtas or šimtai?
+            simtasOnRight_ = hundredsWordRead_;
+            hundredsWordRead_ = false;
             SKAITMUO = reader_.next();
-            if (mode_ == Mode::Fraction && first && !readDenominator(SKAITMUO)) return {};
-            first = false;
             LAST2_ = LAST;
             LAST = 0;
-            switch (lookUp(SKAITMUO, LAST)) {
-            case Outcome::Accepted:
-                break;
-            case Outcome::Refused:
-                return {};
-            case Outcome::Zero:
-                return reader_.wordsRemain() ? std::string() : std::string("0");
-            }
-        } while (reader_.wordsRemain());
-        if (mode_ == Mode::Fraction) REILUTE_.fillTo(ILGIS_);
+            outcome = lookUp(SKAITMUO, LAST, false);
+        }
+        switch (outcome) {
+        case Outcome::Accepted:
+            break;
+        case Outcome::Refused:
+            return {};
+        case Outcome::Zero:
+            return reader_.wordsRemain() ? std::string() : std::string("0");
+        }
+        if (mode_ == Mode::Fraction) REILUTE_.fillToLength(ILGIS_);
         return REILUTE_.take();
     }
 
@@ -113,25 +305,25 @@ private:
 
     // Reads the ordinal words at the right end, if any, into ILGIS_ and leaves the
     // numerator's last word in `word`. False when nothing is left for a numerator.
-    bool readDenominator(std::string_view& word)
+    bool readDenominator(const lexicon::Meaning*& word)
     {
-        const auto ordinal = lexicon::findOrdinal(word);
-        if (!ordinal) return true;
-        if (ordinal->table == Table::T10) {
+        if (!word || !word->ordinal) return true;
+        const Entry ordinal = *word->ordinal;
+        if (ordinal.table == Table::T10) {
             if (!reader_.wordsRemain()) return false;
             word = reader_.next();
-            ILGIS_ += (ordinal->index + 2u) / 3u;
+            ILGIS_ += (ordinal.index + 2u) / 3u;
             return true;
         }
-        ILGIS_ += 3u * ordinal->index;
+        ILGIS_ += 3u * ordinal.index;
         if (!reader_.wordsRemain()) return false;
         word = reader_.next();
-        if (word == "simtas" || word == "simtai") {
+        if (isHundredsWord(word)) {
             ILGIS_ += 2;
             if (!reader_.wordsRemain()) return false;
             word = reader_.next();
         }
-        if (word == "desimt") {
+        if (isCardinal(word, Table::T2, 10)) { // dešimt
             ILGIS_ += 1;
             if (!reader_.wordsRemain()) return false;
             word = reader_.next();
@@ -139,18 +331,20 @@ private:
         return true;
     }
 
-    Outcome lookUp(std::string_view word, std::uint8_t& LAST)
+    // `narrowed`: the last word of a fraction's numerator, which must end in a
+    // non-zero digit (REILUTE_ is still empty).
+    [[gnu::always_inline]] Outcome lookUp(const lexicon::Meaning* word, std::uint8_t& LAST,
+                                          bool narrowed)
     {
-        const auto entry = lexicon::findCardinal(word);
-        if (!entry) return Outcome::Refused;
+        if (!word || !word->cardinal) return Outcome::Refused;
+        REILUTE_.makeRoom();
+        const Entry entry = *word->cardinal;
         const std::size_t L = REILUTE_.size();
-        const int II = entry->index;
-        // The last word of a fraction's numerator must end in a non-zero digit.
-        const bool narrowed = mode_ == Mode::Fraction && L == 0;
-        const bool simtasOnRight = SKAITMUO3_ == "simtas" || SKAITMUO3_ == "simtai";
-        const bool unitsPlace = L % 3 == 0 || (L % 3 == 2 && II < 10 && simtasOnRight);
+        const int II = entry.index;
+        const std::size_t place = L % 3;
+        const bool unitsPlace = place == 0 || (place == 2 && II < 10 && simtasOnRight_);
 
-        switch (entry->table) {
+        switch (entry.table) {
         case Table::T2:
             if (!unitsPlace) return Outcome::Refused;
             if (II == 0) return L == 0 ? Outcome::Zero : Outcome::Refused;
@@ -162,8 +356,8 @@ private:
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
         case Table::T3:
-            if (narrowed || L % 3 == 2) return Outcome::Refused;
-            if (L % 3 == 0) REILUTE_.putInFront('0');
+            if (narrowed || place == 2) return Outcome::Refused;
+            if (place == 0) REILUTE_.putInFront('0');
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
         case Table::T:
@@ -172,6 +366,7 @@ private:
             if (narrowed) return Outcome::Refused;
             if (II == 0) {
                 hundredsWord(L);
+                hundredsWordRead_ = true;
             } else {
                 if (!fits(II, L)) return Outcome::Refused;
                 scaleWord(II);
@@ -194,7 +389,7 @@ private:
     void hundredsWord(std::size_t L)
     {
         static constexpr std::size_t K[3] = {2, 1, 0};
-        REILUTE_.fillTo(L + K[L % 3]);
+        REILUTE_.addZeros(K[L % 3]);
         if (!reader_.wordsRemain()) REILUTE_.putInFront('1');
     }
 
@@ -209,7 +404,8 @@ private:
     WordReader reader_;
     Mode mode_;
     Digits REILUTE_;
-    std::string_view SKAITMUO3_;
+    bool simtasOnRight_ = false;
+    bool hundredsWordRead_ = false;
     std::uint8_t LAST2_ = 0;
     std::size_t ILGIS_ = 0;
 };
@@ -218,12 +414,9 @@ private:
 
 std::string keistiiskaiciu(std::string_view words, Mode mode)
 {
-    if (words.empty()) return {};
-    std::string key = lexicon::comparisonKey(words);
-    const auto begin = std::find_if_not(key.begin(), key.end(), detail::isBlank);
-    if (begin == key.end()) return {};
-    const auto offset = static_cast<std::size_t>(begin - key.begin());
-    return detail::Parser(std::move(key), offset, mode).run();
+    const auto begin = std::find_if_not(words.begin(), words.end(), detail::isBlank);
+    if (begin == words.end()) return {};
+    return detail::Parser(words, static_cast<std::size_t>(begin - words.begin()), mode).run();
 }
 
 } // namespace dervolis::convert

@@ -210,7 +210,7 @@ struct Normalised {
     std::size_t ILGIS = 0;
 };
 
-Normalised normalise(std::string_view digits, Mode mode)
+[[gnu::always_inline]] inline Normalised normalise(std::string_view digits, Mode mode)
 {
     Normalised n{digits, 0};
     if (mode == Mode::Fraction) {
@@ -264,18 +264,24 @@ template <std::size_t Room> char* put(char* out, const Slot<Room>& slot)
     return out + slot.size;
 }
 
-// The longest group text is " devyni šimtai devyniasdešimt devyni" (37 bytes),
-// the longest scale word with its space 27 bytes.
-constexpr std::size_t kGroupRoom = 48;
+// The longest piece of a group is " aštuoniasdešimt aštuonios" (29 bytes), the
+// longest scale word with its space 27 bytes.
+constexpr std::size_t kPieceRoom = 32;
 constexpr std::size_t kScaleRoom = 32;
 
-// The words of every three-digit group value and the scale words, built once: what
-// the walk writes for a group, so that a string of digits needs one lookup per group.
+// The words of a group in two pieces, its hundreds and its last two digits, and the
+// scale words, built once: what the walk writes for a group, so that a string of
+// digits needs two lookups per group. Split so, the tables take a few kilobytes and
+// stay in the core's nearest cache.
 struct GroupTexts {
-    // [feminine units][value]: " word word ..." lowercased, empty for 000.
-    std::array<std::array<Slot<kGroupRoom>, 1000>, 2> later;
-    // [feminine units][value]: the same as the first words of the number.
-    std::array<std::array<Slot<kGroupRoom>, 1000>, 2> first;
+    // [hundreds digit]: " du šimtai" lowercased, empty for 0.
+    std::array<Slot<kPieceRoom>, 10> hundreds;
+    // [hundreds digit]: the same as the first words of the number, "Du šimtai".
+    std::array<Slot<kPieceRoom>, 10> hundredsFirst;
+    // [feminine units][last two digits]: " dvidešimt vienas" lowercased, empty for 00.
+    std::array<std::array<Slot<kPieceRoom>, 100>, 2> lastTwo;
+    // [feminine units][last two digits]: the same as the first words, "Dvidešimt vienas".
+    std::array<std::array<Slot<kPieceRoom>, 100>, 2> lastTwoFirst;
     // [form][k]: " " and scale word k; form 0 nominative singular (T), 1 nominative
     // plural (T6), 2 genitive plural (T7).
     std::array<std::array<Slot<kScaleRoom>, lexicon::TARR + 1>, 3> scale;
@@ -285,115 +291,145 @@ struct GroupTexts {
     std::array<std::uint8_t, 100> scaleForm{};
 };
 
-const GroupTexts& groupTexts()
+// The words as written after others (" word word") and as the first words of a
+// number (capital initial, no leading space).
+std::pair<std::string, std::string>
+piece(const std::vector<std::pair<const std::string*, const std::string*>>& words)
 {
-    static const std::unique_ptr<const GroupTexts> texts = [] {
-        auto g = std::make_unique<GroupTexts>();
-        const Tables& stored = lexicon::tables();
-        const Tables& lower = lexicon::lowered();
-        for (int feminine = 0; feminine < 2; ++feminine) {
-            for (std::size_t v = 0; v < 1000; ++v) {
-                const std::size_t h = v / 100, t = v / 10 % 10, u = v % 10;
-                std::vector<std::pair<const std::string*, const std::string*>> words;
-                if (h) {
-                    words.emplace_back(&stored.T2[h], &lower.T2[h]);
-                    words.emplace_back(h == 1 ? &stored.T[0] : &stored.T6[0],
-                                       h == 1 ? &lower.T[0] : &lower.T6[0]);
-                }
-                if (t == 1) {
-                    words.emplace_back(&stored.T2[10 + u], &lower.T2[10 + u]);
-                } else {
-                    if (t) words.emplace_back(&stored.T3[t], &lower.T3[t]);
-                    if (u && feminine) words.emplace_back(&stored.T4[u], &lower.T4[u]);
-                    if (u && !feminine) words.emplace_back(&stored.T2[u], &lower.T2[u]);
-                }
-                std::string later;
-                std::string first;
-                for (std::size_t w = 0; w < words.size(); ++w) {
-                    later += ' ';
-                    later += *words[w].second;
-                    if (w > 0) first += ' ';
-                    first += w == 0 ? *words[w].first : *words[w].second;
-                }
-                g->later[feminine][v] = makeSlot<kGroupRoom>(later);
-                g->first[feminine][v] = makeSlot<kGroupRoom>(first);
+    std::string later;
+    std::string first;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        later += ' ';
+        later += *words[w].second;
+        if (w > 0) first += ' ';
+        first += w == 0 ? *words[w].first : *words[w].second;
+    }
+    return {later, first};
+}
+
+std::unique_ptr<const GroupTexts> makeGroupTexts()
+{
+    auto g = std::make_unique<GroupTexts>();
+    const Tables& stored = lexicon::tables();
+    const Tables& lower = lexicon::lowered();
+    for (std::size_t h = 0; h < 10; ++h) {
+        std::vector<std::pair<const std::string*, const std::string*>> words;
+        if (h) {
+            words.emplace_back(&stored.T2[h], &lower.T2[h]);
+            words.emplace_back(h == 1 ? &stored.T[0] : &stored.T6[0],
+                               h == 1 ? &lower.T[0] : &lower.T6[0]);
+        }
+        const auto [later, first] = piece(words);
+        g->hundreds[h] = makeSlot<kPieceRoom>(later);
+        g->hundredsFirst[h] = makeSlot<kPieceRoom>(first);
+    }
+    for (int feminine = 0; feminine < 2; ++feminine) {
+        for (std::size_t v = 0; v < 100; ++v) {
+            const std::size_t t = v / 10, u = v % 10;
+            std::vector<std::pair<const std::string*, const std::string*>> words;
+            if (t == 1) {
+                words.emplace_back(&stored.T2[10 + u], &lower.T2[10 + u]);
+            } else {
+                if (t) words.emplace_back(&stored.T3[t], &lower.T3[t]);
+                if (u && feminine) words.emplace_back(&stored.T4[u], &lower.T4[u]);
+                if (u && !feminine) words.emplace_back(&stored.T2[u], &lower.T2[u]);
             }
+            const auto [later, first] = piece(words);
+            g->lastTwo[feminine][v] = makeSlot<kPieceRoom>(later);
+            g->lastTwoFirst[feminine][v] = makeSlot<kPieceRoom>(first);
         }
-        for (std::size_t k = 1; k <= lexicon::TARR; ++k) {
-            g->scale[0][k] = makeSlot<kScaleRoom>(" " + lower.T[k]);
-            g->scale[1][k] = makeSlot<kScaleRoom>(" " + lower.T6[k]);
-            g->scale[2][k] = makeSlot<kScaleRoom>(" " + lower.T7[k]);
-        }
-        for (std::size_t lastTwo = 0; lastTwo < 100; ++lastTwo) {
-            const bool teen = lastTwo >= 11 && lastTwo <= 19;
-            g->scaleForm[lastTwo] = lastTwo % 10 == 1 && !teen  ? 0
-                                    : lastTwo % 10 == 0 || teen ? 2
-                                                                : 1;
-        }
-        return g;
-    }();
+    }
+    for (std::size_t k = 1; k <= lexicon::TARR; ++k) {
+        g->scale[0][k] = makeSlot<kScaleRoom>(" " + lower.T[k]);
+        g->scale[1][k] = makeSlot<kScaleRoom>(" " + lower.T6[k]);
+        g->scale[2][k] = makeSlot<kScaleRoom>(" " + lower.T7[k]);
+    }
+    for (std::size_t v = 0; v < 100; ++v) {
+        const bool teen = v >= 11 && v <= 19;
+        g->scaleForm[v] = v % 10 == 1 && !teen ? 0 : v % 10 == 0 || teen ? 2 : 1;
+    }
+    return g;
+}
+
+// Built on the first conversion of digits, not at start-up.
+[[gnu::always_inline]] inline const GroupTexts& groupTexts()
+{
+    static const std::unique_ptr<const GroupTexts> texts = makeGroupTexts();
     return *texts;
 }
 
-// The value of the Width digits at `digit`, or kNotDigits when one of them is no
-// ASCII digit. Width is fixed so that the loop unrolls.
-constexpr std::size_t kNotDigits = 1000;
-
-template <std::size_t Width> std::size_t groupValue(const char* digit)
+// Whether every byte is an ASCII digit, eight bytes at a time.
+bool allDigits(std::string_view s)
 {
-    std::size_t v = 0;
-    bool digits = true;
-    for (std::size_t i = 0; i < Width; ++i) {
-        const auto d = static_cast<unsigned char>(digit[i] - '0'); // wraps for bytes below '0'
-        digits = digits && d <= 9;
-        v = v * 10 + d;
+    constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+    const auto nonDigit = [](std::uint64_t x) {
+        const std::uint64_t t = x ^ (0x30 * kEachByte); // digits become 0..9
+        // A byte above 9 reaches bit 7 when 0x76 is added; one with bit 7 set has it
+        // already, and only such a byte can carry into the next.
+        return ((t + 0x76 * kEachByte) | t) & (0x80 * kEachByte);
+    };
+    if (s.size() < 8)
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::uint64_t x;
+    for (std::size_t i = 0; i + 8 < s.size(); i += 8) {
+        std::memcpy(&x, s.data() + i, 8);
+        if (nonDigit(x)) return false;
     }
-    return digits ? v : kNotDigits;
+    std::memcpy(&x, s.data() + s.size() - 8, 8); // the last eight, overlapping
+    return nonDigit(x) == 0;
 }
 
-// The words of digits without leading zeros, one group at a time, written into a
-// buffer on the stack and copied once into `words`. False, with `words` untouched,
-// when the text is not all ASCII digits: that text takes the walk, which reports
-// where it fails.
-bool groupWords(const Normalised& n, Mode mode, std::string& words)
+// The value of the digit at `digit`, an ASCII digit.
+std::size_t digitAt(const char* digit)
+{
+    return static_cast<std::size_t>(*digit - '0');
+}
+
+// The words of ASCII digits without leading zeros, one group at a time, written
+// into a buffer on the stack and copied once into the result.
+std::string groupWords(const Normalised& n, Mode mode)
 {
     const std::string_view s = n.NEILUTE;
     const GroupTexts& texts = groupTexts();
     const bool fraction = mode == Mode::Fraction;
     const std::size_t groups = (s.size() + 2) / 3;
-    // Room for every slot of the longest number copied whole.
-    std::array<char, (kMaxIntegerDigits + 2) / 3 * (kGroupRoom + kScaleRoom)> buffer;
+    // Room for every piece of the longest number copied whole.
+    std::array<char, (kMaxIntegerDigits + 2) / 3 * (2 * kPieceRoom + kScaleRoom)> buffer;
     char* out = buffer.data();
 
     // The first group has 1 to 3 digits and its words start with a capital. It is
     // never 000, as no leading zero is left; "0" alone is the number zero.
     const char* digit = s.data();
     const std::size_t width = s.size() - (groups - 1) * 3;
-    std::size_t v = width == 3   ? groupValue<3>(digit)
-                    : width == 2 ? groupValue<2>(digit)
-                                 : groupValue<1>(digit);
-    if (v == kNotDigits) return false;
-    if (v == 0) {
-        words = lexicon::tables().T2[0];
-        return true;
+    std::size_t h = width == 3 ? digitAt(digit++) : 0;
+    std::size_t lastTwo = width >= 2 ? digitAt(digit) * 10 + digitAt(digit + 1) : digitAt(digit);
+    digit += width >= 2 ? 2 : 1;
+    if (h == 0 && lastTwo == 0) return lexicon::tables().T2[0];
+    const bool feminineFirst = fraction && groups == 1;
+    if (h) {
+        out = put(out, texts.hundredsFirst[h]);
+        out = put(out, texts.lastTwo[feminineFirst][lastTwo]);
+    } else {
+        out = put(out, texts.lastTwoFirst[feminineFirst][lastTwo]);
     }
-    digit += width;
-    out = put(out, texts.first[fraction && groups == 1][v]);
 
     for (std::size_t k = groups - 1;; --k) {
-        if (k > 0 && v > 0) out = put(out, texts.scale[texts.scaleForm[v % 100]][k]);
+        if (k > 0 && (h | lastTwo) != 0) out = put(out, texts.scale[texts.scaleForm[lastTwo]][k]);
         if (k == 0) break;
-        v = groupValue<3>(digit);
-        if (v == kNotDigits) return false;
+        h = digitAt(digit);
+        lastTwo = digitAt(digit + 1) * 10 + digitAt(digit + 2);
         digit += 3;
-        out = put(out, texts.later[fraction && k == 1][v]);
+        out = put(out, texts.hundreds[h]);
+        out = put(out, texts.lastTwo[fraction && k == 1][lastTwo]);
     }
 
     const auto size = static_cast<std::size_t>(out - buffer.data());
-    words.reserve(size + (fraction ? 64 : 0)); // the denominator's words follow
+    if (!fraction) return std::string(buffer.data(), size);
+    std::string words;
+    words.reserve(size + 64); // the denominator's words follow
     words.assign(buffer.data(), size);
-    if (fraction) appendFractionDenominator(words, n);
-    return true;
+    appendFractionDenominator(words, n);
+    return words;
 }
 
 } // namespace detail
@@ -402,8 +438,8 @@ std::string keistiiteksta(std::string_view digits, Mode mode)
 {
     if (digits.empty()) return {};
     const detail::Normalised n = detail::normalise(digits, mode);
-    std::string words;
-    if (detail::groupWords(n, mode, words)) return words;
+    // A text that is not all digits takes the walk, which reports where it fails.
+    if (detail::allDigits(n.NEILUTE)) return detail::groupWords(n, mode);
     return detail::walkWords(n, mode);
 }
 

@@ -1,5 +1,7 @@
 #include "lexicon/lexicon.h"
 
+#include "lexicon/spelling.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -8,7 +10,6 @@
 #include <unicode/casemap.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
-#include <unordered_map>
 
 namespace dervolis::lexicon {
 namespace detail {
@@ -153,36 +154,12 @@ template <std::size_t N> void lowerAll(std::array<std::string, N>& table)
         entry = lowercase(entry);
 }
 
-// Lets the key maps be searched with a string_view, without a copy.
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const
-    {
-        return std::hash<std::string_view>{}(key);
-    }
-};
-using KeyMap = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
-
-// Everything derived once from the complete tables.
+// Everything derived once from the complete tables at completion; the index of
+// spellings (spelling.cpp) is built on the first lookup.
 struct State {
     Tables tables;
     Tables lowered;
-    KeyMap cardinals;
-    KeyMap ordinals;
-    std::size_t longestKey = 0;
 };
-
-template <std::size_t N>
-void index(State& s, KeyMap& map, Table which, const std::array<std::string, N>& table)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (table[i].empty()) continue;
-        std::string key = comparisonKey(table[i]);
-        s.longestKey = std::max(s.longestKey, key.size());
-        // try_emplace keeps the first entry: T2[3] "trys" wins over T4[3].
-        map.try_emplace(std::move(key), Entry{which, static_cast<std::uint8_t>(i)});
-    }
-}
 
 State& state()
 {
@@ -194,17 +171,6 @@ State& state()
         Tables& l = built.lowered;
         lowerAll(l.T2), lowerAll(l.T3), lowerAll(l.T4), lowerAll(l.T10), lowerAll(l.T);
         lowerAll(l.T5), lowerAll(l.T6), lowerAll(l.T7), lowerAll(l.T8), lowerAll(l.T9);
-        const Tables& t = built.tables;
-        index(built, built.cardinals, Table::T2, t.T2);
-        index(built, built.cardinals, Table::T4, t.T4);
-        index(built, built.cardinals, Table::T3, t.T3);
-        index(built, built.cardinals, Table::T, t.T);
-        index(built, built.cardinals, Table::T7, t.T7);
-        index(built, built.cardinals, Table::T6, t.T6);
-        index(built, built.ordinals, Table::T8, t.T8);
-        index(built, built.ordinals, Table::T9, t.T9);
-        index(built, built.ordinals, Table::T5, t.T5);
-        index(built, built.ordinals, Table::T10, t.T10);
         return built;
     }();
     return s;
@@ -339,23 +305,28 @@ std::string comparisonKey(std::string_view text)
 }
 
 namespace {
-std::optional<Entry> find(const detail::KeyMap& map, std::string_view key)
+// A comparison key is lower-case ASCII: a byte beyond ASCII (a marked letter
+// that is not folded) is no key of any entry.
+const Meaning* findKey(std::string_view key)
 {
-    if (key.size() > detail::state().longestKey) return std::nullopt;
-    const auto it = map.find(key);
-    if (it == map.end()) return std::nullopt;
-    return it->second;
+    if (std::any_of(key.begin(), key.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return nullptr;
+    const std::optional<SpellingKey> spelling = spellingKey(key);
+    return spelling ? findSpelling(*spelling) : nullptr;
 }
 } // namespace
 
 std::optional<Entry> findCardinal(std::string_view key)
 {
-    return find(detail::state().cardinals, key);
+    const Meaning* meaning = findKey(key);
+    return meaning ? meaning->cardinal : std::nullopt;
 }
 
 std::optional<Entry> findOrdinal(std::string_view key)
 {
-    return find(detail::state().ordinals, key);
+    const Meaning* meaning = findKey(key);
+    return meaning ? meaning->ordinal : std::nullopt;
 }
 
 } // namespace dervolis::lexicon

@@ -1,5 +1,6 @@
 #include "numbers/amount.h"
 
+#include "convert/mode.h"
 #include "lexicon/lexicon.h"
 #include "numbers/message.h"
 
@@ -12,8 +13,8 @@
 namespace dervolis::numbers {
 namespace detail {
 
-// Two units and two cents make the longest amount; more digits would not be words.
-constexpr std::size_t kMaxUnitDigits = 186;
+// The most digits of units that words reach, and the digits of the cents.
+constexpr std::size_t kMaxUnitDigits = convert::kMaxIntegerDigits;
 constexpr std::size_t kCentDigits = 2;
 
 bool isBlank(char c)
@@ -181,7 +182,7 @@ public:
 
         // The units and the currency's noun.
         const auto unit = nextNoun(words_, begin);
-        if (!unit) fail("no currency named");
+        if (!unit) fail("no currency named; the currencies are " + unitNouns());
         const auto& [unitAt, unitNoun] = *unit;
         const std::string unitText = joined(words_, unitAt, unitAt + unitNoun.length);
         if (unitNoun.kind != NounKind::Unit) fail("no currency named before " + quote(unitText));
@@ -231,6 +232,17 @@ private:
     [[noreturn]] void fail(const std::string& problem) const
     {
         refuse(quote(text_) + ": " + problem);
+    }
+
+    /// The currencies by their nouns: "euras, JAV doleris, …".
+    static std::string unitNouns()
+    {
+        std::string nouns;
+        for (const Currency& currency : currencies()) {
+            if (!nouns.empty()) nouns += ", ";
+            nouns += currency.unit.singular;
+        }
+        return nouns;
     }
 
     static std::string secondCurrency(std::string_view second, std::string_view first)
@@ -309,10 +321,13 @@ std::string amountWords(const Amount& amount, AmountOptions options)
         refuse(quote(amount.cents) + ": the cents of an amount are two digits");
     const Currency& currency = *amount.currency;
 
+    // Minus zero is zero.
+    const bool zero =
+        amount.units.find_first_not_of('0') == std::string::npos && amount.cents == "00";
+    const bool negative = amount.negative && !zero;
     std::string words;
-    if (amount.negative) words = options.lowercase ? "minus " : "Minus ";
-    words +=
-        integerWords(amount.units, {currency.unitGender, options.lowercase || amount.negative});
+    if (negative) words = options.lowercase ? "minus " : "Minus ";
+    words += integerWords(amount.units, {currency.unitGender, options.lowercase || negative});
     words += ' ';
     words += currency.unit.form(agreementOf(amount.units));
     if (options.omitZeroCents && amount.cents == "00") return words;

@@ -5,11 +5,14 @@
 #include "ui/form1.h"
 #include "ui/memo_control.h"
 
+#include <QCoreApplication>
+
 namespace dervolis::ui {
 
 void describeForAssistiveTools(TForm1& form)
 {
-    form.setAccessibleDescription(QStringLiteral(
+    form.setAccessibleDescription(QCoreApplication::translate(
+        "Accessibility",
         "One decimal number: the integer part on the left, a decimal comma, the fractional part "
         "on the right. Each part is shown in digits above and in Lithuanian words below; typing "
         "in either rewrites the other. When the window opens, a demonstration types numbers; the "
@@ -21,20 +24,28 @@ void describeForAssistiveTools(TForm1& form)
         QString description;
     };
     const Field fields[] = {
-        {form.Edit1, QStringLiteral("Integer part in digits"),
-         QStringLiteral("The digits before the decimal comma, at most %1. Typing here writes the "
-                        "number in Lithuanian words in the field below.")
+        {form.Edit1, QCoreApplication::translate("Accessibility", "Integer part in digits"),
+         QCoreApplication::translate(
+             "Accessibility",
+             "The digits before the decimal comma, at most %1. Typing here writes the "
+             "number in Lithuanian words in the field below.")
              .arg(convert::kMaxIntegerDigits)},
-        {form.Memo1, QStringLiteral("Integer part in words"),
-         QStringLiteral("The integer part in Lithuanian words. Typing words here writes their "
-                        "digits in the field above.")},
-        {form.Edit2, QStringLiteral("Fractional part in digits"),
-         QStringLiteral("The digits after the decimal comma, at most %1. Typing here writes the "
-                        "fraction in Lithuanian words in the field below.")
+        {form.Memo1, QCoreApplication::translate("Accessibility", "Integer part in words"),
+         QCoreApplication::translate(
+             "Accessibility",
+             "The integer part in Lithuanian words. Typing words here writes their "
+             "digits in the field above.")},
+        {form.Edit2, QCoreApplication::translate("Accessibility", "Fractional part in digits"),
+         QCoreApplication::translate(
+             "Accessibility",
+             "The digits after the decimal comma, at most %1. Typing here writes the "
+             "fraction in Lithuanian words in the field below.")
              .arg(convert::kMaxFractionDigits)},
-        {form.Memo2, QStringLiteral("Fractional part in words"),
-         QStringLiteral("The digits after the decimal comma as a fraction in Lithuanian words. "
-                        "Typing words here writes their digits in the field above.")},
+        {form.Memo2, QCoreApplication::translate("Accessibility", "Fractional part in words"),
+         QCoreApplication::translate(
+             "Accessibility",
+             "The digits after the decimal comma as a fraction in Lithuanian words. "
+             "Typing words here writes their digits in the field above.")},
     };
     for (const Field& field : fields) {
         field.widget->setAccessibleName(field.name);

@@ -288,7 +288,7 @@ private:
             text = QChar(u'0' + below(10));
             code = Qt::Key_0 + (text[0].unicode() - u'0');
         } else if (kind < 55) {
-            static const QString letters = QStringLiteral("adeiklnostuvyšŠčČųŲūŪąęėįžSDAT");
+            static const QString letters = QStringLiteral("adeiklnostuvyšŠčČųŲūŪąęėįžSDAT,.");
             text = letters[below(static_cast<int>(letters.size()))];
             code = text[0].toUpper().unicode();
         } else if (kind < 65) {
@@ -338,9 +338,13 @@ private:
             if (words) apply(r, QStringLiteral("\n"));
             return "Return" + where;
         case Key::Paste:
-            if (words && !wordAreaTakes(column, r, clip))
+            if (!words) {
+                model_.pasteDigits(column, r.from, r.to, clip);
+            } else if (wordAreaTakes(column, r, clip)) {
+                apply(r, clip);
+            } else {
                 return "Ctrl+V refused, of " + shown(clip) + where;
-            apply(r, clip);
+            }
             return "Ctrl+V of " + shown(clip) + where;
         }
         return {};
@@ -414,8 +418,8 @@ private:
             return "menu paste into " + what;
         }
         const Range r = selectEdit(column);
-        edit(column)->paste();
-        model_.editDigits(column, r.from, r.to, clip);
+        edit(column)->pasteClipboard();
+        model_.pasteDigits(column, r.from, r.to, clip);
         return "menu paste into " + edit(column)->objectName().toStdString() + " of " + shown(clip);
     }
 

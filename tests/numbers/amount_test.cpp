@@ -248,6 +248,12 @@ TEST(RefusedAmount, NotAWrittenNumberIsRefusedByTheNumberReader)
         EXPECT_NE(errorOf([&] { readAmount(written); }), "(no error)") << written;
 }
 
+TEST(AmountWords, MinusZeroIsZero)
+{
+    const Amount minusZero{true, "000", "00", findCurrency("PLN")};
+    EXPECT_TRUE(sameText(amountWords(minusZero), "Nulis zlotų nulis grašių"));
+}
+
 TEST(ReadAmount, TakesAWrittenNumberApart)
 {
     const Currency* const eur = findCurrency("EUR");
@@ -345,7 +351,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRefusalRow{
             "HundredCentsDigits", "penki eurai 100 ct",
             "\"penki eurai 100 ct\": cents in digits are one or two digits, not \"100\""},
-        ReadRefusalRow{"NoCurrency", "penki", "\"penki\": no currency named"},
+        ReadRefusalRow{"NoCurrency", "penki doleriai",
+                       "\"penki doleriai\": no currency named; the currencies are euras, JAV "
+                       "doleris, svaras sterlingų, zlotas, Švedijos krona, Norvegijos krona, "
+                       "Danijos krona"},
         ReadRefusalRow{"OnlyCents", "dešimt centų",
                        "\"dešimt centų\": no currency named before \"centų\""},
         ReadRefusalRow{"NoUnits", "eurai", "\"eurai\": no number before \"eurai\""},

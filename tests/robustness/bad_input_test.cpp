@@ -80,6 +80,28 @@ TEST(LongTexts, WordsOfAnyLengthAreReadWhole)
     EXPECT_TRUE(sameText(keistiiskaiciu(words, Mode::Integer), digits));
 }
 
+// A megabyte of words, as a paste into the window or a line of the converter can
+// bring: each word is read once from its end back to its space, so the sanitizer
+// build reads it in linear time too.
+TEST(LongTexts, AMegabyteOfWordsInBothModes)
+{
+    std::string words;
+    std::string digits;
+    while (words.size() < (1u << 20)) {
+        words += "du šimtai ";
+        digits += "200";
+    }
+    EXPECT_TRUE(sameText(keistiiskaiciu(words, Mode::Integer), digits));
+    // In the fraction mode the numerator ends in a unit: the digits read as a numerator.
+    EXPECT_TRUE(sameText(keistiiskaiciu(words + "trys tūkstantosios", Mode::Fraction),
+                         digits.substr(0, digits.size() - 1) + "3"));
+    // An unknown word at the far left is the last one read.
+    EXPECT_EQ(keistiiskaiciu("kažkas " + words, Mode::Integer), "");
+    // One megabyte-long word, and a megabyte of spaces between two words.
+    EXPECT_EQ(keistiiskaiciu(std::string(1u << 20, 'x') + " du", Mode::Integer), "");
+    EXPECT_EQ(keistiiskaiciu("du" + std::string(1u << 20, ' ') + "šimtai", Mode::Integer), "200");
+}
+
 TEST(LongTexts, UnreadableLongTextGivesNoDigits)
 {
     std::string words;

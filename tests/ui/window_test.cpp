@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QIcon>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -104,6 +105,33 @@ TEST_F(WindowLayoutTest, TabOrderRunsThroughTheFourFields)
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+// The program's icon, from the desktop theme or else built in: drawn, not empty.
+TEST_F(WindowLayoutTest, HasTheProgramsIcon)
+{
+    const QIcon icon = form->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage image = icon.pixmap(64).toImage();
+    ASSERT_FALSE(image.isNull());
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += qAlpha(image.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, image.width() * image.height() / 4);
+}
+
+TEST_F(WindowLayoutTest, CtrlQClosesTheWindowFromAnyField)
+{
+    for (const Field field : {Field::Edit1, Field::Memo2}) {
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QWidget* target = widget(*form, field);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(form->isVisible()) << target->objectName().toStdString();
     }
 }
 

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: MIT
+"""Numbers between digits and Lithuanian words, both ways.
+
+>>> import dervolis
+>>> dervolis.words("12,05")
+'Dvylika sveikų penkios šimtosios'
+>>> dervolis.digits("du šimtai trys")
+'203'
+>>> dervolis.read_amount("penki eurai dešimt centų")
+('5,10', 'EUR')
+"""
+
+from dervolis._dervolis import (
+    NumberError,
+    __version__,
+    amount,
+    currencies,
+    digits,
+    fraction_digits,
+    fraction_words,
+    integer_digits,
+    read_amount,
+    words,
+)
+
+__all__ = [
+    "NumberError",
+    "amount",
+    "currencies",
+    "digits",
+    "fraction_digits",
+    "fraction_words",
+    "integer_digits",
+    "read_amount",
+    "words",
+]

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The Python module dervolis._dervolis over libdervolis; the package dervolis
+// re-exports it (python/dervolis/__init__.py) with its type stub beside it.
+#include "dervolis/dervolis.h"
+
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+#include <utility>
+
+namespace py = pybind11;
+using namespace py::literals;
+
+PYBIND11_MODULE(_dervolis, module)
+{
+    module.doc() = "Numbers between digits and Lithuanian words, both ways.";
+    module.attr("__version__") = dervolis::version();
+
+    // NumberError is a ValueError: the text given is not a number of the kind asked for.
+    auto& numberError =
+        py::register_exception<dervolis::NumberError>(module, "NumberError", PyExc_ValueError);
+    numberError.attr("__module__") = "dervolis";
+    numberError.attr("__doc__") = "Text that is not a number (or not words of one); the message "
+                                  "says what is wrong and where.";
+
+    module.def(
+        "words",
+        [](std::string_view written, bool feminine, bool lowercase) {
+            return dervolis::words(written, {feminine, lowercase});
+        },
+        "written"_a, py::kw_only(), "feminine"_a = false, "lowercase"_a = false,
+        "The words of a written number: words(\"12,05\") gives \"Dvylika sveikų penkios "
+        "šimtosios\".\n\n"
+        "Blanks around it, a sign (+, -, U+2212), thousands groups separated by spaces and a "
+        "decimal comma or point are allowed. feminine gives the feminine cardinals (viena, "
+        "dvi...) for counting feminine nouns; lowercase leaves out the capital initial. Raises "
+        "NumberError for text that is not a written number.");
+    module.def(
+        "fraction_words",
+        [](std::string_view digits, bool lowercase) {
+            return dervolis::fraction_words(digits, {lowercase});
+        },
+        "digits"_a, py::kw_only(), "lowercase"_a = false,
+        "The words of the digits after the decimal separator: fraction_words(\"05\") gives "
+        "\"Penkios šimtosios\"; \"\" when they are all zeros. Raises NumberError.");
+    module.def(
+        "digits",
+        [](std::string_view text, bool point) {
+            return dervolis::digits(text, point ? dervolis::Separator::Point
+                                                : dervolis::Separator::Comma);
+        },
+        "text"_a, py::kw_only(), "point"_a = false,
+        "The digits of a number in words, integer or whole decimal: digits(\"du šimtai trys\") "
+        "gives \"203\", digits(\"dvylika sveikų penkios šimtosios\") gives \"12,05\".\n\n"
+        "Any letter case; the marks on š, č, ų, ū are optional. point writes a decimal point "
+        "instead of the comma. Raises NumberError naming the word that cannot be read.");
+    module.def("integer_digits", &dervolis::integer_digits, "text"_a,
+               "The digits of integer words: integer_digits(\"penki tūkstančiai dvidešimt\") "
+               "gives \"5020\". Raises NumberError.");
+    module.def("fraction_digits", &dervolis::fraction_digits, "text"_a,
+               "The digits after the decimal separator that fraction words name: "
+               "fraction_digits(\"trys tūkstantosios\") gives \"003\". Raises NumberError.");
+    module.def(
+        "amount",
+        [](std::string_view written, std::string_view currency, bool cents_digits,
+           bool omit_zero_cents, bool lowercase) {
+            return dervolis::amount(written, {currency, cents_digits, omit_zero_cents, lowercase});
+        },
+        "written"_a, py::kw_only(), "currency"_a = "EUR", "cents_digits"_a = false,
+        "omit_zero_cents"_a = false, "lowercase"_a = false,
+        "The words of an amount of money: amount(\"1234,56\") gives \"Vienas tūkstantis du "
+        "šimtai trisdešimt keturi eurai penkiasdešimt šeši centai\".\n\n"
+        "The amount is a written number with at most two digits after the separator (\"12,5\" "
+        "is 12,50). currency is an ISO 4217 code (see currencies()); cents_digits writes the "
+        "cents as \"56 ct\"; omit_zero_cents leaves out \"nulis centų\"; lowercase leaves out the "
+        "capital initial. Raises NumberError.");
+    module.def(
+        "read_amount",
+        [](std::string_view text, bool point) {
+            auto read = dervolis::read_amount(text, point ? dervolis::Separator::Point
+                                                          : dervolis::Separator::Comma);
+            return std::pair{std::move(read.amount), std::move(read.currency)};
+        },
+        "text"_a, py::kw_only(), "point"_a = false,
+        "The amount and currency that words name: read_amount(\"penki eurai dešimt centų\") gives "
+        "(\"5,10\", \"EUR\").\n\n"
+        "Any letter case, marks optional, the currency named by any form of its noun, the cents "
+        "in words, as digits (\"56 ct\") or missing. point writes a decimal point instead of the "
+        "comma. Raises NumberError naming the word that is wrong.");
+    module.def("currencies", &dervolis::currencies,
+               "The ISO 4217 codes of the currencies that amounts can be written in, \"EUR\" "
+               "first.");
+}

@@ -1,0 +1,116 @@
+// The window under a Lithuanian interface language (LANGUAGE=lt, set before Qt
+// starts): its accessible names and descriptions, Qt's context menus of both
+// kinds of field, and the notes of refused input are Lithuanian.
+#include "ui/accessibility.h"
+#include "ui/program.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QToolTip>
+#include <memory>
+
+namespace dervolis::ui::testing {
+namespace {
+
+// Before main(), and so before QApplication reads the user's language.
+[[maybe_unused]] const bool kLithuanian = qputenv("LANGUAGE", "lt");
+
+class LithuanianTest : public WindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        installed_ = installTranslations(*QCoreApplication::instance());
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(installed_) << "no Lithuanian translation of the window was found";
+        WindowTest::SetUp();
+        stopDemonstration();
+    }
+
+    static inline bool installed_ = false;
+};
+
+TEST_F(LithuanianTest, FieldsAndWindowAreDescribedInLithuanian)
+{
+    const struct {
+        Field field;
+        const char* name;
+        const char* description;
+    } rows[] = {
+        {Field::Edit1, "Sveikoji dalis skaitmenimis",
+         "Skaitmenys prieš dešimtainį kablelį, ne daugiau kaip 186. Rašant čia, skaičius "
+         "lietuviškais žodžiais užrašomas lauke apačioje."},
+        {Field::Memo1, "Sveikoji dalis žodžiais",
+         "Sveikoji dalis lietuviškais žodžiais. Rašant čia žodžius, jų skaitmenys užrašomi lauke "
+         "viršuje."},
+        {Field::Edit2, "Trupmeninė dalis skaitmenimis",
+         "Skaitmenys po dešimtainio kablelio, ne daugiau kaip 185. Rašant čia, trupmena "
+         "lietuviškais žodžiais užrašoma lauke apačioje."},
+        {Field::Memo2, "Trupmeninė dalis žodžiais",
+         "Skaitmenys po dešimtainio kablelio kaip trupmena lietuviškais žodžiais. Rašant čia "
+         "žodžius, jų skaitmenys užrašomi lauke viršuje."},
+    };
+    for (const auto& row : rows) {
+        const QWidget* field = widget(*form, row.field);
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(field->accessibleName(), QString::fromUtf8(row.name));
+        EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(row.description));
+    }
+    EXPECT_TRUE(form->accessibleDescription().startsWith(
+        QStringLiteral("Vienas dešimtainis skaičius: kairėje sveikoji dalis")))
+        << form->accessibleDescription().toStdString();
+}
+
+// The texts of a context menu's actions, without their shortcuts.
+QStringList actionTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
+    delete menu;
+    return texts;
+}
+
+TEST_F(LithuanianTest, ContextMenusOfBothKindsOfFieldAreLithuanian)
+{
+    const QStringList expected{QStringLiteral("&Atšaukti"),     QStringLiteral("A&tstatyti"),
+                               QStringLiteral("Iški&rpti"),     QStringLiteral("&Kopijuoti"),
+                               QStringLiteral("Į&dėti"),        QStringLiteral("Pašalinti"),
+                               QStringLiteral("Pažymėti viską")};
+    EXPECT_EQ(actionTexts(form->Edit1->createStandardContextMenu()), expected);
+    EXPECT_EQ(actionTexts(form->Memo1->createStandardContextMenu()), expected);
+}
+
+// The notes at a digit field that refuses what the user typed or pasted.
+TEST_F(LithuanianTest, RefusalNotesAreLithuanian)
+{
+    const struct {
+        const char* name;
+        QString typed;
+        QString pasted;
+        const char* says;
+    } rows[] = {
+        {"a_letter", QStringLiteral("a"), {}, "Čia rašomi tik skaitmenys"},
+        {"too_many_digits", {}, QString(200, u'1'), "Skaitmenų čia telpa ne daugiau kaip 186"},
+        {"a_sign",
+         {},
+         QStringLiteral("-5"),
+         "Čia be ženklo: skaitmenų laukuose skaičius rašomas be + ar −"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QToolTip::hideText();
+        form->Edit1->setFocus();
+        if (!row.typed.isEmpty()) typeText(form->Edit1, row.typed);
+        if (!row.pasted.isEmpty()) paste(form->Edit1, row.pasted);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(row.says));
+    }
+    QToolTip::hideText();
+}
+
+} // namespace
+} // namespace dervolis::ui::testing

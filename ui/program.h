@@ -1,0 +1,48 @@
+// What the window program does around its window: its command line, the check
+// that there is a display to show the window on, the translations for the
+// user's language, and the program's icon.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QCommandLineParser;
+class QCoreApplication;
+
+namespace dervolis::ui {
+
+/// Installs the window's own translations and Qt's for the user's language
+/// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English needs none. Returns whether a
+/// translation of the window's own texts was installed.
+bool installTranslations(QCoreApplication& application);
+
+/// The program's icon: the desktop theme's, else the one built into the program.
+QIcon programIcon();
+
+/// The program's options, --help and --version, and its description.
+void describeCommandLine(QCommandLineParser& parser);
+
+/// The message for arguments that the program does not take, or "" when there are none.
+QString unexpectedArguments(const QCommandLineParser& parser);
+
+/// Whether the arguments ask only for help or the version, which need no display.
+bool asksForInformation(int argc, const char* const* argv);
+
+/// One line saying why no window can be opened for these arguments and this
+/// environment (no DISPLAY nor WAYLAND_DISPLAY for an X11 or Wayland platform),
+/// or "" when there is nothing against it.
+QString missingDisplay(int argc, const char* const* argv);
+
+/// Until QApplication has been built: Qt's own complaints about the display are
+/// held back, and if Qt gives up on the platform, one line goes to standard error
+/// and the program exits with status 1 instead of aborting. Ends in its destructor,
+/// which passes on what was held back.
+class DisplayFailureGuard {
+public:
+    DisplayFailureGuard();
+    ~DisplayFailureGuard();
+    DisplayFailureGuard(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+};
+
+} // namespace dervolis::ui
