@@ -1,9 +1,16 @@
 #include "ui/edit_control.h"
 
+#include "ui/refusal_tip.h"
+
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QValidator>
 #include <limits>
@@ -19,19 +26,26 @@ public:
     using QValidator::QValidator;
 
     int limit = 32767;
-    QString before;       ///< the text before the edit being judged
-    bool writing = false; ///< a write by the program, or an undo: anything goes
+    QString before;          ///< the text before the edit being judged
+    bool writing = false;    ///< a write by the program, or an undo: anything goes
+    mutable QString refusal; ///< why the last edit judged was refused, for the user
 
     State validate(QString& input, int&) const override
     {
         if (writing || isDeletion(input)) return Acceptable;
-        if (input.size() > limit) return Invalid;
         for (const QChar c : input)
-            if (c < u'0' || c > u'9') return Invalid;
+            if (c < u'0' || c > u'9') return refuse(EditControl::onlyDigitsNote());
+        if (input.size() > limit) return refuse(EditControl::tooManyDigitsNote(limit));
         return Acceptable;
     }
 
 private:
+    State refuse(QString why) const
+    {
+        refusal = std::move(why);
+        return Invalid;
+    }
+
     // Whether `input` is `before` with some characters taken out.
     bool isDeletion(const QString& input) const
     {
@@ -70,6 +84,58 @@ void EditControl::setLengthLimit(int limit)
     validator_->limit = limit;
 }
 
+void EditControl::setSeparatorTarget(EditControl* target)
+{
+    separatorTarget_ = target;
+}
+
+QString EditControl::onlyDigitsNote()
+{
+    return QCoreApplication::translate("EditControl", "Only digits can be typed here");
+}
+
+QString EditControl::tooManyDigitsNote(int limit)
+{
+    return QCoreApplication::translate("EditControl", "At most %1 digits fit here").arg(limit);
+}
+
+template <class Edit> void EditControl::judged(Edit&& edit)
+{
+    validator_->refusal.clear();
+    edit();
+    if (!validator_->refusal.isEmpty()) showRefusalTip(this, validator_->refusal);
+    validator_->refusal.clear();
+}
+
+void EditControl::insertTyped(const QString& text)
+{
+    if (isReadOnly()) return;
+    judged([&] { insert(text); });
+}
+
+void EditControl::replaceTyped(const QString& text)
+{
+    if (isReadOnly()) return;
+    judged([&] {
+        selectAll();
+        insert(text);
+    });
+}
+
+void EditControl::pasteClipboard()
+{
+    pasteFromUser(QGuiApplication::clipboard()->text());
+}
+
+void EditControl::pasteFromUser(const QString& text)
+{
+    if (isReadOnly()) return;
+    if (isSignalConnected(QMetaMethod::fromSignal(&EditControl::pasteRequested)))
+        emit pasteRequested(text);
+    else
+        insertTyped(text);
+}
+
 void EditControl::onTextChanged()
 {
     // QLineEdit also signals an edit that leaves the text as it was (a digit typed
@@ -97,16 +163,72 @@ void EditControl::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::Paste)) {
+        pasteClipboard();
+        event->accept();
+        return;
+    }
+    // "12,05" is typed on into the field of the digits after the separator.
+    const bool plain =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (separatorTarget_ && plain &&
+        (event->text() == QLatin1String(",") || event->text() == QLatin1String("."))) {
+        separatorTarget_->setFocus(Qt::OtherFocusReason);
+        separatorTarget_->end(false);
+        event->accept();
+        return;
+    }
+    judged([&] { QLineEdit::keyPressEvent(event); });
 }
+
+void EditControl::inputMethodEvent(QInputMethodEvent* event)
+{
+    judged([&] { QLineEdit::inputMethodEvent(event); });
+}
+
+void EditControl::dropEvent(QDropEvent* event)
+{
+    // Digits dragged within the field move as QLineEdit moves them.
+    if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
+        judged([&] { QLineEdit::dropEvent(event); });
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    pasteFromUser(event->mimeData()->text());
+}
+
+namespace {
+
+// Which of QLineEdit's standard actions `action` is: by its object name where Qt
+// gives one, else by its text (Qt 6.4 names none), e.g. "edit-paste"; "" for others.
+QString actionName(const QAction& action)
+{
+    if (!action.objectName().isEmpty()) return action.objectName();
+    const QString text = action.text().section(u'\t', 0, 0);
+    const std::pair<const char*, const char*> known[] = {
+        {"&Undo", "edit-undo"}, {"&Redo", "edit-redo"}, {"&Paste", "edit-paste"}};
+    for (const auto& [source, name] : known)
+        if (text == QCoreApplication::translate("QLineEdit", source))
+            return QString::fromLatin1(name);
+    return {};
+}
+
+} // namespace
 
 void EditControl::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction* action : menu->actions()) {
-        const bool redo = action->objectName() == QLatin1String("edit-redo");
-        if (!redo && action->objectName() != QLatin1String("edit-undo")) continue;
+        const QString name = actionName(*action);
+        if (name == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &EditControl::pasteClipboard);
+            continue;
+        }
+        const bool redo = name == QLatin1String("edit-redo");
+        if (!redo && name != QLatin1String("edit-undo")) continue;
         disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this, [this, redo] { undoOrRedo(redo); });
     }
@@ -115,6 +237,14 @@ void EditControl::contextMenuEvent(QContextMenuEvent* event)
 
 void EditControl::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The middle button pastes the X selection at the caret, which its press put there.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+        rect().contains(event->position().toPoint())) {
+        pasteFromUser(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

@@ -4,6 +4,12 @@
 // type and paste only digits, and only up to a length limit, while a write is
 // never cut or checked; a click and a key press signal, the latter before the
 // typed character lands. The field's Name is its objectName().
+//
+// Whatever the user puts in by keys, paste (Ctrl+V, the context menu, the middle
+// button) or drop is never refused silently: a note at the field says why. Pastes
+// and drops go to pasteRequested() when the window listens, so that it can read a
+// written number such as "1 234,56" into both digit fields; ',' and '.' can move
+// the focus to the field that holds the digits after the separator.
 #pragma once
 
 #include <QLineEdit>
@@ -25,22 +31,47 @@ public:
     int lengthLimit() const;
     void setLengthLimit(int limit);
 
+    /// The field that ',' and '.' typed here move the focus to, caret at its end;
+    /// null (the default) refuses them as any other non-digit.
+    void setSeparatorTarget(EditControl* target);
+
+    /// Puts `text` in place of the selection as typing does: refused, with a note
+    /// at the field, unless the result is digits within the length limit.
+    void insertTyped(const QString& text);
+    /// Replaces the whole text as the user would: undoable, judged as insertTyped().
+    void replaceTyped(const QString& text);
+    /// What Ctrl+V and the context menu's Paste do: the clipboard's text, as a paste.
+    void pasteClipboard();
+
+    /// The notes for refused input, also used by the window for its own refusals.
+    static QString onlyDigitsNote();
+    static QString tooManyDigitsNote(int limit);
+
 signals:
     void changed();
     void clicked();
     /// A key that types a character, before that character reaches the text.
     void keyPressed(const QString& character);
+    /// The user pastes or drops `text` here; the receiver decides what it becomes.
+    /// Without a receiver the text is put in as insertTyped() does.
+    void pasteRequested(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void onTextChanged();
     void undoOrRedo(bool redo);
+    void pasteFromUser(const QString& text);
+    /// Runs an edit of the user's, and shows the note if the validator refused it.
+    template <class Edit> void judged(Edit&& edit);
 
+    EditControl* separatorTarget_ = nullptr;
     DigitsValidator* validator_;
 };
 

@@ -9,7 +9,9 @@
 #include "ui/exception_report.h"
 #include "ui/focus_frame.h"
 #include "ui/memo_control.h"
+#include "ui/number_paste.h"
 #include "ui/program.h"
+#include "ui/refusal_tip.h"
 #include "ui/timer.h"
 
 #include <QApplication>
@@ -104,6 +106,7 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Memo1);
     setTabOrder(Memo1, Memo2);
+    Edit1->setSeparatorTarget(Edit2); // "12,05" is typed on into the fraction digits
     describeForAssistiveTools(*this);
     setWindowIcon(programIcon());
     // Ctrl+Q closes the window, from any of its fields.
@@ -139,6 +142,8 @@ void TForm1::connectEvents()
     connect(Edit2, &EditControl::changed, this, guarded(this, &TForm1::Edit2Change));
     connect(Edit2, &EditControl::clicked, this, guarded(this, &TForm1::Edit2Click));
     connect(Edit2, &EditControl::keyPressed, this, guarded(this, &TForm1::Edit2KeyPress));
+    connect(Edit1, &EditControl::pasteRequested, this, guarded(this, &TForm1::Edit1Paste));
+    connect(Edit2, &EditControl::pasteRequested, this, guarded(this, &TForm1::Edit2Paste));
     connect(Memo1, &MemoControl::changed, this, guarded(this, &TForm1::Memo1Change));
     connect(Memo1, &MemoControl::clicked, this, guarded(this, &TForm1::Memo1Click));
     connect(Memo1, &MemoControl::keyPressed, this, guarded(this, &TForm1::Memo1KeyPress));
@@ -256,6 +261,35 @@ void TForm1::Memo2Change()
     MATS2 = true;
     Edit2->writeText(digits);
     MATS2 = false;
+}
+
+void TForm1::Edit1Paste(const QString& text)
+{
+    pasteNumber(*Edit1, text);
+}
+
+void TForm1::Edit2Paste(const QString& text)
+{
+    pasteNumber(*Edit2, text);
+}
+
+// Digits go in where they were put; a written number with a separator fills both
+// digit fields, and their change handlers write the words.
+void TForm1::pasteNumber(EditControl& field, const QString& text)
+{
+    const NumberPaste paste = readNumberPaste(text, Edit1->lengthLimit(), Edit2->lengthLimit());
+    switch (paste.kind) {
+    case NumberPaste::Kind::Insert:
+        field.insertTyped(paste.integer);
+        break;
+    case NumberPaste::Kind::Both:
+        Edit1->replaceTyped(paste.integer);
+        Edit2->replaceTyped(paste.fraction);
+        break;
+    case NumberPaste::Kind::Refused:
+        showRefusalTip(&field, paste.why);
+        break;
+    }
 }
 
 // The first click or key press ends the demonstration; later ones change nothing.

@@ -68,6 +68,9 @@ public:
     void Edit2Change();
     void Edit2Click();
     void Edit2KeyPress();
+    /// A paste or drop into a digit field (EditControl::pasteRequested).
+    void Edit1Paste(const QString& text);
+    void Edit2Paste(const QString& text);
     void Memo1Change();
     void Memo1Click();
     void Memo1KeyPress();
@@ -85,6 +88,7 @@ public:
 
 private:
     void connectEvents();
+    void pasteNumber(EditControl& field, const QString& text);
     bool typeDigit(EditControl& field);
     bool typeLetter(MemoControl& field);
 };

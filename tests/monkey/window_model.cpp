@@ -2,6 +2,7 @@
 
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
+#include "numbers/written_number.h"
 
 namespace dervolis::monkey {
 
@@ -118,6 +119,33 @@ void WindowModel::editDigits(int column, int from, int to, const QString& insert
     if (!onlyRemoves(before, after) && !(onlyDigits(after) && fits)) return; // refused
     edit[column] = after;
     editChanged(column);
+}
+
+void WindowModel::pasteDigits(int column, int from, int to, const QString& text)
+{
+    QString pasted = text;
+    if (pasted.endsWith(u'\n')) pasted.chop(1);
+    if (onlyDigits(pasted)) {
+        editDigits(column, from, to, pasted);
+        return;
+    }
+    numbers::WrittenNumber number;
+    try {
+        number = numbers::readWrittenNumber(pasted.toStdString());
+    } catch (const numbers::NumberError&) {
+        return;
+    }
+    const QString trimmed = pasted.trimmed();
+    if (number.negative || trimmed.startsWith(u'+')) return;
+    const QString integer = QString::fromStdString(number.integer);
+    const QString fraction = QString::fromStdString(number.fraction);
+    if (!trimmed.contains(u',') && !trimmed.contains(u'.')) {
+        editDigits(column, from, to, integer);
+        return;
+    }
+    if (integer.size() > limit_[0] || fraction.size() > limit_[1]) return;
+    editDigits(0, 0, static_cast<int>(edit[0].size()), integer);
+    editDigits(1, 0, static_cast<int>(edit[1].size()), fraction);
 }
 
 QString WindowModel::wordDocument(int column) const

@@ -49,6 +49,11 @@ public:
     /// takes, even one that leaves its text as it was; a word area signals only
     /// edits that change its text.
     void editDigits(int column, int from, int to, const QString& inserted);
+    /// A paste or drop of `text` into a digit field over [from, to): digits alone
+    /// (a line end at the end dropped) are edited in as typed; a written number with
+    /// a decimal separator replaces both digit fields, the integer field first; one
+    /// without goes in as its digits; a sign, too many digits or no number change nothing.
+    void pasteDigits(int column, int from, int to, const QString& text);
     /// The user's edit of a word area, positions as in the area's document (one
     /// per line break); CR LF, CR and LF in `inserted` each end a line.
     void editWords(int column, int from, int to, const QString& inserted);

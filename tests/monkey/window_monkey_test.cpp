@@ -275,7 +275,7 @@ private:
             text = QChar(u'0' + below(10));
             code = Qt::Key_0 + (text[0].unicode() - u'0');
         } else if (kind < 55) {
-            static const QString letters = QStringLiteral("adeiklnostuvyšŠčČųŲūŪąęėįžSDAT");
+            static const QString letters = QStringLiteral("adeiklnostuvyšŠčČųŲūŪąęėįžSDAT,.");
             text = letters[below(static_cast<int>(letters.size()))];
             code = text[0].toUpper().unicode();
         } else if (kind < 65) {
@@ -325,7 +325,10 @@ private:
             if (words) apply(r, QStringLiteral("\n"));
             return "Return" + where;
         case Key::Paste:
-            apply(r, clip);
+            if (words)
+                apply(r, clip);
+            else
+                model_.pasteDigits(column, r.from, r.to, clip);
             return "Ctrl+V of " + shown(clip) + where;
         }
         return {};
@@ -389,8 +392,8 @@ private:
                    shown(clip);
         }
         const Range r = selectEdit(column);
-        edit(column)->paste();
-        model_.editDigits(column, r.from, r.to, clip);
+        edit(column)->pasteClipboard();
+        model_.pasteDigits(column, r.from, r.to, clip);
         return "menu paste into " + edit(column)->objectName().toStdString() + " of " + shown(clip);
     }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QToolTip>
 #include <memory>
 
 namespace dervolis::ui::testing {
@@ -81,6 +82,34 @@ TEST_F(LithuanianTest, ContextMenusOfBothKindsOfFieldAreLithuanian)
                                QStringLiteral("Pažymėti viską")};
     EXPECT_EQ(actionTexts(form->Edit1->createStandardContextMenu()), expected);
     EXPECT_EQ(actionTexts(form->Memo1->createStandardContextMenu()), expected);
+}
+
+// The notes at a digit field that refuses what the user typed or pasted.
+TEST_F(LithuanianTest, RefusalNotesAreLithuanian)
+{
+    const struct {
+        const char* name;
+        QString typed;
+        QString pasted;
+        const char* says;
+    } rows[] = {
+        {"a_letter", QStringLiteral("a"), {}, "Čia rašomi tik skaitmenys"},
+        {"too_many_digits", {}, QString(200, u'1'), "Skaitmenų čia telpa ne daugiau kaip 186"},
+        {"a_sign",
+         {},
+         QStringLiteral("-5"),
+         "Čia be ženklo: skaitmenų laukuose skaičius rašomas be + ar −"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QToolTip::hideText();
+        form->Edit1->setFocus();
+        if (!row.typed.isEmpty()) typeText(form->Edit1, row.typed);
+        if (!row.pasted.isEmpty()) paste(form->Edit1, row.pasted);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(row.says));
+    }
+    QToolTip::hideText();
 }
 
 } // namespace

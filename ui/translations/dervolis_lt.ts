@@ -41,6 +41,24 @@
     </message>
 </context>
 <context>
+    <name>EditControl</name>
+    <message>
+        <source>Only digits can be typed here</source>
+        <translation>Čia rašomi tik skaitmenys</translation>
+    </message>
+    <message>
+        <source>At most %1 digits fit here</source>
+        <translation>Skaitmenų čia telpa ne daugiau kaip %1</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPaste</name>
+    <message>
+        <source>No sign here: the digit fields hold a number without + or −</source>
+        <translation>Čia be ženklo: skaitmenų laukuose skaičius rašomas be + ar −</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Converts numbers between digits and Lithuanian words while you type.</source>

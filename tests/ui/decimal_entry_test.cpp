@@ -1,0 +1,202 @@
+// Decimal numbers typed and pasted as people write them: ',' and '.' in the
+// integer digit field go on to the fraction digit field; a written number pasted
+// into either digit field fills both; whatever is refused says why in a note at
+// the field, and the fields keep what they held.
+#include "convert/to_words.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTestEventList>
+#include <QToolTip>
+
+namespace dervolis::ui::testing {
+namespace {
+
+class DecimalEntryTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        stopDemonstration();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override
+    {
+        QToolTip::hideText();
+        WindowTest::TearDown();
+    }
+
+    // Each digit field shows its words below it.
+    void expectColumnsInStep()
+    {
+        EXPECT_EQ(form->Memo1->text(),
+                  QString::fromStdString(convert::keistiiteksta(form->Edit1->text().toStdString(),
+                                                                convert::Mode::Integer)));
+        EXPECT_EQ(form->Memo2->text(),
+                  QString::fromStdString(convert::keistiiteksta(form->Edit2->text().toStdString(),
+                                                                convert::Mode::Fraction)));
+    }
+
+    // The note shown now, or "" when none shows.
+    static QString note() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+};
+
+TEST_F(DecimalEntryTest, CommaOrPointInTheIntegerDigitsGoesOnToTheFraction)
+{
+    for (const char* separator : {",", "."}) {
+        SCOPED_TRACE(separator);
+        form->Edit1->writeText({});
+        form->Edit2->writeText(QStringLiteral("7"));
+        form->Edit2->home(false); // the caret goes to the end all the same
+        form->Edit1->setFocus();
+        QTestEventList events;
+        events.addKeyClicks(QStringLiteral("12") + QLatin1String(separator));
+        events.simulate(form->Edit1);
+        EXPECT_EQ(QApplication::focusWidget(), form->Edit2);
+        typeText(QApplication::focusWidget(), QStringLiteral("05"));
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("12"));
+        EXPECT_EQ(form->Edit2->text(), QStringLiteral("705"));
+        EXPECT_EQ(note(), QString());
+        expectColumnsInStep();
+    }
+}
+
+TEST_F(DecimalEntryTest, RefusedKeysSayWhyAndLoseNothing)
+{
+    const struct {
+        const char* name;
+        Field field;
+        QString before;
+        QString typed;
+        QString says;
+    } rows[] = {
+        {"letter_in_the_integer_digits", Field::Edit1, QStringLiteral("12"), QStringLiteral("a"),
+         QStringLiteral("Only digits can be typed here")},
+        {"comma_in_the_fraction_digits", Field::Edit2, QStringLiteral("5"), QStringLiteral(","),
+         QStringLiteral("Only digits can be typed here")},
+        {"minus_in_the_integer_digits", Field::Edit1, QStringLiteral("3"), QStringLiteral("-"),
+         QStringLiteral("Only digits can be typed here")},
+        {"digit_past_186", Field::Edit1, QString(186, u'4'), QStringLiteral("4"),
+         QStringLiteral("At most 186 digits fit here")},
+        {"digit_past_185", Field::Edit2, QString(185, u'4'), QStringLiteral("4"),
+         QStringLiteral("At most 185 digits fit here")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QToolTip::hideText();
+        auto* field = static_cast<EditControl*>(widget(*form, row.field));
+        field->writeText(row.before);
+        field->setFocus();
+        field->end(false);
+        typeText(field, row.typed);
+        EXPECT_EQ(field->text(), row.before);
+        EXPECT_EQ(note(), row.says);
+    }
+}
+
+TEST_F(DecimalEntryTest, PastedNumbersFillTheDigitFields)
+{
+    const QString tooLong = QString(200, u'9');
+    const struct {
+        const char* name;
+        Field into;
+        QString pasted;
+        QString edit1, edit2; ///< after the paste, which starts from "9" and "8"
+        QString says;         ///< the note, "" for none
+    } rows[] = {
+        {"grouped_with_a_comma", Field::Edit1, QStringLiteral("1 234,56"), "1234", "56", ""},
+        {"grouped_with_a_comma_into_the_fraction", Field::Edit2, QStringLiteral("1 234,56"), "1234",
+         "56", ""},
+        {"no_break_space_and_a_point", Field::Edit2, QStringLiteral("1\u00a0000.5"), "1000", "5",
+         ""},
+        {"digits_go_where_they_are_put", Field::Edit1, QStringLiteral("12"), "912", "8", ""},
+        {"digits_into_the_fraction", Field::Edit2, QStringLiteral("12"), "9", "812", ""},
+        {"fraction_only", Field::Edit1, QStringLiteral(",5"), "", "5", ""},
+        {"no_fraction_digits_empty_the_fraction", Field::Edit2, QStringLiteral("12,"), "12", "",
+         ""},
+        {"grouped_without_a_separator_go_where_put", Field::Edit2, QStringLiteral("1 234"), "9",
+         "81234", ""},
+        {"blanks_around_digits", Field::Edit1, QStringLiteral(" 7\n"), "97", "8", ""},
+        {"minus_refused", Field::Edit1, QStringLiteral("-5"), "9", "8",
+         "No sign here: the digit fields hold a number without + or −"},
+        {"plus_refused", Field::Edit2, QStringLiteral("+1,5"), "9", "8",
+         "No sign here: the digit fields hold a number without + or −"},
+        {"200_digits_refused", Field::Edit1, tooLong, "9", "8", "At most 186 digits fit here"},
+        {"200_fraction_digits_refused", Field::Edit1, QStringLiteral("1,") + tooLong, "9", "8",
+         "At most 185 digits fit here"},
+        {"186_digits_and_a_fraction", Field::Edit2, QString(186, u'1') + QStringLiteral(",25"),
+         QString(186, u'1'), "25", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QToolTip::hideText();
+        form->Edit1->writeText(QStringLiteral("9"));
+        form->Edit2->writeText(QStringLiteral("8"));
+        QWidget* field = widget(*form, row.into);
+        field->setFocus();
+        static_cast<EditControl*>(field)->end(false);
+        paste(field, row.pasted);
+        EXPECT_EQ(form->Edit1->text(), row.edit1);
+        EXPECT_EQ(form->Edit2->text(), row.edit2);
+        EXPECT_EQ(note(), row.says);
+        expectColumnsInStep();
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u'\n').toStdString();
+}
+
+// Text that is no written number is refused with the reader's own message.
+TEST_F(DecimalEntryTest, TextThatIsNoNumberIsRefusedWithTheReadersMessage)
+{
+    for (const QString& pasted : {QStringLiteral("12a"), QStringLiteral("1,2,3"),
+                                  QStringLiteral("penki"), QStringLiteral("1 23,4")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        QToolTip::hideText();
+        form->Edit1->writeText(QStringLiteral("9"));
+        paste(form->Edit1, pasted);
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("9"));
+        EXPECT_TRUE(note().contains(pasted.left(3))) << note().toStdString();
+    }
+}
+
+// The context menu's Paste and a drop from elsewhere read the number as Ctrl+V does.
+TEST_F(DecimalEntryTest, ContextMenuPasteAndDropFillBothFields)
+{
+    QApplication::clipboard()->setText(QStringLiteral("3,25"));
+    // The field's own menu, as its context menu event shows it.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
+    QApplication::sendEvent(form->Edit2, &request);
+    QMenu* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<QMenu*>(window); candidate && candidate->isVisible())
+            shown = candidate;
+    ASSERT_NE(shown, nullptr);
+    bool pasted = false;
+    for (QAction* action : shown->actions())
+        if (action->text().startsWith(QStringLiteral("&Paste"))) {
+            action->trigger();
+            pasted = true;
+        }
+    shown->close();
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("25"));
+
+    QMimeData data;
+    data.setText(QStringLiteral("40.5"));
+    const QPoint at(5, form->Edit1->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Edit1, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Edit1, &drop);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("40"));
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("5"));
+    expectColumnsInStep();
+}
+
+} // namespace
+} // namespace dervolis::ui::testing
