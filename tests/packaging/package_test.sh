@@ -79,6 +79,16 @@ if ((with_python)); then
         fail "python3-dervolis does not depend on python3 $python"
 fi
 
+# apt can install the packages together: every dependency names a real package
+# (a simulation; nothing is installed).
+report=$(cd "$scratch" && apt-get -s -o Debug::NoLocking=1 install \
+    $(for package in "${packages[@]}"; do echo "./${package}_${version}_$architecture.deb"; done) 2>&1) ||
+    fail "apt cannot install the packages: $report"
+for package in "${packages[@]}"; do
+    grep -Eq "^Inst $package |^$package is already the newest version" <<<"$report" ||
+        fail "apt would not install $package: $report"
+done
+
 # The library package declares what it provides and has ldconfig run by trigger.
 control=$scratch/control
 dpkg-deb -e "$scratch/libdervolis1_${version}_$architecture.deb" "$control"

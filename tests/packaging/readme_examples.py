@@ -46,7 +46,8 @@ for language, body in blocks:
             sys.exit(f"FAILED: `{command}` exited with {result.returncode}:\n{result.stdout}{result.stderr}")
         if expected and result.stdout.splitlines() != expected:
             sys.exit(f"FAILED: `{command}` printed:\n{result.stdout}\ninstead of:\n" + "\n".join(expected))
-        if "find_package" in (work / "CMakeLists.txt").read_text() and "cmake --build" in command:
+        cmake_lists = work / "CMakeLists.txt"
+        if "cmake --build" in command and cmake_lists.exists() and "find_package" in cmake_lists.read_text():
             ran["cmake"] += 1
         if "pkg-config" in command:
             ran["pkg-config"] += 1
