@@ -110,6 +110,12 @@ TEST_F(LithuanianTest, RefusalNotesAreLithuanian)
         EXPECT_EQ(QToolTip::text(), QString::fromUtf8(row.says));
     }
     QToolTip::hideText();
+    form->Memo1->setFocus();
+    paste(form->Memo1, QString(70 * 1024, u'a'));
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("Neįklijuota: tekstas čia būtų ilgesnis nei 64 KB – gerokai ilgesnis "
+                             "už bet kurio skaičiaus žodžius."));
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>MemoControl</name>
+    <message>
+        <source>Not dropped: the text here would be longer than 64 KB, far more than the words of any number.</source>
+        <translation>Neperkelta: tekstas čia būtų ilgesnis nei 64 KB – gerokai ilgesnis už bet kurio skaičiaus žodžius.</translation>
+    </message>
+    <message>
+        <source>Not pasted: the text here would be longer than 64 KB, far more than the words of any number.</source>
+        <translation>Neįklijuota: tekstas čia būtų ilgesnis nei 64 KB – gerokai ilgesnis už bet kurio skaičiaus žodžius.</translation>
+    </message>
+</context>
+<context>
     <name>NumberPaste</name>
     <message>
         <source>No sign here: the digit fields hold a number without + or −</source>
