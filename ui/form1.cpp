@@ -278,10 +278,16 @@ void TForm1::Edit2Paste(const QString& text)
 }
 
 // Digits go in where they were put; a written number with a separator fills both
-// digit fields, and their change handlers write the words.
+// digit fields, and their change handlers write the words. A paste that the field
+// takes ends the demonstration first, as a key press does, so that no later tick
+// overwrites it; the stop empties the fields, and the paste then lands in them.
 void TForm1::pasteNumber(EditControl& field, const QString& text)
 {
     const NumberPaste paste = readNumberPaste(text, Edit1->lengthLimit(), Edit2->lengthLimit());
+    const bool takes = paste.kind == NumberPaste::Kind::Both ||
+                       (paste.kind == NumberPaste::Kind::Insert && !paste.integer.isEmpty() &&
+                        paste.integer.size() <= field.lengthLimit());
+    if (takes) Timer1->setEnabled(false);
     switch (paste.kind) {
     case NumberPaste::Kind::Insert:
         field.insertTyped(paste.integer);

@@ -19,9 +19,10 @@
 // throws before any flag is set: the error is reported, the partner keeps its
 // text, and the next change of either field converts again. Between events all
 // four flags are clear, so each column's two fields always show one number,
-// except right after a reported error. A click or key press in a field, or a
-// click on the window itself, disables Timer1 and so ends the demonstration
-// (form1_demonstration.cpp), whose ticks type into the same fields.
+// except right after a reported error. A click or key press in a field, a paste
+// or drop that a field takes, or a click on the window itself, disables Timer1 and
+// so ends the demonstration (form1_demonstration.cpp), whose ticks type into the
+// same fields; its own writes never do.
 #pragma once
 
 #include "ui/demonstration.h"

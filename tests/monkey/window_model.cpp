@@ -123,10 +123,21 @@ void WindowModel::editDigits(int column, int from, int to, const QString& insert
 
 void WindowModel::pasteDigits(int column, int from, int to, const QString& text)
 {
+    // A paste that the field takes stops the demonstration first, as a key press
+    // does; a field that this empties loses its selection, and the paste lands at
+    // its start.
+    auto insert = [&](const QString& digits) {
+        if (!digits.isEmpty() && digits.size() <= limit_[column]) {
+            const QString before = edit[column];
+            userActs();
+            if (edit[column] != before) from = to = 0;
+        }
+        editDigits(column, from, to, digits);
+    };
     QString pasted = text;
     if (pasted.endsWith(u'\n')) pasted.chop(1);
     if (onlyDigits(pasted)) {
-        editDigits(column, from, to, pasted);
+        insert(pasted);
         return;
     }
     numbers::WrittenNumber number;
@@ -140,10 +151,11 @@ void WindowModel::pasteDigits(int column, int from, int to, const QString& text)
     const QString integer = QString::fromStdString(number.integer);
     const QString fraction = QString::fromStdString(number.fraction);
     if (!trimmed.contains(u',') && !trimmed.contains(u'.')) {
-        editDigits(column, from, to, integer);
+        insert(integer);
         return;
     }
     if (integer.size() > limit_[0] || fraction.size() > limit_[1]) return;
+    userActs();
     editDigits(0, 0, static_cast<int>(edit[0].size()), integer);
     editDigits(1, 0, static_cast<int>(edit[1].size()), fraction);
 }

@@ -53,6 +53,7 @@ public:
     /// (a line end at the end dropped) are edited in as typed; a written number with
     /// a decimal separator replaces both digit fields, the integer field first; one
     /// without goes in as its digits; a sign, too many digits or no number change nothing.
+    /// A paste that the field takes first stops the demonstration, as userActs() does.
     void pasteDigits(int column, int from, int to, const QString& text);
     /// The user's edit of a word area, positions as in the area's document (one
     /// per line break); CR LF, CR and LF in `inserted` each end a line.

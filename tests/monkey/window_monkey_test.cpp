@@ -395,8 +395,9 @@ private:
     }
 
     // A paste from the context menu: no click and no key press reach the window.
-    // One into a word area that the area takes stops the demonstration first, as a
-    // key press does; the area that this empties loses its selection.
+    // One that the field takes stops the demonstration first, as a key press does;
+    // the field that this empties loses its selection (the model's pasteDigits
+    // follows the same rule for the digit fields).
     std::string menuPaste(bool mayBeHuge, bool intoWords)
     {
         const int column = below(2);

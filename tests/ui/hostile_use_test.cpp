@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -288,6 +289,136 @@ TEST_F(PastingIntoDemonstrationTest, PasteStopsItAndThePastedTextStays)
         EXPECT_EQ(form->Memo2->text(), QString());
         EXPECT_EQ(form->Edit2->text(), QString());
     }
+}
+
+// The ways text arrives in a digit field from outside, each from the clipboard
+// except the drop. The offscreen platform has no selection clipboard, so the middle
+// click is the signal that its release sends.
+struct DigitRoute {
+    const char* name;
+    std::function<void(EditControl* field, const QString& text)> deliver;
+};
+
+void menuPaste(EditControl* field)
+{
+    // The field's own menu, as its context menu event shows it.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
+    QApplication::sendEvent(field, &request);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(window);
+        if (!menu || !menu->isVisible()) continue;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste"))) action->trigger();
+        menu->close();
+    }
+}
+
+void dropOn(EditControl* field, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(5, field->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+}
+
+const std::vector<DigitRoute>& digitRoutes()
+{
+    static const std::vector<DigitRoute> all = {
+        {"Ctrl+V", [](EditControl* field,
+                      const QString&) { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert",
+         [](EditControl* field, const QString&) {
+             QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"context menu", [](EditControl* field, const QString&) { menuPaste(field); }},
+        {"middle click",
+         [](EditControl* field, const QString& text) { emit field->pasteRequested(text); }},
+        {"drop", [](EditControl* field, const QString& text) { dropOn(field, text); }},
+    };
+    return all;
+}
+
+// The same for the digit fields: a paste or drop that a field takes stops the
+// demonstration before it lands, the stop empties all four fields, and the pasted
+// number stays with its words.
+TEST_F(PastingIntoDemonstrationTest, DigitPasteStopsItAndThePastedDigitsStay)
+{
+    struct Case {
+        const char* name;
+        int field; ///< 1 or 2
+        QString pasted;
+        QString edit1, edit2, memo1, memo2;
+    };
+    const Case cases[] = {
+        {"digits into the integer field",
+         1,
+         QStringLiteral("7"),
+         QStringLiteral("7"),
+         {},
+         QStringLiteral("Septyni"),
+         {}},
+        {"digits into the fraction field",
+         2,
+         QStringLiteral("5"),
+         {},
+         QStringLiteral("5"),
+         {},
+         QStringLiteral("Penkios dešimtosios")},
+        {"a written number with a separator", 2, QStringLiteral("4,5"), QStringLiteral("4"),
+         QStringLiteral("5"), QStringLiteral("Keturi"), QStringLiteral("Penkios dešimtosios")},
+        {"grouped digits",
+         1,
+         QStringLiteral("1 234"),
+         QStringLiteral("1234"),
+         {},
+         QStringLiteral("Vienas tūkstantis du šimtai trisdešimt keturi"),
+         {}},
+    };
+    for (const Case& c : cases)
+        for (const DigitRoute& route : digitRoutes()) {
+            SCOPED_TRACE(std::string(c.name) + " by " + route.name);
+            form = std::make_unique<TForm1>();
+            form->show();
+            form->demo.seed(11);
+            tickUntilWordsAreTyped();
+            ASSERT_TRUE(form->Timer1->enabled());
+            EditControl* field = c.field == 1 ? form->Edit1 : form->Edit2;
+            QApplication::clipboard()->setText(c.pasted);
+            route.deliver(field, c.pasted);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(form->Timer1->enabled());
+            EXPECT_EQ(form->Edit1->text(), c.edit1);
+            EXPECT_EQ(form->Edit2->text(), c.edit2);
+            EXPECT_EQ(form->Memo1->text(), c.memo1);
+            EXPECT_EQ(form->Memo2->text(), c.memo2);
+        }
+}
+
+// A paste that the field refuses, or one of nothing, changes nothing, and so it
+// leaves the demonstration running.
+TEST_F(PastingIntoDemonstrationTest, RefusedDigitPasteLeavesItRunning)
+{
+    for (const QString& pasted :
+         {QStringLiteral("-5"), QStringLiteral("penki"), QStringLiteral("\n"), QString(200, u'7')})
+        for (const DigitRoute& route : digitRoutes()) {
+            if (QLatin1String(route.name) == QLatin1String("Ctrl+V")) continue; // a key press
+            SCOPED_TRACE(pasted.left(8).toStdString() + " by " + route.name);
+            form = std::make_unique<TForm1>();
+            form->show();
+            form->demo.seed(11);
+            tickUntilWordsAreTyped();
+            const QString edit1 = form->Edit1->text();
+            const QString memo1 = form->Memo1->text();
+            QApplication::clipboard()->setText(pasted);
+            route.deliver(form->Edit1, pasted);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(form->Timer1->enabled());
+            EXPECT_EQ(form->Edit1->text(), edit1);
+            EXPECT_EQ(form->Memo1->text(), memo1);
+        }
 }
 
 // Edits that no key press or paste announces (a cut or a delete from the context
