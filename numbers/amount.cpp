@@ -153,6 +153,45 @@ std::optional<NounMatch> matchNoun(const std::vector<Word>& words, std::size_t a
     return best;
 }
 
+/// The head word of every currency's noun in each form ("doleriai" of "JAV doleriai",
+/// "svarai" of "svarai sterlingų"), by its key: the word that the forms decline.
+const std::vector<std::pair<std::string, const Currency*>>& headKeys()
+{
+    static const std::vector<std::pair<std::string, const Currency*>> heads = [] {
+        std::vector<std::pair<std::string, const Currency*>> all;
+        for (const Currency& currency : currencies()) {
+            const NounForms& noun = currency.unit;
+            const std::vector<std::string> singular = wordKeys(noun.singular);
+            const std::vector<std::string> plural = wordKeys(noun.plural);
+            std::size_t head = 0;
+            while (head + 1 < singular.size() && head < plural.size() &&
+                   singular[head] == plural[head])
+                ++head;
+            for (const std::string_view form : {noun.singular, noun.plural, noun.genitivePlural}) {
+                const std::vector<std::string> keys = wordKeys(form);
+                if (head < keys.size()) all.emplace_back(keys[head], &currency);
+            }
+        }
+        return all;
+    }();
+    return heads;
+}
+
+/// The first word in [from, to) that is the head of a currency's noun, with every
+/// currency it may name (krona: three of them).
+std::optional<std::pair<std::size_t, NounMatch>> nextHead(const std::vector<Word>& words,
+                                                          std::size_t from, std::size_t to)
+{
+    for (std::size_t at = from; at < to && at < words.size(); ++at) {
+        NounMatch match{1, NounKind::Unit, {}};
+        for (const auto& [key, currency] : headKeys())
+            if (words[at].key == key && !match.names(currency))
+                match.currencies.push_back(currency);
+        if (!match.currencies.empty()) return std::pair{at, std::move(match)};
+    }
+    return std::nullopt;
+}
+
 /// The first currency noun at or after `from`, and where it begins.
 std::optional<std::pair<std::size_t, NounMatch>> nextNoun(const std::vector<Word>& words,
                                                           std::size_t from)
@@ -196,6 +235,10 @@ public:
         if (centsAt + 1 < words_.size() && words_[centsAt].key == "ir") ++centsAt;
         if (centsAt < words_.size()) {
             const auto subunit = nextNoun(words_, centsAt);
+            // A currency's head noun where the cents' noun belongs: "du eurai trys doleriai".
+            if (const auto head =
+                    nextHead(words_, centsAt, subunit ? subunit->first : words_.size()))
+                failNamed(head->second, words_[head->first].text, currency, unitText);
             if (!subunit)
                 fail("no " + quote(currency->subunit.genitivePlural) + " after the cents " +
                      quote(joined(words_, centsAt, words_.size())));
@@ -214,6 +257,8 @@ public:
                     fail(secondCurrency(
                         joined(words_, other->first, other->first + other->second.length),
                         unitText));
+                if (const auto head = nextHead(words_, after, words_.size()))
+                    failNamed(head->second, words_[head->first].text, currency, unitText);
                 fail(quote(words_[after].text) + " cannot follow " + quote(subunitText));
             }
             cents = readCents(centsAt, subunitAt, subunitText);
@@ -248,6 +293,14 @@ private:
     static std::string secondCurrency(std::string_view second, std::string_view first)
     {
         return "a second currency " + quote(second) + " after " + quote(first);
+    }
+
+    /// Refuses `noun`, which names a currency after the amount's `currency` (`unitText`).
+    [[noreturn]] void failNamed(const NounMatch& match, std::string_view noun,
+                                const Currency* currency, std::string_view unitText) const
+    {
+        if (match.names(currency)) fail(quote(noun) + " names the currency a second time");
+        fail(secondCurrency(noun, unitText));
     }
 
     /// The digits that the words [begin, end) name; the number reader's message about

@@ -108,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "3.01 GBP\n",
                   "",
                   0},
+        AmountRun{"ReadTwoCurrencies",
+                  {"amount", "--read", "du eurai trys doleriai"},
+                  "",
+                  "\n",
+                  "dervolis-convert: line 1: \"du eurai trys doleriai\": a second currency "
+                  "\"doleriai\" after \"eurai\"\n",
+                  1},
         AmountRun{"ReadLines",
                   {"amount", "--read"},
                   kIssueWords + "\r\n  \r\npenki eurai du zlotai\r\npenki eurai šimtas centų\n",

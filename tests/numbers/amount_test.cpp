@@ -343,6 +343,29 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRefusalRow{"CurrencyAfterCents", "penki eurai dešimt centų du zlotai",
                        "\"penki eurai dešimt centų du zlotai\": a second currency \"zlotai\" after "
                        "\"eurai\""},
+        // Another currency by its head noun alone, in any form and case, marks optional.
+        ReadRefusalRow{"SecondCurrencyByItsHead", "du eurai trys doleriai",
+                       "\"du eurai trys doleriai\": a second currency \"doleriai\" after "
+                       "\"eurai\""},
+        ReadRefusalRow{"SecondCurrencyByItsHeadUnmarked", "penki eurai dešimt svaru",
+                       "\"penki eurai dešimt svaru\": a second currency \"svaru\" after "
+                       "\"eurai\""},
+        ReadRefusalRow{"SecondCurrencyByItsHeadInCapitals", "PENKI EURAI DVI KRONOS",
+                       "\"PENKI EURAI DVI KRONOS\": a second currency \"KRONOS\" after "
+                       "\"EURAI\""},
+        ReadRefusalRow{"SecondCurrencyByItsHeadBeforeCents",
+                       "penki eurai trys doleriai dešimt centų",
+                       "\"penki eurai trys doleriai dešimt centų\": a second currency "
+                       "\"doleriai\" after \"eurai\""},
+        ReadRefusalRow{"SecondCurrencyByItsHeadAfterCents", "penki eurai dešimt centų du doleriai",
+                       "\"penki eurai dešimt centų du doleriai\": a second currency "
+                       "\"doleriai\" after \"eurai\""},
+        ReadRefusalRow{"SecondCurrencyByItsHeadInPlaceOfCents", "penki eurai doleriai",
+                       "\"penki eurai doleriai\": a second currency \"doleriai\" after "
+                       "\"eurai\""},
+        ReadRefusalRow{"SameCurrencyByItsHead", "penki JAV doleriai trys doleriai",
+                       "\"penki JAV doleriai trys doleriai\": \"doleriai\" names the currency a "
+                       "second time"},
         ReadRefusalRow{"CurrencyTwice", "penki eurai penki eurai",
                        "\"penki eurai penki eurai\": \"eurai\" names the currency a second time"},
         ReadRefusalRow{"HundredCents", "penki eurai vienas šimtas centų",
