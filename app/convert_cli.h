@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dervolis-convert: the command-line converter on the written-number layer.
 #pragma once
 

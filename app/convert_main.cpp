@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dervolis-convert: converts numbers between digits and Lithuanian words from
 // the command line or in a pipe.
 #include "app/convert_cli.h"

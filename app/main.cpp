@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program: one window, shown until it is closed. --help and
 // --version answer without a window; without a display it says so and exits.
 #include "ui/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Growth of both conversions. Each family runs over growing inputs; the columns
 // size_x and time_x (report.cpp) give the ratio of input size and of time to the
 // size before it, so a conversion that is linear in its input shows time_x close

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dervolis-convert-floor, run by scripts/bench: the input of the converter's
 // benchmark, and the floor it is measured against, the same conversions made in
 // process without any input or output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fastest repetition as one more statistic beside Google Benchmark's mean,
 // median and spread. On a shared machine other processes only ever add time to
 // a repetition, so the fastest one is the closest to the conversion's own cost;

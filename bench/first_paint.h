@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up probe of scripts/startup-bench: once the watched window has been
 // painted for the first time, prints the time since the program was launched and
 // the peak resident memory so far, then ends the event loop.

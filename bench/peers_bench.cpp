@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both conversions side by side with the libraries that also write Lithuanian
 // number words: ICU's rule-based spell-out and libnumbertext. Each peer is built
 // in only when CMake found it (DERVOLIS_BENCH_ICU, DERVOLIS_BENCH_NUMBERTEXT).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dervolis-bench's console report: Google Benchmark's table with two more
 // columns for the growth families, then the comparisons with the peers and the
 // growth summary, each against its target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program as app/main.cpp starts it, with the start-up probe.
 #include "first_paint.h"
 #include "ui/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the window's start-up: a minimal Qt Widgets program with the
 // same four controls in a window of the same size, started the same way.
 #include "first_paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one keystroke's whole synchronisation in the window, beside the
 // bare Qt writes that the keystroke makes anyway (Qt Test's QBENCHMARK, offscreen).
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Per-target settings shared by every target of the project.
 
 # Warnings and, in a sanitizer build, the sanitizers; never set directory-wide.

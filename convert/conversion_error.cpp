@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convert/conversion_error.h"
 
 #include <cstdio>

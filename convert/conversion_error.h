@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one error of the digits-to-words conversion.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which column of a decimal number a conversion works on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convert/to_digits.h"
 
 #include "lexicon/lexicon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lithuanian words back to digits.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Digits to Lithuanian words.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Lithuanian number words: the word tables, their completion and the
 // operations with which typed words are matched against them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number words by their spelling, for readers that look words up straight
 // from the typed text: every table word in lower case, with each š, č, ų, ū
 // written with its mark or without it, found by a perfect hash built for this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numbers/amount.h"
 
 #include "convert/mode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Amounts of money in words and back: "1234,56" is "Vienas tūkstantis du šimtai
 // trisdešimt keturi eurai penkiasdešimt šeši centai". An amount is a written
 // number with at most two fraction digits, in one of the currencies of

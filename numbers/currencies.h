@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The currencies that amounts are written in: for each one the Lithuanian noun
 // of the currency and of its hundredth part, in the forms that follow a cardinal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the messages of the written-number layer show the user's text: quoted on
 // one line, bounded in length, with invisible characters and malformed bytes
 // written so that they can be seen.

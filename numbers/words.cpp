@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numbers/words.h"
 
 #include "convert/mode.h"

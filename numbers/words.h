@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole decimal numbers in words and back: "12,05" is "Dvylika sveikų penkios
 // šimtosios". Built on the conversions of convert/, with the options a sentence
 // needs: feminine numerals and a lower-case initial.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numbers/written_number.h"
 
 #include "numbers/message.h"

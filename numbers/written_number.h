@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as people write them: "1 234,56", "-3.5", "+12,". The reader turns
 // such text into its parts, or refuses it with a message that tells the user
 // what is wrong and where.

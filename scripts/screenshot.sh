@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes screenshots of the real window on a virtual X display (Xvfb).
 #
 #   scripts/screenshot.sh [--scale FACTOR] [--click SECONDS] OUTPUT.png [SECONDS ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of the automatic demonstration, under the names and with the
 // starting values that its tick procedure (form1_demonstration.cpp) uses, and
 // the random source that it draws its numbers from.

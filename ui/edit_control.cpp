@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/edit_control.h"
 
 #include "ui/refusal_tip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-line digit field. Over QLineEdit it adds what the window relies on:
 // one change signal for every change of the text, by the user or by a write,
 // raised inside the write; a write of the same text does nothing; the user can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/exception_report.h"
 
 #include <QApplication>

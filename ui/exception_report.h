@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What happens to an exception that an event handler lets out: like a toolkit's
 // default handler, the window reports its message and the program goes on.
 // Handlers are connected through guarded(), so no exception ever reaches Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame around the field that has the keyboard focus, drawn in one fixed dark
 // colour over the field's own border: the fields keep their light colours in
 // every desktop theme, and so must the mark of the focus, in the digit fields and

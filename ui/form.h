@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's own surface. Over QWidget it adds what the window relies on: a
 // canvas to measure and draw text with, a background colour, signals for paint,
 // resize and a click on the surface itself (outside the fields), the desktop

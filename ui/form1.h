@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window of Dervolis, and the road of one keystroke through it.
 //
 // The user types "2" after "1" in Edit1, the integer digit field (EditControl,

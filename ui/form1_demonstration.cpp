@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The automatic demonstration: Timer1's three handlers. A tick types one digit or
 // one letter into a field, or waits out a pause; everything it does is a write
 // into a field's text, so the synchronisation runs as it does for the user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/memo_control.h"
 
 #include "ui/refusal_tip.h"

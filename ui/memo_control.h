@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The multi-line word area. Over QPlainTextEdit it adds what the window relies
 // on: text() joins the lines by CR LF; a write compares first (setPlainText alone
 // would signal even for the same text); one change signal per change of the text,

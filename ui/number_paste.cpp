@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/number_paste.h"
 
 #include "numbers/written_number.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a text pasted or dropped into a digit field becomes. Digits alone go in
 // where they are put, as typed ones do. A number as people write it ("1 234,56",
 // ",5", "12.") fills both digit fields when it has a decimal separator: its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window program does around its window: its command line, the check
 // that there is a display to show the window on, the translations for the
 // user's language, and the program's icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/refusal_tip.h"
 
 #include <QRect>

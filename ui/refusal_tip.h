@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short note at a field that says why an edit of the user's was not taken: a
 // tooltip under the field's caret that goes away by itself, or at the next click
 // or change of focus. The window's fields show their refusals this way, so that

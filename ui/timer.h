@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timer of the window, on QTimer. A new timer is enabled with an interval of
 // 1000 ms. It runs while it is enabled, its interval is positive and an OnTimer
 // handler is set. Every change of one of those three to a different value stops it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End-to-end tests of `dervolis-convert amount`: the built program is run with
 // arguments and standard input; its whole output, its messages and its exit
 // status are compared.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program as a child process with pipes on its standard streams, for
 // end-to-end tests of the command-line converter. Arguments go straight to
 // posix_spawn (no shell), so any bytes can be passed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End-to-end tests of dervolis-convert: the built program is run with
 // arguments and standard input, and its output, messages and exit status are
 // checked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lexicon/lexicon.h"
 #include "support/same_text.h"
 

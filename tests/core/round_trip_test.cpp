@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "support/same_text.h"

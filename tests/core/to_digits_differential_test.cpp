@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words-to-digits conversion reads each word straight from the text, folding
 // case and marks on the way, and looks it up by its spelling. It must give what the
 // conversion gave when it lowercased the whole text first and looked the keys up

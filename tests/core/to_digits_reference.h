@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words-to-digits conversion as it was before it read each word straight
 // from the text: the comparison key of the whole text, words taken off its right
 // end, and a map from the comparison keys of the table entries. Tests compare the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "convert/to_digits.h"
 #include "support/same_text.h"
 #include "support/text_rows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text as a written amount and as the words of an amount. What is taken
 // must give words (or digits) that read back to the same amount; what is
 // refused must be refused with a NumberError whose message is well-formed UTF-8.

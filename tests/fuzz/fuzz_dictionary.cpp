@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints every number word, as written and without its marks, as a libFuzzer
 // dictionary, so that the words-to-digits fuzzer splices whole words.
 #include "lexicon/lexicon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the fuzz targets: splitting the input into a mode and a
 // text, the checks that must hold for every input, and a loud stop when one
 // does not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any digit string to words and back: within the limits, the same digits without
 // the zeros that carry no value (leading zeros of an integer, trailing zeros of a
 // fraction; "0" when all are zeros), through the conversions and through the

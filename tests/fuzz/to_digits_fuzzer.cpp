@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Words to digits on arbitrary bytes: malformed UTF-8, NUL and control bytes,
 // stray marks and real number words mixed. The result is empty or ASCII digits,
 // and a result is already in the form that its own words read back to. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Digits to words on arbitrary bytes. Whatever the text, the conversion either
 // gives well-formed UTF-8 on one line or raises its conversion error; a text of
 // digits raises exactly when it has more digits than the words reach.

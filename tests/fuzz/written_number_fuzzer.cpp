@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Written numbers on arbitrary bytes. The reader accepts exactly the texts of a
 // plain reference grammar and gives their sign and digits; everything else is
 // refused with a one-line message. An accepted number within the limits gets

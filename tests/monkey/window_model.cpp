@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window_model.h"
 
 #include "convert/to_digits.h"

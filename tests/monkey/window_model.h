@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small model of the window that runs beside the real one in the monkey test:
 // the four field texts, the four echo flags, the timer's Enabled and the
 // demonstration's state, driven by the same conversions as the window. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monkey test of the window: tens of thousands of random user events and
 // timer ticks from fixed seeds, with a model of the synchronisation beside the
 // window (window_model.h). After every event the four field texts, the four echo

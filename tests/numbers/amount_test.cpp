@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Amounts of money in words and back: the nouns' agreement with the numbers,
 // feminine currencies, cents in words and in digits, every currency, the
 // refusals with their messages, and the round trip words → amount.

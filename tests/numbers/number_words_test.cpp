@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole decimals in words and back: the words of written numbers, agreement of
 // "sveikas", feminine and lower-case forms, the words read back with a message
 // that names the word which cannot be read, and the limits of the word texts.

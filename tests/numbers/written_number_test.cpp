@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading numbers as people write them: the forms accepted and what they give,
 // and the forms refused with the message that the user sees.
 #include "numbers/written_number.h"

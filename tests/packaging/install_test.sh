@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a build with `cmake --install` into a scratch root and checks what a
 # system gets: install_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks of an installed Dervolis under PREFIX (for example ROOT/usr), shared by
 # the install and package tests: check_installed_tree PREFIX VERSION.
 # Each standard file is checked by its own standard's checker. The environment

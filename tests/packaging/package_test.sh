@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages of a build with CPack and checks their control
 # data, their contents and, unpacked into a scratch root, the installed tree:
 # package_test.sh BUILD_DIR SCRATCH_DIR VERSION

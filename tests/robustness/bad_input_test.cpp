@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input that no keyboard types but a paste or a pipe can bring: malformed UTF-8,
 // NUL and other control bytes inside words, and texts far longer than any number.
 // Words to digits reads such text as no number; digits to words raises its

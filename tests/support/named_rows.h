@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Table rows of any shape that carry a unique `name`: shown and named in test
 // output by it. In the test's namespace: `using dervolis::test::PrintTo;`.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text comparison for tests: on a mismatch both texts are shown with their
 // code points, so that "š" and "s", or a CR and a space, differ visibly.
 #pragma once

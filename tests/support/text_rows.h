@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rows of a table of text cases: a unique name, an input and the expected output.
 #pragma once
 

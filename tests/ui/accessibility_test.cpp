@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader finds in the window: the four fields as editable texts
 // with names and descriptions that say what each holds, the window's description
 // of the number as a whole, the keyboard's way through the fields, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The digit field and the word area: what the window relies on beyond Qt's own
 // QLineEdit and QPlainTextEdit.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decimal numbers typed and pasted as people write them: ',' and '.' in the
 // integer digit field go on to the fraction digit field; a written number pasted
 // into either digit field fills both; whatever is refused says why in a note at

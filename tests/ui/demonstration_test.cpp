@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The automatic demonstration, driven tick by tick: its pauses, its typing of
 // digits and of whole letters, its draws, a whole cycle, and its end.
 #include "convert/to_words.h"

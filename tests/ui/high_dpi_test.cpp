@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on a high-resolution screen. CTest runs this program with
 // QT_SCALE_FACTOR set (2, and 1.5); the test runs itself once more at factor 1
 // and compares: the layout in logical pixels must be the same, and what is

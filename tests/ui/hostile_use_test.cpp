@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under hostile use: pastes and drops of nothing or of far too much,
 // user changes that the demonstration must not overwrite, and errors reported
 // over and over.

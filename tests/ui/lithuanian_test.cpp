@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under a Lithuanian interface language (LANGUAGE=lt, set before Qt
 // starts): its accessible names and descriptions, Qt's context menus of both
 // kinds of field, and the notes of refused input are Lithuanian.

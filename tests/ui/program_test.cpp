@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program as a user starts it from a terminal: --help and --version
 // answer without a window (and so without a display), a missing or unreachable
 // display is one clear line and exit status 1, and arguments it does not take

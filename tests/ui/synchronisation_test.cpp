@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeping each digit field and the word area below it in step, with real key
 // events and clicks; the echo flags; the end of the demonstration by a click or a
 // key press; a conversion that fails.

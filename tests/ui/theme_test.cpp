@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under a dark desktop palette: its fields and its own surface keep
 // their light colours, so their text stays dark, selections stay readable, and
 // the field with the focus is framed so that it can be told from the others.

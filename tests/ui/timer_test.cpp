@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timer's start and stop rules, alone and in the window's start-up.
 #include "window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: a shown window whose failures are recorded instead
 // of shown, typing with real key events, and readable failure output.
 #pragma once

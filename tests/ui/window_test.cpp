@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it opens: caption, size, layout, colours, fonts, the painted
 // separator, and the layout after resizing.
 #include "window_fixture.h"
