@@ -207,8 +207,11 @@ QString actionName(const QAction& action)
 {
     if (!action.objectName().isEmpty()) return action.objectName();
     const QString text = action.text().section(u'\t', 0, 0);
-    const std::pair<const char*, const char*> known[] = {
-        {"&Undo", "edit-undo"}, {"&Redo", "edit-redo"}, {"&Paste", "edit-paste"}};
+    const std::pair<const char*, const char*> known[] = {{"&Undo", "edit-undo"},
+                                                         {"&Redo", "edit-redo"},
+                                                         {"&Paste", "edit-paste"},
+                                                         {"Cu&t", "edit-cut"},
+                                                         {"Delete", "edit-delete"}};
     for (const auto& [source, name] : known)
         if (text == QCoreApplication::translate("QLineEdit", source))
             return QString::fromLatin1(name);
@@ -217,22 +220,41 @@ QString actionName(const QAction& action)
 
 } // namespace
 
-void EditControl::contextMenuEvent(QContextMenuEvent* event)
+QMenu* EditControl::createContextMenu()
 {
     QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction* action : menu->actions()) {
         const QString name = actionName(*action);
         if (name == QLatin1String("edit-paste")) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, &EditControl::pasteClipboard);
-            continue;
+        } else if (name == QLatin1String("edit-cut") || name == QLatin1String("edit-delete")) {
+            const bool cutting = name == QLatin1String("edit-cut");
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, cutting] {
+                emit userEdit();
+                if (!hasSelectedText()) return; // the announcement may have emptied the field
+                if (cutting)
+                    cut();
+                else
+                    del();
+            });
+        } else if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
+            const bool redo = name == QLatin1String("edit-redo");
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, redo] {
+                emit userEdit();
+                undoOrRedo(redo);
+            });
         }
-        const bool redo = name == QLatin1String("edit-redo");
-        if (!redo && name != QLatin1String("edit-undo")) continue;
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this, redo] { undoOrRedo(redo); });
     }
+    return menu;
+}
+
+void EditControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 

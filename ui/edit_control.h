@@ -15,6 +15,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 namespace dervolis::ui {
 
 class DigitsValidator;
@@ -43,6 +45,9 @@ public:
     void replaceTyped(const QString& text);
     /// What Ctrl+V and the context menu's Paste do: the clipboard's text, as a paste.
     void pasteClipboard();
+    /// The context menu, with its editing actions routed through this field: Paste as
+    /// pasteClipboard(), and Cut, Delete, Undo and Redo announced by userEdit() first.
+    QMenu* createContextMenu();
 
     /// The notes for refused input, also used by the window for its own refusals.
     static QString onlyDigitsNote();
@@ -56,6 +61,9 @@ signals:
     /// The user pastes or drops `text` here; the receiver decides what it becomes.
     /// Without a receiver the text is put in as insertTyped() does.
     void pasteRequested(const QString& text);
+    /// The user is about to change the text from the context menu (Cut, Delete, Undo,
+    /// Redo), which no key press or paste announces.
+    void userEdit();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -145,6 +145,8 @@ void TForm1::connectEvents()
     connect(Edit2, &EditControl::keyPressed, this, guarded(this, &TForm1::Edit2KeyPress));
     connect(Edit1, &EditControl::pasteRequested, this, guarded(this, &TForm1::Edit1Paste));
     connect(Edit2, &EditControl::pasteRequested, this, guarded(this, &TForm1::Edit2Paste));
+    connect(Edit1, &EditControl::userEdit, this, guarded(this, &TForm1::Edit1KeyPress));
+    connect(Edit2, &EditControl::userEdit, this, guarded(this, &TForm1::Edit2KeyPress));
     connect(Memo1, &MemoControl::changed, this, guarded(this, &TForm1::Memo1Change));
     connect(Memo1, &MemoControl::clicked, this, guarded(this, &TForm1::Memo1Click));
     connect(Memo1, &MemoControl::keyPressed, this, guarded(this, &TForm1::Memo1KeyPress));

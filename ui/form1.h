@@ -21,9 +21,10 @@
 // text, and the next change of either field converts again. Between events all
 // four flags are clear, so each column's two fields always show one number,
 // except right after a reported error. A click or key press in a field, a paste
-// or drop that a field takes, or a click on the window itself, disables Timer1 and
-// so ends the demonstration (form1_demonstration.cpp), whose ticks type into the
-// same fields; its own writes never do.
+// or drop that a field takes, an edit from a field's context menu, or a click on
+// the window itself, disables Timer1 and so ends the demonstration
+// (form1_demonstration.cpp), whose ticks type into the same fields; its own
+// writes never do.
 #pragma once
 
 #include "ui/demonstration.h"

@@ -442,6 +442,40 @@ TEST_F(PastingIntoDemonstrationTest, EditFromTheMenuStopsIt)
     }
 }
 
+// The same from a digit field's context menu: Cut, Delete, Undo and Redo stop
+// the demonstration before they change the field, so no tick overwrites the result.
+TEST_F(PastingIntoDemonstrationTest, DigitFieldMenuEditStopsIt)
+{
+    for (const char* action : {"edit-cut", "edit-delete", "edit-undo"}) {
+        SCOPED_TRACE(action);
+        form = std::make_unique<TForm1>();
+        form->show();
+        for (int i = 0; i < 500 && form->Edit1->text().size() < 2; ++i)
+            form->Timer1Timer();
+        ASSERT_GE(form->Edit1->text().size(), 2);
+        ASSERT_TRUE(form->Timer1->enabled());
+        form->Edit1->selectAll();
+        std::unique_ptr<QMenu> menu(form->Edit1->createContextMenu());
+        const QString wanted = QString::fromLatin1(action);
+        bool found = false;
+        for (QAction* candidate : menu->actions()) {
+            const QString text = candidate->text().section(u'\t', 0, 0).remove(u'&');
+            const bool match = (wanted == QLatin1String("edit-cut") && text == "Cut") ||
+                               (wanted == QLatin1String("edit-delete") && text == "Delete") ||
+                               (wanted == QLatin1String("edit-undo") && text == "Undo");
+            if (!match) continue;
+            found = true;
+            candidate->setEnabled(true);
+            candidate->trigger();
+        }
+        ASSERT_TRUE(found);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->Timer1->enabled());
+        EXPECT_EQ(form->Memo1->text(), QString());
+        EXPECT_EQ(form->Edit1->text(), QString());
+    }
+}
+
 // Its own writes never stop it: two whole cycles, with the event loop run after
 // every tick.
 TEST_F(PastingIntoDemonstrationTest, ItsOwnWritesDoNotStopIt)
