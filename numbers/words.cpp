@@ -203,18 +203,19 @@ std::string powerOfTen(std::size_t places)
 /// The digits of integer or fraction words: `part` is the piece of `whole` to read.
 std::string readWords(std::string_view whole, std::string_view part, Mode mode)
 {
-    const std::vector<WordSpan> words = splitWords(part);
-    if (words.empty()) throw NumberError(quote(whole) + ": no words");
     std::string digits = convert::keistiiskaiciu(part, mode);
-    const Denominator denominator =
-        mode == Mode::Fraction ? denominatorOf(part, words) : Denominator{};
-    if (digits.empty()) refuseWords(whole, part, mode, words, denominator);
-    if (mode == Mode::Integer) {
+    if (mode == Mode::Integer && !digits.empty()) {
         if (digits.size() > kMaxIntegerDigits)
             throw NumberError(quote(whole) + ": " +
                               tooManyDigits(digits.size(), kMaxIntegerDigits, "number"));
         return digits;
     }
+    // Only a fraction's denominator and a refusal need the words one by one.
+    const std::vector<WordSpan> words = splitWords(part);
+    if (words.empty()) throw NumberError(quote(whole) + ": no words");
+    const Denominator denominator =
+        mode == Mode::Fraction ? denominatorOf(part, words) : Denominator{};
+    if (digits.empty()) refuseWords(whole, part, mode, words, denominator);
     if (digits == "0") return digits;
     if (denominator.words == 0)
         throw NumberError(quote(whole) +
@@ -243,6 +244,10 @@ bool isWholeWord(std::string_view key)
 std::optional<std::string> shortKey(std::string_view text, WordSpan w)
 {
     if (w.end - w.begin > 2 * std::string_view("sveikų").size()) return std::nullopt;
+    // Their keys begin with an ASCII m, s or i, which only those letters lowercase to
+    // (İ gives i and a combining dot): other words skip the case mapping.
+    const char first = text[w.begin];
+    if (std::string_view("mMsSiI").find(first) == std::string_view::npos) return std::nullopt;
     return keyOf(text, w);
 }
 
