@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -167,31 +168,31 @@ std::string_view dropTrailingZeros(std::string_view s)
 
 // The denominator of a fraction of `places` digits whose last two digits are `v`:
 // a prefix word for the powers between the scale words, then the ordinal.
-void appendDenominator(std::string& out, std::size_t places, int v)
+struct Denominator {
+    std::string_view power;   // " dešimt", " šimtas" or nothing
+    std::string_view ordinal; // without its space; empty when there is no denominator
+};
+
+Denominator denominator(std::size_t places, int v)
 {
     const int last = v % 10;
-    if (last == 0) return;
+    if (last == 0) return {};
     // 0: nominative singular, 1: nominative plural, 2: genitive plural.
     const int form = (v >= 11 && v <= 19) ? 2 : (last == 1 ? 0 : 1);
     const lexicon::Tables& lower = lexicon::lowered();
-    if (places <= 2) {
-        out += ' ';
-        out += lower.T10[3 * places - 2 + static_cast<std::size_t>(form)];
-        return;
-    }
+    if (places <= 2) return {{}, lower.T10[3 * places - 2 + static_cast<std::size_t>(form)]};
     const std::size_t k = places / 3;
-    switch (places % 3) {
-    case 1:
-        out += " dešimt";
-        break;
-    case 2:
-        out += " šimtas";
-        break;
-    default:
-        break;
-    }
+    const std::string_view power = places % 3 == 1 ? " dešimt" : places % 3 == 2 ? " šimtas" : "";
+    return {power, form == 0 ? lower.T5[k] : form == 1 ? lower.T8[k] : lower.T9[k]};
+}
+
+void appendDenominator(std::string& out, std::size_t places, int v)
+{
+    const Denominator d = denominator(places, v);
+    if (d.ordinal.empty()) return;
+    out += d.power;
     out += ' ';
-    out += form == 0 ? lower.T5[k] : form == 1 ? lower.T8[k] : lower.T9[k];
+    out += d.ordinal;
 }
 
 std::string tooLong(std::size_t digits, Mode mode)
@@ -240,57 +241,69 @@ std::string walkWords(const Normalised& n, Mode mode)
     return REILUTE;
 }
 
-// A piece of text kept in a slot of fixed room. Appending it copies the whole
-// slot, a copy of constant size that compiles to a few vector moves, and then
-// advances by the piece's own size; a call that copies a measured number of bytes
-// costs more than the copy itself for pieces this short. The buffer written into
-// keeps a slot's room of slack past the last piece.
-template <std::size_t Room> struct Slot {
-    std::array<char, Room> text{};
-    std::size_t size = 0;
+// A piece of words in a slot of 32 bytes: the text from the first byte, its size in
+// the last. Writing it copies the whole slot, a copy of constant size that compiles
+// to two vector moves, and then advances by the piece's size: a call that copies a
+// measured number of bytes costs more than the copy itself for pieces this short.
+// Whatever the slot writes past the piece is overwritten by the next piece or lies
+// in the room kept past the end of the words. Aligned, a slot never straddles two
+// cache lines.
+struct alignas(32) Piece {
+    std::array<char, 32> bytes{};
+    std::size_t size() const { return static_cast<unsigned char>(bytes.back()); }
 };
 
-template <std::size_t Room> Slot<Room> makeSlot(std::string_view piece)
+// The room a piece may take; the longest is " aštuoniasdešimt aštuonios" (29 bytes).
+constexpr std::size_t kPieceRoom = sizeof(Piece) - 1;
+// The room written past the words' end, at most.
+constexpr std::size_t kSlack = sizeof(Piece);
+// The most that a fraction's denominator adds: " dešimt" or " šimtas", a space and
+// an ordinal (checked when the tables are built).
+constexpr std::size_t kDenominatorRoom = 64;
+constexpr std::size_t kMaxGroups = (kMaxIntegerDigits + 2) / 3;
+
+Piece makePiece(std::string_view text)
 {
-    if (piece.size() > Room) throw std::logic_error("a word piece does not fit its slot");
-    Slot<Room> slot;
-    std::copy(piece.begin(), piece.end(), slot.text.begin());
-    slot.size = piece.size();
-    return slot;
+    if (text.size() > kPieceRoom) throw std::logic_error("a word piece does not fit its slot");
+    Piece piece;
+    std::copy(text.begin(), text.end(), piece.bytes.begin());
+    piece.bytes.back() = static_cast<char>(text.size());
+    return piece;
 }
 
-template <std::size_t Room> char* put(char* out, const Slot<Room>& slot)
+[[gnu::always_inline]] inline char* put(char* out, const Piece& piece)
 {
-    std::memcpy(out, slot.text.data(), Room);
-    return out + slot.size;
+    std::memcpy(out, piece.bytes.data(), sizeof(Piece));
+    return out + piece.size();
 }
 
-// The longest piece of a group is " aštuoniasdešimt aštuonios" (29 bytes), the
-// longest scale word with its space 27 bytes.
-constexpr std::size_t kPieceRoom = 32;
-constexpr std::size_t kScaleRoom = 32;
-
-// The words of a group in two pieces, its hundreds and its last two digits, and the
-// scale words, built once: what the walk writes for a group, so that a string of
-// digits needs two lookups per group. Split so, the tables take a few kilobytes and
+// The words of a group in three pieces, its hundreds, its last two digits and its
+// scale word, built once: what the walk writes for a group, so that a string of
+// digits needs three lookups per group. Split so, the tables take about 21 KB and
 // stay in the core's nearest cache.
 struct GroupTexts {
     // [hundreds digit]: " du šimtai" lowercased, empty for 0.
-    std::array<Slot<kPieceRoom>, 10> hundreds;
+    std::array<Piece, 10> hundreds;
     // [hundreds digit]: the same as the first words of the number, "Du šimtai".
-    std::array<Slot<kPieceRoom>, 10> hundredsFirst;
+    std::array<Piece, 10> hundredsFirst;
     // [feminine units][last two digits]: " dvidešimt vienas" lowercased, empty for 00.
-    std::array<std::array<Slot<kPieceRoom>, 100>, 2> lastTwo;
-    // [feminine units][last two digits]: the same as the first words, "Dvidešimt vienas".
-    std::array<std::array<Slot<kPieceRoom>, 100>, 2> lastTwoFirst;
-    // [form][k]: " " and scale word k; form 0 nominative singular (T), 1 nominative
-    // plural (T6), 2 genitive plural (T7).
-    std::array<std::array<Slot<kScaleRoom>, lexicon::TARR + 1>, 3> scale;
+    std::array<std::array<Piece, 100>, 2> lastTwo;
+    // [feminine units][last two digits]: the same as the first words of a number,
+    // "Dvidešimt vienas"; "Nulis" for 00, as only the number zero starts so.
+    std::array<std::array<Piece, 100>, 2> lastTwoFirst;
+    // [k][form]: " " and scale word k; form 0 nominative singular (T), 1 nominative
+    // plural (T6), 2 genitive plural (T7), 3 none (after a group of 000).
+    std::array<std::array<Piece, 4>, lexicon::TARR + 1> scale;
     // [last two digits of a group]: the form of the scale word after it; nominative
     // singular after ..1 (not 11), genitive plural after ..0 and 11..19, nominative
     // plural otherwise.
     std::array<std::uint8_t, 100> scaleForm{};
+    // [groups]: the most that the words of so many groups can take.
+    std::array<std::uint16_t, kMaxGroups + 1> room{};
 };
+
+// The scale form after a group of 000: none.
+constexpr std::size_t kNoScaleWord = 3;
 
 // The words as written after others (" word word") and as the first words of a
 // number (capital initial, no leading space).
@@ -321,8 +334,8 @@ std::unique_ptr<const GroupTexts> makeGroupTexts()
                                h == 1 ? &lower.T[0] : &lower.T6[0]);
         }
         const auto [later, first] = piece(words);
-        g->hundreds[h] = makeSlot<kPieceRoom>(later);
-        g->hundredsFirst[h] = makeSlot<kPieceRoom>(first);
+        g->hundreds[h] = makePiece(later);
+        g->hundredsFirst[h] = makePiece(first);
     }
     for (int feminine = 0; feminine < 2; ++feminine) {
         for (std::size_t v = 0; v < 100; ++v) {
@@ -336,19 +349,37 @@ std::unique_ptr<const GroupTexts> makeGroupTexts()
                 if (u && !feminine) words.emplace_back(&stored.T2[u], &lower.T2[u]);
             }
             const auto [later, first] = piece(words);
-            g->lastTwo[feminine][v] = makeSlot<kPieceRoom>(later);
-            g->lastTwoFirst[feminine][v] = makeSlot<kPieceRoom>(first);
+            g->lastTwo[feminine][v] = makePiece(later);
+            g->lastTwoFirst[feminine][v] = makePiece(v == 0 ? stored.T2[0] : first);
         }
     }
     for (std::size_t k = 1; k <= lexicon::TARR; ++k) {
-        g->scale[0][k] = makeSlot<kScaleRoom>(" " + lower.T[k]);
-        g->scale[1][k] = makeSlot<kScaleRoom>(" " + lower.T6[k]);
-        g->scale[2][k] = makeSlot<kScaleRoom>(" " + lower.T7[k]);
+        g->scale[k][0] = makePiece(" " + lower.T[k]);
+        g->scale[k][1] = makePiece(" " + lower.T6[k]);
+        g->scale[k][2] = makePiece(" " + lower.T7[k]);
+        for (const auto* ordinals : {&lower.T5, &lower.T8, &lower.T9})
+            if (8 + 1 + (*ordinals)[k].size() > kDenominatorRoom)
+                throw std::logic_error("a denominator does not fit its room");
+    }
+    for (const std::string& ordinal : lower.T10) {
+        if (1 + ordinal.size() > kDenominatorRoom)
+            throw std::logic_error("a denominator does not fit its room");
     }
     for (std::size_t v = 0; v < 100; ++v) {
         const bool teen = v >= 11 && v <= 19;
         g->scaleForm[v] = v % 10 == 1 && !teen ? 0 : v % 10 == 0 || teen ? 2 : 1;
     }
+    const auto longest = [](const auto& pieces) {
+        std::size_t most = 0;
+        for (const Piece& p : pieces)
+            most = std::max(most, p.size());
+        return most;
+    };
+    const std::size_t group =
+        longest(g->hundreds) + std::max(longest(g->lastTwo[0]), longest(g->lastTwo[1]));
+    for (std::size_t groups = 1; groups <= kMaxGroups; ++groups)
+        g->room[groups] =
+            static_cast<std::uint16_t>(g->room[groups - 1] + group + longest(g->scale[groups - 1]));
     return g;
 }
 
@@ -359,89 +390,126 @@ std::unique_ptr<const GroupTexts> makeGroupTexts()
     return *texts;
 }
 
-// Whether every byte is an ASCII digit, eight bytes at a time.
-bool allDigits(std::string_view s)
+// The three bytes from `group` on, each xor-ed with '0', the first in the low byte:
+// the digits become 0 to 9, any other byte something else. They are read as one
+// 32-bit number starting at the byte before, so `group` must not be the first byte.
+[[gnu::always_inline]] inline std::uint32_t groupBits(const char* group)
 {
-    constexpr std::uint64_t kEachByte = 0x0101010101010101u;
-    const auto nonDigit = [](std::uint64_t x) {
-        const std::uint64_t t = x ^ (0x30 * kEachByte); // digits become 0..9
-        // A byte above 9 reaches bit 7 when 0x76 is added; one with bit 7 set has it
-        // already, and only such a byte can carry into the next.
-        return ((t + 0x76 * kEachByte) | t) & (0x80 * kEachByte);
-    };
-    if (s.size() < 8)
-        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    std::uint64_t x;
-    for (std::size_t i = 0; i + 8 < s.size(); i += 8) {
-        std::memcpy(&x, s.data() + i, 8);
-        if (nonDigit(x)) return false;
-    }
-    std::memcpy(&x, s.data() + s.size() - 8, 8); // the last eight, overlapping
-    return nonDigit(x) == 0;
+    std::uint32_t w;
+    std::memcpy(&w, group - 1, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
+    return (w >> 8) ^ 0x303030u;
 }
 
-// The value of the digit at `digit`, an ASCII digit.
-std::size_t digitAt(const char* digit)
+// Whether a byte of groupBits() is not a digit: a byte above 9 reaches bit 7 when
+// 0x76 is added; one with bit 7 set has it already, and only such a byte can carry
+// into the next. The digits are checked as they are read, in one pass.
+[[gnu::always_inline]] inline bool notDigits(std::uint32_t bits)
 {
-    return static_cast<std::size_t>(*digit - '0');
+    return (((bits + 0x767676u) | bits) & 0x808080u) != 0;
 }
 
-// The words of ASCII digits without leading zeros, one group at a time, written
-// into a buffer on the stack and copied once into the result.
-std::string groupWords(const Normalised& n, Mode mode)
+// The value of an ASCII digit.
+[[gnu::always_inline]] inline std::size_t digit(char c)
 {
-    const std::string_view s = n.NEILUTE;
-    const GroupTexts& texts = groupTexts();
-    const bool fraction = mode == Mode::Fraction;
+    return static_cast<std::size_t>(static_cast<unsigned char>(c) - unsigned{'0'});
+}
+
+// Writes the words of the digits `s`, without leading zeros, into `out`, and the
+// denominator's words after them in a fraction of `places` digits; returns the end
+// of the words, or nullptr when `s` is not all digits. `out` has room for
+// room[groups] + kSlack + kDenominatorRoom bytes.
+[[gnu::always_inline]] inline char* writeGroups(char* out, std::string_view s, std::size_t places,
+                                                bool fraction, const GroupTexts& texts)
+{
     const std::size_t groups = (s.size() + 2) / 3;
-    // Room for every piece of the longest number copied whole.
-    std::array<char, (kMaxIntegerDigits + 2) / 3 * (2 * kPieceRoom + kScaleRoom)> buffer;
-    char* out = buffer.data();
-
     // The first group has 1 to 3 digits and its words start with a capital. It is
-    // never 000, as no leading zero is left; "0" alone is the number zero.
-    const char* digit = s.data();
-    const std::size_t width = s.size() - (groups - 1) * 3;
-    std::size_t h = width == 3 ? digitAt(digit++) : 0;
-    std::size_t lastTwo = width >= 2 ? digitAt(digit) * 10 + digitAt(digit + 1) : digitAt(digit);
-    digit += width >= 2 ? 2 : 1;
-    if (h == 0 && lastTwo == 0) return lexicon::tables().T2[0];
-    const bool feminineFirst = fraction && groups == 1;
-    if (h) {
-        out = put(out, texts.hundredsFirst[h]);
-        out = put(out, texts.lastTwo[feminineFirst][lastTwo]);
-    } else {
-        out = put(out, texts.lastTwoFirst[feminineFirst][lastTwo]);
-    }
-
-    for (std::size_t k = groups - 1;; --k) {
-        if (k > 0 && (h | lastTwo) != 0) out = put(out, texts.scale[texts.scaleForm[lastTwo]][k]);
-        if (k == 0) break;
-        h = digitAt(digit);
-        lastTwo = digitAt(digit + 1) * 10 + digitAt(digit + 2);
-        digit += 3;
+    // read as three digits with '0' in front of a shorter one.
+    const std::size_t pad = groups * 3 - s.size();
+    const std::array<char, 4> first{'0', pad == 0 ? s[0] : '0',
+                                    pad < 2 ? s[pad < 2 ? 1 - pad : 0] : '0', s[2 - pad]};
+    std::uint32_t bits = groupBits(first.data() + 1);
+    if (notDigits(bits)) return nullptr;
+    std::size_t h = digit(first[1]);
+    std::size_t lastTwo = digit(first[2]) * 10 + digit(first[3]);
+    // With hundreds, they take the capital; without, the empty hundredsFirst[0] is
+    // written and the last two digits take it.
+    out = put(out, texts.hundredsFirst[h]);
+    char* lastTwoAt = out;
+    out = put(out, (h ? texts.lastTwo : texts.lastTwoFirst)[0][lastTwo]);
+    // Each group's scale word is written before the next group, so that the last
+    // group, whose scale word is empty, writes none.
+    const char* next = s.data() + 3 - pad;
+    for (auto scale = texts.scale.begin() + (groups - 1); scale != texts.scale.begin(); next += 3) {
+        out = put(out, (*scale)[bits == 0 ? kNoScaleWord : texts.scaleForm[lastTwo]]);
+        --scale;
+        bits = groupBits(next);
+        if (notDigits(bits)) return nullptr;
+        h = digit(next[0]);
+        lastTwo = digit(next[1]) * 10 + digit(next[2]);
         out = put(out, texts.hundreds[h]);
-        out = put(out, texts.lastTwo[fraction && k == 1][lastTwo]);
+        lastTwoAt = out;
+        out = put(out, texts.lastTwo[0][lastTwo]);
     }
+    if (!fraction) return out;
+    // The units of a fraction's last group count its parts, which are feminine.
+    out = put(lastTwoAt, (groups == 1 && h == 0 ? texts.lastTwoFirst : texts.lastTwo)[1][lastTwo]);
+    const Denominator d = denominator(places, static_cast<int>(lastTwo));
+    if (d.ordinal.empty()) return out;
+    out = std::copy(d.power.begin(), d.power.end(), out);
+    *out++ = ' ';
+    return std::copy(d.ordinal.begin(), d.ordinal.end(), out);
+}
 
-    const auto size = static_cast<std::size_t>(out - buffer.data());
-    if (!fraction) return std::string(buffer.data(), size);
-    std::string words;
-    words.reserve(size + 64); // the denominator's words follow
-    words.assign(buffer.data(), size);
-    appendFractionDenominator(words, n);
-    return words;
+// Gives `words` a buffer of `room` bytes, lets `write` fill it and keeps as many
+// bytes as it returns. Without resize_and_overwrite (C++23) the buffer is cleared
+// first, which costs about as much as copying the words.
+template <typename Write> void overwrite(std::string& words, std::size_t room, Write write)
+{
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    words.resize_and_overwrite(room, [&](char* buffer, std::size_t) { return write(buffer); });
+#else
+    words.resize(room);
+    words.resize(write(words.data()));
+#endif
 }
 
 } // namespace detail
 
+// A string of digits is written a group at a time, straight into the result, made
+// beforehand with room for the longest words of so many groups: summing the
+// pieces' sizes first, or writing them elsewhere and copying them, cost more than
+// the writing. Anything else takes the walk, which reports where it fails.
 std::string keistiiteksta(std::string_view digits, Mode mode)
 {
-    if (digits.empty()) return {};
+    std::string words;
+    if (digits.empty()) return words;
     const detail::Normalised n = detail::normalise(digits, mode);
-    // A text that is not all digits takes the walk, which reports where it fails.
-    if (detail::allDigits(n.NEILUTE)) return detail::groupWords(n, mode);
-    return detail::walkWords(n, mode);
+    const detail::GroupTexts& texts = detail::groupTexts();
+    const bool fraction = mode == Mode::Fraction;
+    const std::size_t groups = (n.NEILUTE.size() + 2) / 3;
+    if (groups == 1) {
+        // A number of one group is written on the stack and copied, so that words of
+        // up to 15 bytes take the string's own buffer, unallocated.
+        std::array<char, 2 * sizeof(detail::Piece) + detail::kSlack + detail::kDenominatorRoom>
+            buffer;
+        const char* end = detail::writeGroups(buffer.data(), n.NEILUTE, n.ILGIS, fraction, texts);
+        if (!end) return detail::walkWords(n, mode);
+        words.assign(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+        return words;
+    }
+    // One lambda, written here: called from two places, it was not inlined, and
+    // that cost a quarter of the time.
+    bool allDigits = true;
+    detail::overwrite(words, texts.room[groups] + detail::kSlack + detail::kDenominatorRoom,
+                      [&](char* buffer) -> std::size_t {
+                          const char* end =
+                              detail::writeGroups(buffer, n.NEILUTE, n.ILGIS, fraction, texts);
+                          allDigits = end != nullptr;
+                          return allDigits ? static_cast<std::size_t>(end - buffer) : 0;
+                      });
+    if (!allDigits) words = detail::walkWords(n, mode);
+    return words;
 }
 
 std::string detail::keistiiteksta_walk(std::string_view digits, Mode mode)

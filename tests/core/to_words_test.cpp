@@ -187,3 +187,34 @@ TEST(WordsRoads, GroupsAndWalkAgreeOnEveryLength)
         }
     }
 }
+
+// A string that is digits but for one byte takes the walk wherever that byte is,
+// also when it borders the digits ('/', ':') or is not ASCII: the group road reads
+// several digits at once and must check every one of them.
+TEST(WordsRoads, OneNonDigitAnywhereGivesTheWalksOutcome)
+{
+    namespace d = dervolis::convert::detail;
+    const auto outcome = [](auto convert, const std::string& s, Mode mode) {
+        try {
+            return convert(s, mode);
+        } catch (const ConversionError& e) {
+            return "error: " + std::string(e.what());
+        }
+    };
+    const auto groups = [](const std::string& s, Mode mode) { return keistiiteksta(s, mode); };
+    const auto walk = [](const std::string& s, Mode mode) {
+        return d::keistiiteksta_walk(s, mode);
+    };
+    for (const char bad : {'/', ':', ' ', 'a', '\0', '\x80', '\xff'}) {
+        for (std::size_t length = 1; length <= 10; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string s = std::string("9876543219").substr(0, length);
+                s[at] = bad;
+                for (const Mode mode : {Mode::Integer, Mode::Fraction})
+                    ASSERT_TRUE(sameText(outcome(groups, s, mode), outcome(walk, s, mode)))
+                        << "byte " << static_cast<int>(static_cast<unsigned char>(bad)) << " at "
+                        << at << " of " << length;
+            }
+        }
+    }
+}
