@@ -474,6 +474,25 @@ template <typename Write> void overwrite(std::string& words, std::size_t room, W
 #endif
 }
 
+// The words of a number of two or more groups, written straight into the result.
+// A function of its own that returns one named string, built where the caller
+// wants it, and one lambda called from one place, inlined: a lambda shared with
+// the short road was not, and that cost a quarter of the time.
+std::string longWords(const Normalised& n, std::size_t groups, bool fraction,
+                      const GroupTexts& texts)
+{
+    std::string words;
+    bool allDigits = true;
+    overwrite(words, texts.room[groups] + kSlack + kDenominatorRoom,
+              [&](char* buffer) -> std::size_t {
+                  const char* end = writeGroups(buffer, n.NEILUTE, n.ILGIS, fraction, texts);
+                  allDigits = end != nullptr;
+                  return allDigits ? static_cast<std::size_t>(end - buffer) : 0;
+              });
+    if (!allDigits) words = walkWords(n, fraction ? Mode::Fraction : Mode::Integer);
+    return words;
+}
+
 } // namespace detail
 
 // A string of digits is written a group at a time, straight into the result, made
@@ -482,8 +501,7 @@ template <typename Write> void overwrite(std::string& words, std::size_t room, W
 // the writing. Anything else takes the walk, which reports where it fails.
 std::string keistiiteksta(std::string_view digits, Mode mode)
 {
-    std::string words;
-    if (digits.empty()) return words;
+    if (digits.empty()) return {};
     const detail::Normalised n = detail::normalise(digits, mode);
     const detail::GroupTexts& texts = detail::groupTexts();
     const bool fraction = mode == Mode::Fraction;
@@ -495,21 +513,9 @@ std::string keistiiteksta(std::string_view digits, Mode mode)
             buffer;
         const char* end = detail::writeGroups(buffer.data(), n.NEILUTE, n.ILGIS, fraction, texts);
         if (!end) return detail::walkWords(n, mode);
-        words.assign(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-        return words;
+        return std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     }
-    // One lambda, written here: called from two places, it was not inlined, and
-    // that cost a quarter of the time.
-    bool allDigits = true;
-    detail::overwrite(words, texts.room[groups] + detail::kSlack + detail::kDenominatorRoom,
-                      [&](char* buffer) -> std::size_t {
-                          const char* end =
-                              detail::writeGroups(buffer, n.NEILUTE, n.ILGIS, fraction, texts);
-                          allDigits = end != nullptr;
-                          return allDigits ? static_cast<std::size_t>(end - buffer) : 0;
-                      });
-    if (!allDigits) words = detail::walkWords(n, mode);
-    return words;
+    return detail::longWords(n, groups, fraction, texts);
 }
 
 std::string detail::keistiiteksta_walk(std::string_view digits, Mode mode)
