@@ -24,10 +24,13 @@ int readNumber(std::string_view text)
 {
     int value = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9') throw ConversionError(quoteForMessage(text) + " is not a number");
+        if (c < '0' || c > '9')
+            throw ConversionError(quoteForMessage(text) + " is not a number",
+                                  ConversionError::notANumber(text));
         value = value * 10 + (c - '0');
     }
-    if (text.empty()) throw ConversionError("\"\" is not a number");
+    if (text.empty())
+        throw ConversionError("\"\" is not a number", ConversionError::notANumber(text));
     return value;
 }
 
@@ -218,11 +221,14 @@ struct Normalised {
     if (mode == Mode::Fraction) {
         n.NEILUTE = dropTrailingZeros(n.NEILUTE);
         n.ILGIS = n.NEILUTE.size();
-        if (n.ILGIS > kMaxFractionDigits) throw ConversionError(tooLong(n.ILGIS, mode));
+        if (n.ILGIS > kMaxFractionDigits)
+            throw ConversionError(tooLong(n.ILGIS, mode),
+                                  ConversionError::tooManyDigits(n.ILGIS, mode));
     }
     n.NEILUTE = dropLeadingZeros(n.NEILUTE);
     if (mode == Mode::Integer && n.NEILUTE.size() > kMaxIntegerDigits)
-        throw ConversionError(tooLong(n.NEILUTE.size(), mode));
+        throw ConversionError(tooLong(n.NEILUTE.size(), mode),
+                              ConversionError::tooManyDigits(n.NEILUTE.size(), mode));
     return n;
 }
 

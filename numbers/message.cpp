@@ -61,12 +61,13 @@ bool isInvisible(std::int32_t c)
     }
 }
 
-std::string quote(std::string_view text)
+ShownText showText(std::string_view text)
 {
-    std::string out = "\"";
+    ShownText shown;
+    std::string& out = shown.text;
     std::size_t at = 0;
-    std::size_t shown = 0;
-    for (; at < text.size() && shown < kQuotedCharacters; ++shown) {
+    std::size_t characters = 0;
+    for (; at < text.size() && characters < kQuotedCharacters; ++characters) {
         const Character c = characterAt(text, at);
         if (c.codePoint < 0) {
             for (std::size_t i = 0; i < c.size; ++i)
@@ -82,27 +83,46 @@ std::string quote(std::string_view text)
         }
         at += c.size;
     }
-    out += '"';
     if (at < text.size()) {
-        std::size_t characters = shown;
         for (; at < text.size(); ++characters)
             at += characterAt(text, at).size;
-        out.insert(out.size() - 1, "...");
-        out += " (" + std::to_string(characters) + " characters)";
+        shown.length = characters;
     }
-    return out;
+    return shown;
+}
+
+std::string quote(std::string_view text)
+{
+    const ShownText shown = showText(text);
+    if (shown.length == 0) return '"' + shown.text + '"';
+    return '"' + shown.text + "...\" (" + std::to_string(shown.length) + " characters)";
+}
+
+NamedCharacter namedCharacter(std::string_view text, const Character& character, std::size_t at)
+{
+    if (character.codePoint < 0) {
+        std::string bytes;
+        for (std::size_t i = 0; i < character.size; ++i)
+            bytes += hexByte(static_cast<unsigned char>(text[at + i]));
+        return {NamedCharacter::Form::Bytes, bytes};
+    }
+    if (isInvisible(character.codePoint))
+        return {NamedCharacter::Form::CodePoint, codePointName(character.codePoint, "U+", 4)};
+    return {NamedCharacter::Form::Itself, std::string(text.substr(at, character.size))};
 }
 
 std::string nameCharacter(std::string_view text, const Character& character, std::size_t at)
 {
-    if (character.codePoint < 0) {
-        std::string bytes = character.size == 1 ? "the byte " : "the bytes ";
-        for (std::size_t i = 0; i < character.size; ++i)
-            bytes += hexByte(static_cast<unsigned char>(text[at + i]));
-        return bytes;
+    const NamedCharacter named = namedCharacter(text, character, at);
+    switch (named.form) {
+    case NamedCharacter::Form::Bytes:
+        return (character.size == 1 ? "the byte " : "the bytes ") + named.name;
+    case NamedCharacter::Form::CodePoint:
+        return named.name;
+    case NamedCharacter::Form::Itself:
+        break;
     }
-    if (isInvisible(character.codePoint)) return codePointName(character.codePoint, "U+", 4);
-    return "'" + std::string(text.substr(at, character.size)) + "'";
+    return "'" + named.name + "'";
 }
 
 std::string notADigit(std::string_view text, std::size_t at, std::size_t column)

@@ -4,6 +4,8 @@
 // written so that they can be seen.
 #pragma once
 
+#include "numbers/written_number.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,6 +27,16 @@ Character characterAt(std::string_view text, std::size_t at);
 /// format characters, combining marks, unassigned code points.
 bool isInvisible(std::int32_t codePoint);
 
+/// The text as a message shows it, without quotes: invisible characters as \uXXXX,
+/// malformed bytes as \xNN, '"' and '\\' escaped; at most 60 characters.
+struct ShownText {
+    std::string text;
+    std::size_t length = 0; ///< the whole text's characters when `text` is only its start, else 0
+};
+
+/// The text as a message shows it (see ShownText).
+ShownText showText(std::string_view text);
+
 /// The text in double quotes for a message: invisible characters as \uXXXX, malformed bytes
 /// as \xNN; at most 60 characters, then ... and the length, e.g. "1234..." (1000 characters).
 std::string quote(std::string_view text);
@@ -32,6 +44,9 @@ std::string quote(std::string_view text);
 /// How a message names one character: 'a', U+00A0 for an invisible one, or its bytes
 /// (the byte \xC5) when they are not valid UTF-8.
 std::string nameCharacter(std::string_view text, const Character& character, std::size_t at);
+
+/// The same name as data: the character itself, its U+XXXX, or its bytes as \xNN.
+NamedCharacter namedCharacter(std::string_view text, const Character& character, std::size_t at);
 
 /// The message for a character where a digit belongs: "'a' at column 3 is not a digit", or
 /// that its bytes are not UTF-8. `column` counts characters from 1.

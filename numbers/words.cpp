@@ -5,10 +5,12 @@
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/spelling.h"
 #include "numbers/message.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -193,6 +195,141 @@ Denominator denominatorOf(std::string_view text, const std::vector<WordSpan>& wo
                       quote(wordText(part, words[j + 1])));
 }
 
+// ---- Numbers as they are said ------------------------------------------------
+//
+// The word conversion builds digits from right to left and does not look at what a
+// group already holds, so a few texts that name no number still give digits: "šimtas
+// šimtas" gives 100, "du šimtai du šimtai" 200200. A text is taken only when it says
+// the number its digits name: it must be the words written for those digits, up to
+// what the conversion is lenient about (letter case, marks, feminine units, any form
+// of a hundreds or scale word, and "vienas" left out before one).
+
+/// A number word as the comparison sees it: a unit or teen (0..19), a tens word, the
+/// hundreds word, or scale word k.
+struct Token {
+    enum class Kind : std::uint8_t { Unit, Tens, Hundreds, Scale } kind;
+    std::uint8_t value;
+    friend bool operator==(const Token&, const Token&) = default;
+};
+
+/// The spelling of a word as the lexicon's index holds it: ASCII and Š, Č, Ų, Ū lowered;
+/// nothing when the word has other letters beyond ASCII.
+std::optional<std::string> lowerSpelling(std::string_view word)
+{
+    std::string lower(word);
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const auto c = static_cast<unsigned char>(lower[i]);
+        if (c < 0x80) {
+            if (c >= 'A' && c <= 'Z') lower[i] = static_cast<char>(c | 0x20);
+            continue;
+        }
+        if (i + 1 == lower.size()) return std::nullopt;
+        const auto next = static_cast<unsigned char>(lower[i + 1]);
+        const bool marked = (c == 0xC5 && (next == 0xA0 || next == 0xA1 || next == 0xAA ||
+                                           next == 0xAB || next == 0xB2 || next == 0xB3)) ||
+                            (c == 0xC4 && (next == 0x8C || next == 0x8D));
+        if (!marked) return std::nullopt;
+        lower[i + 1] = static_cast<char>(next | 0x01); // Š→š, Č→č, Ū→ū, Ų→ų
+        ++i;
+    }
+    return lower;
+}
+
+std::optional<lexicon::Entry> cardinalOf(std::string_view word)
+{
+    const std::optional<std::string> lower = lowerSpelling(word);
+    if (!lower) return lexicon::findCardinal(lexicon::comparisonKey(word));
+    const auto key = lexicon::spellingKey(*lower);
+    const lexicon::Meaning* meaning = key ? lexicon::findSpelling(*key) : nullptr;
+    if (!meaning) return std::nullopt;
+    return meaning->cardinal;
+}
+
+std::optional<Token> tokenOf(std::string_view word)
+{
+    const std::optional<lexicon::Entry> entry = cardinalOf(word);
+    if (!entry) return std::nullopt;
+    using lexicon::Table;
+    switch (entry->table) {
+    case Table::T2:
+    case Table::T4:
+        return Token{Token::Kind::Unit, entry->index};
+    case Table::T3:
+        return Token{Token::Kind::Tens, entry->index};
+    case Table::T:
+    case Table::T6:
+    case Table::T7:
+        return entry->index == 0 ? Token{Token::Kind::Hundreds, 0}
+                                 : Token{Token::Kind::Scale, entry->index};
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The tokens of `count` words from `first`, with the index of each one's word; a "vienas"
+/// that begins a group before a hundreds or scale word is left out, as it may be said.
+struct Said {
+    std::vector<Token> tokens;
+    std::vector<std::size_t> word;
+};
+
+Said said(std::string_view text, const std::vector<WordSpan>& words, std::size_t first,
+          std::size_t count)
+{
+    Said s;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const std::optional<Token> t = tokenOf(wordText(text, words[i]));
+        if (!t) return {}; // not a cardinal: the comparison fails and the caller names it
+        s.tokens.push_back(*t);
+        s.word.push_back(i);
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
+        const bool one = s.tokens[i] == Token{Token::Kind::Unit, 1};
+        const bool groupStart = i == 0 || s.tokens[i - 1].kind == Token::Kind::Scale;
+        const bool beforeWord =
+            i + 1 < s.tokens.size() && (s.tokens[i + 1].kind == Token::Kind::Hundreds ||
+                                        s.tokens[i + 1].kind == Token::Kind::Scale);
+        if (one && groupStart && beforeWord) continue;
+        s.tokens[kept] = s.tokens[i];
+        s.word[kept] = s.word[i];
+        ++kept;
+    }
+    s.tokens.resize(kept);
+    s.word.resize(kept);
+    return s;
+}
+
+/// Refuses the `count` cardinal words from `first` of `part` unless they are the words of
+/// `digits` (without leading zeros) as the conversion would write them.
+void requireSaidAsWritten(std::string_view whole, std::string_view part,
+                          const std::vector<WordSpan>& words, std::size_t first, std::size_t count,
+                          std::string_view digits)
+{
+    const std::string written = convert::keistiiteksta(dropLeadingZeros(digits), Mode::Integer);
+    const std::vector<WordSpan> writtenWords = splitWords(written);
+    const Said expected = said(written, writtenWords, 0, writtenWords.size());
+    const Said typed = said(part, words, first, count);
+    if (typed.tokens == expected.tokens) return;
+    // Name the word where the two part, reading from the right as the conversion does.
+    std::size_t t = typed.tokens.size();
+    std::size_t e = expected.tokens.size();
+    while (t > 0 && e > 0 && typed.tokens[t - 1] == expected.tokens[e - 1]) {
+        --t;
+        --e;
+    }
+    const std::string quoted = quote(whole) + ": ";
+    if (t == 0) {
+        const std::string_view firstWord = wordText(part, words[first]);
+        throw NumberError(quoted + quote(firstWord) + " cannot begin a number");
+    }
+    const std::size_t at = typed.word[t - 1];
+    const std::string_view word = wordText(part, words[at]);
+    if (at + 1 == first + count) throw NumberError(quoted + quote(word) + " cannot end a number");
+    throw NumberError(quoted + quote(word) + " cannot stand before " +
+                      quote(wordText(part, words[at + 1])));
+}
+
 /// 10, 100, 1000 ... for a few places, 10^N beyond.
 std::string powerOfTen(std::size_t places)
 {
@@ -208,6 +345,10 @@ std::string readWords(std::string_view whole, std::string_view part, Mode mode)
         if (digits.size() > kMaxIntegerDigits)
             throw NumberError(quote(whole) + ": " +
                               tooManyDigits(digits.size(), kMaxIntegerDigits, "number"));
+        if (digits != "0") {
+            const std::vector<WordSpan> words = splitWords(part);
+            requireSaidAsWritten(whole, part, words, 0, words.size(), digits);
+        }
         return digits;
     }
     // Only a fraction's denominator and a refusal need the words one by one.
@@ -231,6 +372,7 @@ std::string readWords(std::string_view whole, std::string_view part, Mode mode)
         throw NumberError(quote(whole) + ": the numerator " + numerator +
                           " is not below the denominator " + powerOfTen(denominator.places));
     }
+    requireSaidAsWritten(whole, part, words, 0, words.size() - denominator.words, digits);
     return digits;
 }
 

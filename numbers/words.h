@@ -45,8 +45,9 @@ std::string decimalWords(const WrittenNumber& number, WordOptions options = {});
 /// The decimal separator that digits are written with.
 enum class Separator { Comma, Point };
 
-/// The digits of integer words ("du šimtai trys" → "203"); any case, marks optional.
-/// Throws NumberError naming the word that cannot be read, or for more than 186 digits.
+/// The digits of integer words ("du šimtai trys" → "203"); any case, marks optional. Throws
+/// NumberError naming the word that cannot be read or is out of place ("šimtas šimtas"), or
+/// for more than 186 digits.
 std::string readIntegerWords(std::string_view words);
 
 /// The digits of fraction words ("trys tūkstantosios" → "003"); throws NumberError, also when

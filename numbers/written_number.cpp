@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace dervolis::numbers {
 namespace detail {
@@ -13,6 +14,7 @@ namespace {
 constexpr std::int32_t kNoBreakSpace = 0xA0;
 constexpr std::int32_t kNarrowNoBreakSpace = 0x202F;
 constexpr std::int32_t kMinusSign = 0x2212;
+constexpr const char* kShortGroup = "a group after a separator must have three digits";
 
 bool isDigit(std::int32_t c)
 {
@@ -34,6 +36,17 @@ bool isBlank(std::int32_t c)
 bool isDecimalSeparator(std::int32_t c)
 {
     return c == ',' || c == '.';
+}
+
+Refusal refusal(Refusal::Kind kind, std::size_t column = 0, NamedCharacter character = {},
+                std::size_t separatorColumn = 0)
+{
+    Refusal r;
+    r.kind = kind;
+    r.column = column;
+    r.character = std::move(character);
+    r.separatorColumn = separatorColumn;
+    return r;
 }
 
 /// Walks the text character by character, counting columns from 1. Bytes that are
@@ -65,24 +78,34 @@ public:
         ++column_;
     }
 
-    [[noreturn]] void fail(const std::string& what) const
+    /// Refuses the text: `what` words `why` in English after the quoted text.
+    [[noreturn]] void fail(Refusal why, const std::string& what) const
     {
-        throw NumberError(quote(whole_) + ": " + what);
+        ShownText shown = showText(whole_);
+        why.text = std::move(shown.text);
+        why.length = shown.length;
+        throw WrittenNumberError(quote(whole_) + ": " + what, std::move(why));
     }
 
-    [[noreturn]] void failHere(const std::string& what) const
+    /// Refuses the text for the current character; `what` follows "'a' at column 3".
+    [[noreturn]] void failHere(Refusal::Kind kind, const std::string& what,
+                               std::size_t separatorColumn = 0) const
     {
-        fail(name() + " at column " + std::to_string(column_) + what);
+        fail(refusal(kind, column_, named(), separatorColumn),
+             name() + " at column " + std::to_string(column_) + what);
     }
 
     /// The current character as a message names it.
     std::string name() const { return nameCharacter(body_, current(), at_); }
+    NamedCharacter named() const { return namedCharacter(body_, current(), at_); }
 
 private:
     Character current() const
     {
         const Character c = characterAt(body_, at_);
-        if (c.codePoint < 0) fail(notADigit(body_, at_, column_));
+        if (c.codePoint < 0)
+            fail(refusal(Refusal::Kind::NotUtf8, column_, namedCharacter(body_, c, at_)),
+                 notADigit(body_, at_, column_));
         return c;
     }
 
@@ -122,14 +145,18 @@ WrittenNumber readWrittenNumber(std::string_view text)
             s.advance();
         } else if (isGroupSeparator(c) && !number.integer.empty() && isDigit(s.peekNext())) {
             if (separator == 0) {
-                if (group > 3) s.fail("the first group must have one to three digits");
+                if (group > 3)
+                    s.fail(refusal(Refusal::Kind::LongFirstGroup),
+                           "the first group must have one to three digits");
                 separator = c;
                 separatorColumn = s.column();
             } else if (c != separator) {
-                s.failHere(" differs from the group separator at column " +
-                           std::to_string(separatorColumn));
+                s.failHere(Refusal::Kind::MixedSeparators,
+                           " differs from the group separator at column " +
+                               std::to_string(separatorColumn),
+                           separatorColumn);
             } else if (group != 3) {
-                s.fail("a group after a separator must have three digits");
+                s.fail(refusal(Refusal::Kind::ShortGroup), kShortGroup);
             }
             group = 0;
             s.advance();
@@ -137,7 +164,7 @@ WrittenNumber readWrittenNumber(std::string_view text)
             break;
         }
     }
-    if (separator != 0 && group != 3) s.fail("a group after a separator must have three digits");
+    if (separator != 0 && group != 3) s.fail(refusal(Refusal::Kind::ShortGroup), kShortGroup);
 
     const bool hasDecimalSeparator = isDecimalSeparator(s.peek());
     if (hasDecimalSeparator) {
@@ -147,17 +174,19 @@ WrittenNumber readWrittenNumber(std::string_view text)
             s.advance();
         }
         if (isDecimalSeparator(s.peek()))
-            s.fail("a second decimal separator at column " + std::to_string(s.column()));
+            s.fail(refusal(Refusal::Kind::SecondDecimalSeparator, s.column()),
+                   "a second decimal separator at column " + std::to_string(s.column()));
     }
 
     // Blanks may follow; anything after them is an error that names the blank
     // when it splits digits.
     if (s.atEnd() || !isBlank(s.peek())) {
-        if (!s.atEnd()) s.failHere(" is not a digit");
+        if (!s.atEnd()) s.failHere(Refusal::Kind::NotADigit, " is not a digit");
     } else {
         const std::int32_t blank = s.peek();
         const std::size_t blankColumn = s.column();
         const std::string blankName = s.name();
+        const NamedCharacter blankNamed = s.named();
         s.advance();
         const std::int32_t second = s.peek();
         while (isBlank(s.peek()))
@@ -165,19 +194,33 @@ WrittenNumber readWrittenNumber(std::string_view text)
         if (!s.atEnd()) {
             const std::int32_t c = s.peek();
             const std::string where = blankName + " at column " + std::to_string(blankColumn);
+            const auto atBlank = [&](Refusal::Kind kind) -> Refusal {
+                return refusal(kind, blankColumn, blankNamed);
+            };
             if (isDigit(c) && hasDecimalSeparator)
-                s.fail(where + ": the digits after the decimal separator are not grouped");
+                s.fail(atBlank(Refusal::Kind::GroupedFraction),
+                       where + ": the digits after the decimal separator are not grouped");
             if (isDigit(c) && !number.integer.empty() && isGroupSeparator(blank) && isBlank(second))
-                s.fail("more than one separator at column " + std::to_string(blankColumn));
+                s.fail(refusal(Refusal::Kind::DoubledSeparator, blankColumn),
+                       "more than one separator at column " + std::to_string(blankColumn));
             if (isDigit(c) && !number.integer.empty())
-                s.fail(where + " cannot separate groups of digits");
-            if (isDigit(c)) s.fail(where + " is not a digit");
-            if (isDecimalSeparator(c)) s.fail(where + " stands before the decimal separator");
-            s.failHere(" is not a digit");
+                s.fail(atBlank(Refusal::Kind::BlankBetweenGroups),
+                       where + " cannot separate groups of digits");
+            if (isDigit(c)) s.fail(atBlank(Refusal::Kind::NotADigit), where + " is not a digit");
+            if (isDecimalSeparator(c))
+                s.fail(atBlank(Refusal::Kind::BlankBeforeDecimalSeparator),
+                       where + " stands before the decimal separator");
+            s.failHere(Refusal::Kind::NotADigit, " is not a digit");
         }
     }
-    if (number.integer.empty() && number.fraction.empty()) s.fail("no digits");
+    if (number.integer.empty() && number.fraction.empty())
+        s.fail(refusal(Refusal::Kind::NoDigits), "no digits");
     return number;
+}
+
+WrittenNumberError::WrittenNumberError(const std::string& message, Refusal refusal)
+    : NumberError(message), refusal_(std::move(refusal))
+{
 }
 
 std::string_view dropByteOrderMark(std::string_view text)

@@ -7,12 +7,15 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <limits>
 
@@ -277,7 +280,27 @@ void EditControl::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) // the field's height follows its font
-        resize(width(), sizeHint().height());
+        resize(width(), hintedHeight());
+}
+
+// The height of QLineEdit::sizeHint(), computed as it does, without the hint's width:
+// that measures a glyph, and at start-up that glyph would be the only one that the
+// fields' font must load before the window is first painted (the fields are empty).
+int EditControl::hintedHeight() const
+{
+    constexpr int kVerticalMargin = 1; // QLineEdit's own, around its text
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int height = qMax(metrics.height(), qMax(14, iconSize - 2)) + 2 * kVerticalMargin +
+                       text.top() + text.bottom() + contents.top() + contents.bottom();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width(), height), this)
+        .height();
 }
 
 } // namespace dervolis::ui

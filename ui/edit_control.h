@@ -74,6 +74,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    /// The height that QLineEdit's size hint gives for the field's font.
+    int hintedHeight() const;
     void onTextChanged();
     void undoOrRedo(bool redo);
     void pasteFromUser(const QString& text);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/exception_report.h"
 
+#include "convert/conversion_error.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <utility>
@@ -48,7 +51,69 @@ void showMessageBox(const QString& message)
         box->show();
 }
 
+// The report for a conversion that failed: its own sentence when the reason is known.
+QString conversionMessage(const convert::ConversionError& error)
+{
+    using Kind = convert::ConversionReason::Kind;
+    const convert::ConversionReason& reason = error.reason();
+    switch (reason.kind) {
+    case Kind::TooManyDigits: {
+        const int digits = static_cast<int>(reason.digits);
+        return (reason.mode == convert::Mode::Integer
+                    ? QCoreApplication::translate(
+                          "ExceptionReport",
+                          "The integer part has %n digits; at most %1 digits can be put into "
+                          "words.",
+                          nullptr, digits)
+                    : QCoreApplication::translate(
+                          "ExceptionReport",
+                          "The fraction part has %n digits without its trailing zeros; at most "
+                          "%1 digits can be put into words.",
+                          nullptr, digits))
+            .arg(reason.limit);
+    }
+    case Kind::NotANumber: {
+        QString text = QString::fromStdString(convert::quoteForMessage(reason.text));
+        text = text.mid(1, text.size() - 2); // without its quotes: the sentence has its own
+        return QCoreApplication::translate(
+                   "ExceptionReport",
+                   "These digits cannot be put into words: \"%1\" is not a number.")
+            .arg(text);
+    }
+    case Kind::Other:
+        break;
+    }
+    return QCoreApplication::translate("ExceptionReport", "Unexpected error: %1")
+        .arg(QString::fromUtf8(error.what()));
+}
+
 } // namespace
+
+QString exceptionMessage(const std::exception_ptr& error)
+{
+    if (!error) return QCoreApplication::translate("ExceptionReport", "Unknown error");
+    try {
+        std::rethrow_exception(error);
+    } catch (const convert::ConversionError& conversion) {
+        return conversionMessage(conversion);
+    } catch (const std::exception& other) {
+        return QCoreApplication::translate("ExceptionReport", "Unexpected error: %1")
+            .arg(QString::fromUtf8(other.what()));
+    } catch (...) {
+        return QCoreApplication::translate("ExceptionReport", "Unknown error");
+    }
+}
+
+void reportCurrentException() noexcept
+{
+    QString message;
+    try {
+        message = exceptionMessage(std::current_exception());
+    } catch (...) {
+        message = QStringLiteral("Unknown error"); // no memory for words: static text
+    }
+    reportException(message);
+}
 
 ExceptionReporter setExceptionReporter(ExceptionReporter reporter)
 {

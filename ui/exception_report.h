@@ -23,6 +23,13 @@ ExceptionReporter setExceptionReporter(ExceptionReporter reporter);
 /// runs re-entrantly; a report while the box shows replaces its message.
 void reportException(const QString& message) noexcept;
 
+/// The report for an exception, in the window's language: a sentence of its own for a
+/// conversion that failed for a known reason, else a generic one with what() in it.
+QString exceptionMessage(const std::exception_ptr& error);
+
+/// Reports the exception being handled; call it inside a catch block only.
+void reportCurrentException() noexcept;
+
 /// A callable for connect() that runs `handler` on `object` and reports whatever
 /// it throws instead of letting it out.
 template <class Object, class... Args>
@@ -31,10 +38,8 @@ auto guarded(Object* object, void (Object::*handler)(Args...))
     return [object, handler](Args... args) noexcept {
         try {
             (object->*handler)(args...);
-        } catch (const std::exception& error) {
-            reportException(QString::fromUtf8(error.what()));
         } catch (...) {
-            reportException(QStringLiteral("Unknown error"));
+            reportCurrentException();
         }
     };
 }

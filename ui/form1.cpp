@@ -59,15 +59,14 @@ void fixTextColors(QWidget* widget)
     widget->setPalette(p);
 }
 
-QFont fieldFont(const QString& family)
+} // namespace
+
+QFont fieldFont()
 {
     QFont font = QApplication::font();
-    if (!family.isEmpty()) font.setFamily(family);
     font.setPixelSize(16);
     return font;
 }
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent)
     : Form(parent), Edit1(new EditControl(QStringLiteral("Edit1"), this)),
@@ -84,10 +83,10 @@ TForm1::TForm1(QWidget* parent)
     // Edit1 was designed in "Arial Narrow", which FormCreate replaces by the default
     // typeface before anything is measured or shown; asking for the designed face
     // first would only cost a font fallback search at every start.
-    Edit1->setFont(fieldFont({}));
-    Edit2->setFont(fieldFont({}));
-    Memo1->setFont(fieldFont({}));
-    Memo2->setFont(fieldFont({}));
+    Edit1->setFont(fieldFont());
+    Edit2->setFont(fieldFont());
+    Memo1->setFont(fieldFont());
+    Memo2->setFont(fieldFont());
     // The digit fields' heights follow their fonts.
     Edit1->setGeometry(25, 16, 295, Edit1->height());
     Edit2->setGeometry(360, 16, 298, Edit2->height());
@@ -109,7 +108,11 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Memo1, Memo2);
     Edit1->setSeparatorTarget(Edit2); // "12,05" is typed on into the fraction digits
     describeForAssistiveTools(*this);
-    setWindowIcon(programIcon());
+    // The icon comes once the window has been painted for the first time: loading
+    // the icon's renderer would otherwise hold up the first picture, and the desktop
+    // shows the icon a moment later all the same.
+    connect(this, &Form::painted, this, &TForm1::showProgramIcon,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     // Ctrl+Q closes the window, from any of its fields.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -127,6 +130,12 @@ TForm1::~TForm1()
     delete Timer1;
     Timer1 = nullptr;
     if (Form1 == this) Form1 = nullptr;
+}
+
+// The program's own windows take the application's icon: this one, and the report box.
+void TForm1::showProgramIcon()
+{
+    QApplication::setWindowIcon(programIcon());
 }
 
 // Every event of the window and its fields, and the handler that serves it. The

@@ -30,6 +30,7 @@
 #include "ui/demonstration.h"
 #include "ui/form.h"
 
+#include <QFont>
 #include <cstdint>
 
 namespace dervolis::ui {
@@ -90,11 +91,15 @@ public:
     QString keistiiskaiciu(const MemoControl& field) const;
 
 private:
+    void showProgramIcon();
     void connectEvents();
     void pasteNumber(EditControl& field, const QString& text);
     bool typeDigit(EditControl& field);
     bool typeLetter(MemoControl& field);
 };
+
+/// The fields' font: the application's typeface at 16 px.
+QFont fieldFont();
 
 /// The one main window, set by the program's entry point.
 extern TForm1* Form1;

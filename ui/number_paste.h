@@ -9,6 +9,10 @@
 
 #include <QString>
 
+namespace dervolis::numbers {
+struct Refusal;
+}
+
 namespace dervolis::ui {
 
 struct NumberPaste {
@@ -26,5 +30,9 @@ struct NumberPaste {
 /// Reads pasted `text` for a digit field (a line end at its end is dropped); the
 /// limits are the two fields' lengths.
 NumberPaste readNumberPaste(const QString& pasted, int integerLimit, int fractionLimit);
+
+/// The note for text that is no written number, in the window's language: the
+/// text as quoted, then what is wrong and where, e.g. "12a": 'a' at column 3 is not a digit.
+QString refusalNote(const numbers::Refusal& refusal);
 
 } // namespace dervolis::ui

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "ui/program.h"
 
+#include "ui/form1.h"
+
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QToolTip>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -108,6 +113,18 @@ QIcon programIcon()
                             QIcon(QStringLiteral(":/icons/" DERVOLIS_APP_ID ".svg")));
 }
 
+void setApplicationFont(const QFont& font)
+{
+    // A window takes its class's font or else the application's, never its
+    // parent's: these keep what they take now.
+    QToolTip::setFont(QToolTip::font());
+    for (const char* window : {"QMenu", "QMessageBox"})
+        QApplication::setFont(QApplication::font(window), window);
+    // QGuiApplication's setFont: QApplication's would also drop the fonts that the
+    // desktop gives to other kinds of widgets.
+    QGuiApplication::setFont(font);
+}
+
 void describeCommandLine(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -166,6 +183,50 @@ DisplayFailureGuard::~DisplayFailureGuard()
         else
             qInfo("%s", qPrintable(message));
     }
+}
+
+int runWindowProgram(int argc, char* argv[], const std::function<void(QWidget&)>& beforeShow)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("dervolis"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DERVOLIS_VERSION));
+
+    if (asksForInformation(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        installTranslations(application);
+        QCommandLineParser parser;
+        describeCommandLine(parser);
+        parser.process(application); // prints the answer and exits
+        parser.showHelp();
+    }
+    if (const QString missing = missingDisplay(argc, argv); !missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(missing));
+        return 1;
+    }
+
+    std::optional<DisplayFailureGuard> guard(std::in_place);
+    QApplication application(argc, argv);
+    guard.reset();
+    installTranslations(application);
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.process(application);
+    if (const QString unexpected = unexpectedArguments(parser); !unexpected.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(unexpected));
+        return 1;
+    }
+    QApplication::setApplicationDisplayName(QStringLiteral("Dervolis"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DERVOLIS_APP_ID));
+    // Most of the window's text is in its fields' font: as the application's font,
+    // it is the one that Qt lays out the fields' empty text in while making them,
+    // and no other font has to be loaded for that. The window sets its icon itself.
+    setApplicationFont(fieldFont());
+    TForm1 window;
+    Form1 = &window;
+    if (beforeShow) beforeShow(window);
+    window.show();
+    QApplication::exec();
+    return 0;
 }
 
 } // namespace dervolis::ui

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// What the window program does around its window: its command line, the check
-// that there is a display to show the window on, the translations for the
-// user's language, and the program's icon.
+// The window program's run, and what it does around its window: its command
+// line, the check that there is a display to show the window on, the
+// translations for the user's language, the program's icon and its fonts.
 #pragma once
 
 #include <QIcon>
 #include <QString>
+#include <functional>
 
 class QCommandLineParser;
 class QCoreApplication;
+class QFont;
+class QWidget;
 
 namespace dervolis::ui {
 
@@ -20,11 +23,20 @@ bool installTranslations(QCoreApplication& application);
 /// The program's icon: the desktop theme's, else the one built into the program.
 QIcon programIcon();
 
+/// Makes `font` the application's font, while menus, tooltips and message boxes
+/// keep the fonts they have now. Called before any widget is made.
+void setApplicationFont(const QFont& font);
+
 /// The program's options, --help and --version, and its description.
 void describeCommandLine(QCommandLineParser& parser);
 
 /// The message for arguments that the program does not take, or "" when there are none.
 QString unexpectedArguments(const QCommandLineParser& parser);
+
+/// The window program: answers --help and --version, or says why no window can be
+/// opened, or shows the window until it is closed. Returns the exit status.
+/// `beforeShow`, when given, gets the window just before it is first shown.
+int runWindowProgram(int argc, char* argv[], const std::function<void(QWidget&)>& beforeShow = {});
 
 /// Whether the arguments ask only for help or the version, which need no display.
 bool asksForInformation(int argc, const char* const* argv);

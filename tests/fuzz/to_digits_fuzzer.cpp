@@ -2,8 +2,8 @@
 // Words to digits on arbitrary bytes: malformed UTF-8, NUL and control bytes,
 // stray marks and real number words mixed. The result is empty or ASCII digits,
 // and a result is already in the form that its own words read back to. The
-// readers of the numbers layer give the same digits within the limits and
-// refuse, with a message, what is empty or past them.
+// readers of the numbers layer give the same digits or refuse, with a message,
+// and refuse whatever is past the limits.
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "fuzz_support.h"
@@ -48,11 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (digits.empty()) return 0;
     fuzz::require(fuzz::allAsciiDigits(digits), "the result is only ASCII digits", mode, text,
                   digits);
-    if (mode == Mode::Integer)
-        fuzz::require(checked.has_value() == (digits.size() <= convert::kMaxIntegerDigits),
-                      "integer words are refused exactly past the limit", mode, text, digits);
-    else if (digits.size() > convert::kMaxFractionDigits)
-        fuzz::require(!checked, "fraction words past the limit are refused", mode, text, digits);
+    // Within the limit the layer also refuses words that do not say their digits as they
+    // are written ("šimtas šimtas"); past it, it refuses all.
+    if (digits.size() > fuzz::maxDigits(mode))
+        fuzz::require(!checked, "words past the limit are refused", mode, text, digits);
     if (digits == "0") return 0;
     if (mode == Mode::Integer)
         fuzz::require(digits.front() != '0', "an integer has no leading zero", mode, text, digits);

@@ -4,6 +4,7 @@
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "numbers/written_number.h"
+#include "ui/exception_report.h"
 
 namespace dervolis::monkey {
 
@@ -78,9 +79,9 @@ void WindowModel::editChanged(int column)
     std::string words;
     try {
         words = convert::keistiiteksta(edit[column].toStdString(), modeOf(column));
-    } catch (const convert::ConversionError& error) {
-        // Reported; the word area keeps its text and no flag is set.
-        reported << QString::fromUtf8(error.what());
+    } catch (const convert::ConversionError&) {
+        // Reported in the window's words; the word area keeps its text and no flag is set.
+        reported << ui::exceptionMessage(std::current_exception());
         return;
     }
     // The flag is up only during the write: a write that changes nothing raises

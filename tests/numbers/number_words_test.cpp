@@ -269,14 +269,6 @@ std::string repeatedWords(std::string_view unit, int times)
     return text;
 }
 
-std::string repeatedDigits(std::string_view unit, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += unit;
-    return text;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Words, ReadInteger,
     testing::Values(
@@ -300,7 +292,21 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"TabInsideWord", "du\tšimtai",
             "error: \"du\\u0009šimtai\": \"du\\u0009šimtai\" is not a number word"},
         Row{"InvalidUtf8", "du \xFF", "error: \"du \\xFF\": \"\\xFF\" is not a number word"},
-        Row{"Longest", repeatedWords("du šimtai", 62), repeatedDigits("200", 62)},
+        Row{"Longest", "du šimtai seksagintilijonų", "2" + std::string(185, '0')},
+        Row{"BareHundreds", "šimtas", "100"},
+        Row{"OneSaid", "vienas tūkstantis vienas šimtas", "1100"},
+        Row{"SingularAfterTwo", "du šimtas", "200"},
+        Row{"FeminineMultiplier", "dvi tūkstančiai", "2000"},
+        Row{"SingularScaleAfterThree", "trys tūkstantis", "3000"},
+        Row{"ScaleWithoutOne", "milijonas tūkstantis", "1001000"},
+        Row{"OneAfterHundreds", "šimtas vienas tūkstantis", "101000"},
+        Row{"NoMarksAnyCase", "SIMTAS tukstanciu", "100000"},
+        Row{"HundredsTwice", "šimtas šimtas",
+            "error: \"šimtas šimtas\": \"šimtas\" cannot stand before \"šimtas\""},
+        Row{"GroupsWithoutScale", "du šimtai du šimtai",
+            "error: \"du šimtai du šimtai\": \"šimtai\" cannot stand before \"du\""},
+        Row{"HundredsBeforeFullGroup", "Šimtas du šimtai trys",
+            "error: \"Šimtas du šimtai trys\": \"Šimtas\" cannot stand before \"du\""},
         Row{"TooLong", repeatedWords("du šimtai", 63),
             "error: \"" + repeatedWords("du šimtai", 6) + " " +
                 "...\" (629 characters): the number has 189 digits; at most 186 can be put "
@@ -336,6 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"NumeratorAboveBigDenominator", "du milijardai viena milijardoji",
             "error: \"du milijardai viena milijardoji\": the numerator 2000000001 is not below "
             "the denominator 10^9"},
+        Row{"NumeratorGroupsWithoutScale", "du šimtai du šimtai trys milijonųjų",
+            "error: \"du šimtai du šimtai trys milijonųjų\": \"šimtai\" cannot stand before "
+            "\"du\""},
+        Row{"NumeratorOneSaid", "vienas šimtas viena tūkstantoji", "101"},
         Row{"NoDenominator", "penkios",
             "error: \"penkios\": a fraction ends with a denominator word such as "
             "\"dešimtosios\""},

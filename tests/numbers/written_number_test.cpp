@@ -9,9 +9,12 @@
 
 namespace {
 
+using dervolis::numbers::NamedCharacter;
 using dervolis::numbers::NumberError;
 using dervolis::numbers::readWrittenNumber;
+using dervolis::numbers::Refusal;
 using dervolis::numbers::WrittenNumber;
+using dervolis::numbers::WrittenNumberError;
 using dervolis::test::sameText;
 
 struct Accepted {
@@ -171,6 +174,105 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"PointThenComma", "1.000,5", "\"1.000,5\": a second decimal separator at column 6"},
         Refused{"ApostropheGroups", "1'000", "\"1'000\": ''' at column 2 is not a digit"}),
     refusedName);
+
+// The reason of a refusal as data: its kind, where, which character and how the
+// text is quoted, for a reader that words it in another language.
+struct RefusalRow {
+    const char* name;
+    std::string text;
+    Refusal refusal;
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+Refusal refusal(Refusal::Kind kind, std::string shown, std::size_t column = 0,
+                NamedCharacter character = {}, std::size_t separatorColumn = 0)
+{
+    Refusal r;
+    r.kind = kind;
+    r.text = std::move(shown);
+    r.column = column;
+    r.character = std::move(character);
+    r.separatorColumn = separatorColumn;
+    return r;
+}
+
+using Kind = Refusal::Kind;
+using Form = NamedCharacter::Form;
+
+class RefusalAsData : public testing::TestWithParam<RefusalRow> {};
+
+TEST_P(RefusalAsData, GivesKindPlaceAndCharacter)
+{
+    const RefusalRow& row = GetParam();
+    try {
+        readWrittenNumber(row.text);
+        ADD_FAILURE() << "accepted";
+    } catch (const WrittenNumberError& e) {
+        const Refusal& got = e.refusal();
+        EXPECT_EQ(static_cast<int>(got.kind), static_cast<int>(row.refusal.kind));
+        EXPECT_EQ(got.column, row.refusal.column);
+        EXPECT_EQ(static_cast<int>(got.character.form),
+                  static_cast<int>(row.refusal.character.form));
+        EXPECT_TRUE(sameText(got.character.name, row.refusal.character.name));
+        EXPECT_EQ(got.separatorColumn, row.refusal.separatorColumn);
+        EXPECT_TRUE(sameText(got.text, row.refusal.text));
+        EXPECT_EQ(got.length, row.refusal.length);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusalAsData,
+    testing::Values(
+        RefusalRow{"Letter", "12a", refusal(Kind::NotADigit, "12a", 3, {Form::Itself, "a"})},
+        RefusalRow{"MarkedLetterCountsOneColumn", "ąčę5x",
+                   refusal(Kind::NotADigit, "ąčę5x", 1, {Form::Itself, "ą"})},
+        RefusalRow{"Invisible", "1\u200B2",
+                   refusal(Kind::NotADigit, "1\\u200B2", 2, {Form::CodePoint, "U+200B"})},
+        RefusalRow{"BlankAfterSign", "- 5",
+                   refusal(Kind::NotADigit, "- 5", 2, {Form::CodePoint, "U+0020"})},
+        RefusalRow{"OneBadByte", "12\xFF",
+                   refusal(Kind::NotUtf8, "12\\xFF", 3, {Form::Bytes, "\\xFF"})},
+        RefusalRow{"TruncatedEuro", "5\xE2\x82",
+                   refusal(Kind::NotUtf8, "5\\xE2\\x82", 2, {Form::Bytes, "\\xE2\\x82"})},
+        RefusalRow{"Empty", "", refusal(Kind::NoDigits, "")},
+        RefusalRow{"SignAlone", "-", refusal(Kind::NoDigits, "-")},
+        RefusalRow{"LongFirstGroup", "1234 567", refusal(Kind::LongFirstGroup, "1234 567")},
+        RefusalRow{"ShortGroup", "12 34", refusal(Kind::ShortGroup, "12 34")},
+        RefusalRow{"ShortMiddleGroup", "1 00 000", refusal(Kind::ShortGroup, "1 00 000")},
+        RefusalRow{
+            "MixedSeparators", "1\u00A0000 000",
+            refusal(Kind::MixedSeparators, "1\\u00A0000 000", 6, {Form::CodePoint, "U+0020"}, 2)},
+        RefusalRow{"SecondDecimalSeparator", "1,000,000",
+                   refusal(Kind::SecondDecimalSeparator, "1,000,000", 6)},
+        RefusalRow{"TwoSpaces", "12  345", refusal(Kind::DoubledSeparator, "12  345", 3)},
+        RefusalRow{
+            "TabBetweenGroups", "1\t000",
+            refusal(Kind::BlankBetweenGroups, "1\\u0009000", 2, {Form::CodePoint, "U+0009"})},
+        RefusalRow{"GroupedFraction", "0,123 456",
+                   refusal(Kind::GroupedFraction, "0,123 456", 6, {Form::CodePoint, "U+0020"})},
+        RefusalRow{
+            "BlankBeforeComma", "12 ,5",
+            refusal(Kind::BlankBeforeDecimalSeparator, "12 ,5", 3, {Form::CodePoint, "U+0020"})},
+        RefusalRow{"QuoteIsEscaped", "1\"",
+                   refusal(Kind::NotADigit, "1\\\"", 2, {Form::Itself, "\""})}),
+    [](const testing::TestParamInfo<RefusalRow>& row) { return std::string(row.param.name); });
+
+// A long text is quoted by its start; the refusal keeps the whole length.
+TEST(RefusalOfLongText, KeepsTheWholeLength)
+{
+    try {
+        readWrittenNumber(std::string(70, '7') + "x");
+        FAIL() << "accepted";
+    } catch (const WrittenNumberError& e) {
+        EXPECT_TRUE(sameText(e.refusal().text, std::string(60, '7')));
+        EXPECT_EQ(e.refusal().length, 71u);
+        EXPECT_EQ(e.refusal().column, 71u);
+    }
+}
 
 // A megabyte of text gives a message of one short line that still says where.
 TEST(RefusedLongText, MessageIsBoundedAndNamesTheColumn)

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace dervolis::ui::testing {
 namespace {
@@ -211,13 +212,38 @@ TEST_F(ControlsTest, WordAreaWrapsAndScrollsOnlyWhenNeeded)
     EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
 }
 
+// The height is QLineEdit's size hint's, which the field computes without measuring
+// a glyph: small fonts (where the hint's floor of 14 pixels holds), large and bold
+// ones, text margins and contents margins all give the hint's height.
 TEST_F(ControlsTest, DigitFieldHeightFollowsItsFont)
 {
-    QFont font = edit->font();
-    font.setPixelSize(40);
-    edit->setFont(font);
-    EXPECT_EQ(edit->height(), edit->sizeHint().height());
-    EXPECT_GT(edit->height(), 40);
+    struct Case {
+        const char* name;
+        int pixels;
+        bool bold;
+        QMargins textMargins;
+        QMargins contentsMargins;
+    };
+    const Case cases[] = {
+        {"6 px, under the floor", 6, false, {}, {}},
+        {"12 px", 12, false, {}, {}},
+        {"16 px, the window's", 16, false, {}, {}},
+        {"30 px bold", 30, true, {}, {}},
+        {"40 px", 40, false, {}, {}},
+        {"16 px with text margins", 16, false, {2, 3, 4, 5}, {}},
+        {"12 px with contents margins", 12, false, {}, {1, 6, 2, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->setTextMargins(c.textMargins);
+        edit->setContentsMargins(c.contentsMargins);
+        QFont font = edit->font();
+        font.setPixelSize(c.pixels);
+        font.setBold(c.bold);
+        edit->setFont(font);
+        EXPECT_EQ(edit->height(), edit->sizeHint().height());
+        EXPECT_GT(edit->height(), std::max(c.pixels, 14));
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 // into either digit field fills both; whatever is refused says why in a note at
 // the field, and the fields keep what they held.
 #include "convert/to_words.h"
+#include "language_rows.h"
+#include "numbers/written_number.h"
+#include "ui/number_paste.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -14,6 +17,8 @@
 #include <QTest>
 #include <QTestEventList>
 #include <QToolTip>
+#include <string>
+#include <vector>
 
 namespace dervolis::ui::testing {
 namespace {
@@ -161,6 +166,39 @@ TEST_F(DecimalEntryTest, TextThatIsNoNumberIsRefusedWithTheReadersMessage)
         paste(form->Edit1, pasted);
         EXPECT_EQ(form->Edit1->text(), QStringLiteral("9"));
         EXPECT_TRUE(note().contains(pasted.left(3))) << note().toStdString();
+    }
+}
+
+// Each kind of fault in pasted text has its note: the text, what is wrong and where.
+TEST_F(DecimalEntryTest, TextThatIsNoNumberSaysWhatIsWrongAndWhere)
+{
+    for (const RefusedPaste& row : refusedPastes()) {
+        SCOPED_TRACE(row.name);
+        QToolTip::hideText();
+        form->Edit1->writeText(QStringLiteral("9"));
+        paste(form->Edit1, row.pasted);
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("9"));
+        EXPECT_EQ(note(), row.english);
+    }
+}
+
+// In English the window words a refusal as the reader's own message does, byte
+// for byte, also for bytes that are not UTF-8, which no paste can bring.
+TEST(EnglishRefusalNote, IsTheReadersMessage)
+{
+    std::vector<std::string> texts{"12\xFF", "5\xE2\x82",
+                                   "\xAC"
+                                   "5"};
+    for (const RefusedPaste& row : refusedPastes())
+        texts.push_back(row.pasted.toStdString());
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        try {
+            numbers::readWrittenNumber(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const numbers::WrittenNumberError& error) {
+            EXPECT_EQ(refusalNote(error.refusal()), QString::fromUtf8(error.what()));
+        }
     }
 }
 

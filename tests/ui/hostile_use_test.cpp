@@ -2,6 +2,7 @@
 // The window under hostile use: pastes and drops of nothing or of far too much,
 // user changes that the demonstration must not overwrite, and errors reported
 // over and over.
+#include "language_rows.h"
 #include "ui/refusal_tip.h"
 #include "window_fixture.h"
 
@@ -535,6 +536,41 @@ TEST_F(ErrorBoxTest, RepeatedFailuresShowOneBoxWithTheLatestMessage)
         << boxes.front()->text().toStdString();
     typeText(form->Memo1, QStringLiteral("Du"));
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("2"));
+}
+
+// A number that words cannot reach is reported in a sentence of the window's own,
+// which says how many digits there are and how many the words reach. Pasted words
+// put 189 digits into the digit field; the Backspace there leaves 188 to convert.
+TEST_F(ErrorBoxTest, TooManyDigitsAreToldWithTheirNumbers)
+{
+    const auto boxText = [] {
+        const QList<QMessageBox*> boxes = shownBoxes();
+        return boxes.size() == 1 ? boxes.front()->text() : QString();
+    };
+    paste(form->Memo1, QStringLiteral("devyni šimtai devyni šimtai seksagintilijonų"));
+    ASSERT_EQ(form->Edit1->text().size(), 189);
+    form->Edit1->setFocus();
+    form->Edit1->end(false);
+    QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+    ASSERT_EQ(form->Edit1->text().size(), 188);
+    EXPECT_EQ(boxText(),
+              QStringLiteral(
+                  "The integer part has 188 digits; at most 186 digits can be put into words."));
+    form->Edit2->writeText(QString(230, u'7') + QStringLiteral("000"));
+    EXPECT_EQ(boxText(), QStringLiteral("The fraction part has 230 digits without its trailing "
+                                        "zeros; at most 185 digits can be put into words."));
+    for (QMessageBox* box : shownBoxes())
+        box->close();
+}
+
+// The other failures that a handler can let out: digits that are not digits, a
+// conversion error of no known kind, any other exception, and one that is none.
+TEST(ExceptionMessage, EachFailureHasItsSentence)
+{
+    for (const FailureReport& row : failureReports()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(exceptionMessage(row.error), row.english);
+    }
 }
 
 } // namespace

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The window under a Lithuanian interface language (LANGUAGE=lt, set before Qt
 // starts): its accessible names and descriptions, Qt's context menus of both
-// kinds of field, and the notes of refused input are Lithuanian.
+// kinds of field, the notes of refused input and the reports of failed
+// conversions are Lithuanian.
+#include "language_rows.h"
+#include "numbers/written_number.h"
 #include "ui/accessibility.h"
+#include "ui/number_paste.h"
 #include "ui/program.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTest>
 #include <QToolTip>
 #include <memory>
+#include <string>
 
 namespace dervolis::ui::testing {
 namespace {
@@ -117,6 +124,97 @@ TEST_F(LithuanianTest, RefusalNotesAreLithuanian)
               QStringLiteral("Neįklijuota: tekstas čia būtų ilgesnis nei 64 KB – gerokai ilgesnis "
                              "už bet kurio skaičiaus žodžius."));
     QToolTip::hideText();
+}
+
+// Pasted text that is no written number: the same facts as the English note, in
+// Lithuanian sentences with Lithuanian quotation marks.
+TEST_F(LithuanianTest, RefusedPastesSayWhatIsWrongAndWhere)
+{
+    form->Edit1->setFocus();
+    for (const RefusedPaste& row : refusedPastes()) {
+        SCOPED_TRACE(row.name);
+        QToolTip::hideText();
+        paste(form->Edit1, row.pasted);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), row.lithuanian);
+    }
+    QToolTip::hideText();
+}
+
+// Bytes that are not UTF-8 reach no digit field (a paste is text), but the note has
+// their words too: one byte, and several.
+TEST_F(LithuanianTest, BytesThatAreNotUtf8AreNamedInLithuanian)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        QString says;
+    } rows[] = {
+        {"one_byte", "12\xFF",
+         QStringLiteral("„12\\xFF“: baitas \\xFF (stulpelis 3) nėra taisyklingas UTF-8 tekstas")},
+        {"two_bytes", "5\xE2\x82",
+         QStringLiteral(
+             "„5\\xE2\\x82“: baitai \\xE2\\x82 (stulpelis 2) nėra taisyklingas UTF-8 tekstas")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            numbers::readWrittenNumber(row.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const numbers::WrittenNumberError& error) {
+            EXPECT_EQ(refusalNote(error.refusal()), row.says);
+        }
+    }
+}
+
+// The report box of a number that words cannot reach: pasted words put the digits
+// into the digit field, and a Backspace there converts one digit fewer. The three
+// plural forms of "skaitmuo" agree with the count.
+TEST_F(LithuanianTest, TooManyDigitsAreReportedInLithuanian)
+{
+    setExceptionReporter({}); // the message box
+    const auto boxText = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                return box->text();
+        return QString();
+    };
+    const struct {
+        const char* name;
+        QString words;
+        int digits; ///< in the digit field after the Backspace
+        QString says;
+    } rows[] = {
+        {"188_digits", QStringLiteral("devyni šimtai devyni šimtai seksagintilijonų"), 188,
+         QStringLiteral("Sveikojoje dalyje yra 188 skaitmenys; skaitmenų žodžiais užrašoma ne "
+                        "daugiau kaip 186.")},
+        {"191_digits", QStringLiteral("devyni šimtai devyni šimtai devyni šimtai seksagintilijonų"),
+         191,
+         QStringLiteral("Sveikojoje dalyje yra 191 skaitmuo; skaitmenų žodžiais užrašoma ne "
+                        "daugiau kaip 186.")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        form->Memo1->writeText({});
+        paste(form->Memo1, row.words);
+        form->Edit1->setFocus();
+        form->Edit1->end(false);
+        QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+        ASSERT_EQ(form->Edit1->text().size(), row.digits);
+        EXPECT_EQ(boxText(), row.says);
+    }
+    form->Edit2->writeText(QString(230, u'7'));
+    EXPECT_EQ(boxText(), QStringLiteral("Trupmeninėje dalyje be galinių nulių yra 230 skaitmenų; "
+                                        "skaitmenų žodžiais užrašoma ne daugiau kaip 185."));
+}
+
+// The other failures that a handler can let out.
+TEST_F(LithuanianTest, OtherFailuresAreReportedInLithuanian)
+{
+    for (const FailureReport& row : failureReports()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(exceptionMessage(row.error), row.lithuanian);
+    }
 }
 
 } // namespace

@@ -109,11 +109,27 @@ TEST_F(WindowLayoutTest, TabOrderRunsThroughTheFourFields)
     }
 }
 
-// The program's icon, from the desktop theme or else built in: drawn, not empty.
-TEST_F(WindowLayoutTest, HasTheProgramsIcon)
+// The program's icon, from the desktop theme or else built in: drawn, not empty. It
+// comes once the window has been painted for the first time, for the window and the
+// program's other windows alike.
+TEST(ProgramIconTest, ComesOnceTheWindowIsPainted)
 {
-    const QIcon icon = form->windowIcon();
-    ASSERT_FALSE(icon.isNull());
+    QApplication::setWindowIcon(QIcon()); // as at start, whatever windows came before
+    TForm1 window;
+    EXPECT_TRUE(window.windowIcon().isNull());
+    bool painted = false;
+    bool iconAtFirstPaint = false;
+    QObject::connect(&window, &Form::painted, [&] {
+        if (!painted) iconAtFirstPaint = !window.windowIcon().isNull();
+        painted = true;
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&painted] { return painted; }));
+    EXPECT_FALSE(iconAtFirstPaint);
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.windowIcon().isNull(); }));
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+
+    const QIcon icon = window.windowIcon();
     const QImage image = icon.pixmap(64).toImage();
     ASSERT_FALSE(image.isNull());
     int drawn = 0;

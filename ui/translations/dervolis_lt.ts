@@ -52,6 +52,37 @@
     </message>
 </context>
 <context>
+    <name>ExceptionReport</name>
+    <message numerus="yes">
+        <source>The integer part has %n digits; at most %1 digits can be put into words.</source>
+        <translation>
+            <numerusform>Sveikojoje dalyje yra %n skaitmuo; skaitmenų žodžiais užrašoma ne daugiau kaip %1.</numerusform>
+            <numerusform>Sveikojoje dalyje yra %n skaitmenys; skaitmenų žodžiais užrašoma ne daugiau kaip %1.</numerusform>
+            <numerusform>Sveikojoje dalyje yra %n skaitmenų; skaitmenų žodžiais užrašoma ne daugiau kaip %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The fraction part has %n digits without its trailing zeros; at most %1 digits can be put into words.</source>
+        <translation>
+            <numerusform>Trupmeninėje dalyje be galinių nulių yra %n skaitmuo; skaitmenų žodžiais užrašoma ne daugiau kaip %1.</numerusform>
+            <numerusform>Trupmeninėje dalyje be galinių nulių yra %n skaitmenys; skaitmenų žodžiais užrašoma ne daugiau kaip %1.</numerusform>
+            <numerusform>Trupmeninėje dalyje be galinių nulių yra %n skaitmenų; skaitmenų žodžiais užrašoma ne daugiau kaip %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These digits cannot be put into words: &quot;%1&quot; is not a number.</source>
+        <translation>Šių skaitmenų žodžiais užrašyti negalima: „%1“ nėra skaičius.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: %1</source>
+        <translation>Netikėta klaida: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nežinoma klaida</translation>
+    </message>
+</context>
+<context>
     <name>MemoControl</name>
     <message>
         <source>Not dropped: the text here would be longer than 64 KB, far more than the words of any number.</source>
@@ -67,6 +98,78 @@
     <message>
         <source>No sign here: the digit fields hold a number without + or −</source>
         <translation>Čia be ženklo: skaitmenų laukuose skaičius rašomas be + ar −</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1...&quot; (%n characters)</source>
+        <translation>
+            <numerusform>„%1…“ (%n simbolis)</numerusform>
+            <numerusform>„%1…“ (%n simboliai)</numerusform>
+            <numerusform>„%1…“ (%n simbolių)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>the byte %1</source>
+        <translation>baitas %1</translation>
+    </message>
+    <message>
+        <source>the bytes %1</source>
+        <translation>baitai %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 at column %3 is not a digit</source>
+        <translation>%1: %2 (stulpelis %3) nėra skaitmuo</translation>
+    </message>
+    <message>
+        <source>%1: %2 at column %3 is not valid UTF-8</source>
+        <translation>%1: %2 (stulpelis %3) nėra taisyklingas UTF-8 tekstas</translation>
+    </message>
+    <message>
+        <source>%1: %2 at column %3 are not valid UTF-8</source>
+        <translation>%1: %2 (stulpelis %3) nėra taisyklingas UTF-8 tekstas</translation>
+    </message>
+    <message>
+        <source>%1: no digits</source>
+        <translation>%1: nėra skaitmenų</translation>
+    </message>
+    <message>
+        <source>%1: the first group must have one to three digits</source>
+        <translation>%1: pirmojoje grupėje turi būti nuo vieno iki trijų skaitmenų</translation>
+    </message>
+    <message>
+        <source>%1: a group after a separator must have three digits</source>
+        <translation>%1: grupėje po skyriklio turi būti trys skaitmenys</translation>
+    </message>
+    <message>
+        <source>%1: %2 at column %3 differs from the group separator at column %4</source>
+        <translation>%1: %2 (stulpelis %3) skiriasi nuo tūkstančių skyriklio (stulpelis %4)</translation>
+    </message>
+    <message>
+        <source>%1: a second decimal separator at column %2</source>
+        <translation>%1: antras dešimtainis skyriklis (stulpelis %2)</translation>
+    </message>
+    <message>
+        <source>%1: more than one separator at column %2</source>
+        <translation>%1: daugiau kaip vienas skyriklis (stulpelis %2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 at column %3 cannot separate groups of digits</source>
+        <translation>%1: %2 (stulpelis %3) negali skirti skaitmenų grupių</translation>
+    </message>
+    <message>
+        <source>%1: %2 at column %3: the digits after the decimal separator are not grouped</source>
+        <translation>%1: %2 (stulpelis %3): skaitmenys po dešimtainio skyriklio į grupes neskaidomi</translation>
+    </message>
+    <message>
+        <source>%1: %2 at column %3 stands before the decimal separator</source>
+        <translation>%1: %2 (stulpelis %3) negali būti prieš dešimtainį skyriklį</translation>
     </message>
 </context>
 <context>
