@@ -35,27 +35,29 @@ struct NamedCharacter {
 /// message itself (the window, in the user's language).
 struct Refusal {
     enum class Kind {
-        NotADigit,              ///< `character` at `column` where a digit belongs
-        NotUtf8,                ///< the bytes `character` at `column` are not valid UTF-8
-        NoDigits,               ///< no digit at all
-        LongFirstGroup,         ///< the first group of thousands has more than three digits
-        ShortGroup,             ///< a group after a group separator has not three digits
-        MixedSeparators,        ///< `character` at `column` differs from the group separator at
-                                ///< `separatorColumn`
-        SecondDecimalSeparator, ///< a second decimal separator at `column`
-        DoubledSeparator,       ///< more than one separator at `column`
-        BlankBetweenGroups,     ///< `character` at `column` cannot separate groups of digits
-        GroupedFraction, ///< `character` at `column` groups the digits after the decimal separator
-        BlankBeforeDecimalSeparator, ///< `character` at `column` stands before the decimal
-                                     ///< separator
+        NotADigit,                   ///< `character` at `column` where a digit belongs
+        NotUtf8,                     ///< the bytes `character` at `column` are not valid UTF-8
+        NoDigits,                    ///< no digit at all
+        LongFirstGroup,              ///< the first group of thousands has more than three digits
+        ShortGroup,                  ///< a group after a group separator has not three digits
+        MixedSeparators,             ///< `character` at `column` is not the first group separator
+        SecondDecimalSeparator,      ///< a second decimal separator at `column`
+        DoubledSeparator,            ///< more than one separator at `column`
+        BlankBetweenGroups,          ///< `character` at `column` cannot separate groups of digits
+        GroupedFraction,             ///< `character` at `column` groups the fraction digits
+        BlankBeforeDecimalSeparator, ///< `character` at `column` before the decimal separator
     };
     Kind kind = Kind::NoDigits;
-    std::size_t column = 0;          ///< counted in characters from 1; 0 when the kind names none
-    NamedCharacter character;        ///< the character at `column`, for the kinds that name one
-    std::size_t separatorColumn = 0; ///< the first group separator's column (MixedSeparators)
-    std::string text; ///< the user's text as the message quotes it, without the quotes
-    std::size_t length =
-        0; ///< the text's length in characters when `text` shows only its start, else 0
+    /// Counted in characters from 1; 0 when the kind names no place.
+    std::size_t column = 0;
+    /// The character at `column`, for the kinds that name one.
+    NamedCharacter character;
+    /// The first group separator's column (MixedSeparators).
+    std::size_t separatorColumn = 0;
+    /// The user's text as the message quotes it, without the quotes.
+    std::string text;
+    /// The text's length in characters when `text` shows only its start, else 0.
+    std::size_t length = 0;
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 
