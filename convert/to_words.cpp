@@ -424,7 +424,7 @@ std::unique_ptr<const GroupTexts> makeGroupTexts()
 // Writes the words of the digits `s`, without leading zeros, into `out`, and the
 // denominator's words after them in a fraction of `places` digits; returns the end
 // of the words, or nullptr when `s` is not all digits. `out` has room for
-// room[groups] + kSlack + kDenominatorRoom bytes.
+// room[groups] + kSlack bytes, and kDenominatorRoom more in a fraction.
 [[gnu::always_inline]] inline char* writeGroups(char* out, std::string_view s, std::size_t places,
                                                 bool fraction, const GroupTexts& texts)
 {
@@ -489,7 +489,7 @@ std::string longWords(const Normalised& n, std::size_t groups, bool fraction,
 {
     std::string words;
     bool allDigits = true;
-    overwrite(words, texts.room[groups] + kSlack + kDenominatorRoom,
+    overwrite(words, texts.room[groups] + kSlack + (fraction ? kDenominatorRoom : 0),
               [&](char* buffer) -> std::size_t {
                   const char* end = writeGroups(buffer, n.NEILUTE, n.ILGIS, fraction, texts);
                   allDigits = end != nullptr;
