@@ -432,8 +432,8 @@ std::unique_ptr<const GroupTexts> makeGroupTexts()
     // The first group has 1 to 3 digits and its words start with a capital. It is
     // read as three digits with '0' in front of a shorter one.
     const std::size_t pad = groups * 3 - s.size();
-    const std::array<char, 4> first{'0', pad == 0 ? s[0] : '0',
-                                    pad < 2 ? s[pad < 2 ? 1 - pad : 0] : '0', s[2 - pad]};
+    const std::array<char, 4> first{'0', pad == 0 ? s[0] : '0', pad < 2 ? s[1 - pad] : '0',
+                                    s[2 - pad]};
     std::uint32_t bits = groupBits(first.data() + 1);
     if (notDigits(bits)) return nullptr;
     std::size_t h = digit(first[1]);
