@@ -86,9 +86,9 @@ struct WordSpan {
     std::size_t end;
 };
 
-std::vector<WordSpan> splitWords(std::string_view text)
+/// Calls `f` with each word of `text`, left to right.
+template <typename F> void forEachWord(std::string_view text, F f)
 {
-    std::vector<WordSpan> words;
     std::size_t at = 0;
     while (at < text.size() && isBlankByte(text[at]))
         ++at;
@@ -98,9 +98,15 @@ std::vector<WordSpan> splitWords(std::string_view text)
         std::size_t last = end;
         while (last > at && isBlankByte(text[last - 1]))
             --last;
-        if (last > at) words.push_back({at, last});
+        if (last > at) f(WordSpan{at, last});
         at = end + 1;
     }
+}
+
+std::vector<WordSpan> splitWords(std::string_view text)
+{
+    std::vector<WordSpan> words;
+    forEachWord(text, [&](WordSpan w) { words.push_back(w); });
     return words;
 }
 
@@ -212,34 +218,28 @@ struct Token {
     friend bool operator==(const Token&, const Token&) = default;
 };
 
-/// The spelling of a word as the lexicon's index holds it: ASCII and Š, Č, Ų, Ū lowered;
-/// nothing when the word has other letters beyond ASCII.
-std::optional<std::string> lowerSpelling(std::string_view word)
+/// The cardinal entry of a word: ASCII letters and Š, Č, Ų, Ū are lowered on the stack
+/// and looked up by spelling; a word with other letters beyond ASCII takes the case mapping.
+std::optional<lexicon::Entry> cardinalOf(std::string_view word)
 {
-    std::string lower(word);
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        const auto c = static_cast<unsigned char>(lower[i]);
+    if (word.size() > lexicon::kLongestSpelling) return std::nullopt;
+    std::array<char, lexicon::kLongestSpelling> lower;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
         if (c < 0x80) {
-            if (c >= 'A' && c <= 'Z') lower[i] = static_cast<char>(c | 0x20);
+            lower[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c);
             continue;
         }
-        if (i + 1 == lower.size()) return std::nullopt;
-        const auto next = static_cast<unsigned char>(lower[i + 1]);
+        const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0;
         const bool marked = (c == 0xC5 && (next == 0xA0 || next == 0xA1 || next == 0xAA ||
                                            next == 0xAB || next == 0xB2 || next == 0xB3)) ||
                             (c == 0xC4 && (next == 0x8C || next == 0x8D));
-        if (!marked) return std::nullopt;
+        if (!marked) return lexicon::findCardinal(lexicon::comparisonKey(word));
+        lower[i] = static_cast<char>(c);
         lower[i + 1] = static_cast<char>(next | 0x01); // Š→š, Č→č, Ū→ū, Ų→ų
         ++i;
     }
-    return lower;
-}
-
-std::optional<lexicon::Entry> cardinalOf(std::string_view word)
-{
-    const std::optional<std::string> lower = lowerSpelling(word);
-    if (!lower) return lexicon::findCardinal(lexicon::comparisonKey(word));
-    const auto key = lexicon::spellingKey(*lower);
+    const auto key = lexicon::spellingKey(std::string_view(lower.data(), word.size()));
     const lexicon::Meaning* meaning = key ? lexicon::findSpelling(*key) : nullptr;
     if (!meaning) return std::nullopt;
     return meaning->cardinal;
@@ -266,68 +266,113 @@ std::optional<Token> tokenOf(std::string_view word)
     }
 }
 
-/// The tokens of `count` words from `first`, with the index of each one's word; a "vienas"
-/// that begins a group before a hundreds or scale word is left out, as it may be said.
-struct Said {
-    std::vector<Token> tokens;
-    std::vector<std::size_t> word;
-};
-
-Said said(std::string_view text, const std::vector<WordSpan>& words, std::size_t first,
-          std::size_t count)
+bool isHundredsOrScale(const Token& t)
 {
-    Said s;
-    for (std::size_t i = first; i < first + count; ++i) {
-        const std::optional<Token> t = tokenOf(wordText(text, words[i]));
-        if (!t) return {}; // not a cardinal: the comparison fails and the caller names it
-        s.tokens.push_back(*t);
-        s.word.push_back(i);
-    }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
-        const bool one = s.tokens[i] == Token{Token::Kind::Unit, 1};
-        const bool groupStart = i == 0 || s.tokens[i - 1].kind == Token::Kind::Scale;
-        const bool beforeWord =
-            i + 1 < s.tokens.size() && (s.tokens[i + 1].kind == Token::Kind::Hundreds ||
-                                        s.tokens[i + 1].kind == Token::Kind::Scale);
-        if (one && groupStart && beforeWord) continue;
-        s.tokens[kept] = s.tokens[i];
-        s.word[kept] = s.word[i];
-        ++kept;
-    }
-    s.tokens.resize(kept);
-    s.word.resize(kept);
-    return s;
+    return t.kind == Token::Kind::Hundreds || t.kind == Token::Kind::Scale;
 }
 
-/// Refuses the `count` cardinal words from `first` of `part` unless they are the words of
-/// `digits` (without leading zeros) as the conversion would write them.
-void requireSaidAsWritten(std::string_view whole, std::string_view part,
-                          const std::vector<WordSpan>& words, std::size_t first, std::size_t count,
-                          std::string_view digits)
+/// Whether the token at `i` is a "vienas" that may be left out: it begins a group (the
+/// first token, or one after a scale word) and a hundreds or scale word follows.
+template <typename At> bool mayBeLeftOut(std::size_t i, std::size_t count, At at)
 {
-    const std::string written = convert::keistiiteksta(dropLeadingZeros(digits), Mode::Integer);
-    const std::vector<WordSpan> writtenWords = splitWords(written);
-    const Said expected = said(written, writtenWords, 0, writtenWords.size());
-    const Said typed = said(part, words, first, count);
-    if (typed.tokens == expected.tokens) return;
-    // Name the word where the two part, reading from the right as the conversion does.
-    std::size_t t = typed.tokens.size();
-    std::size_t e = expected.tokens.size();
-    while (t > 0 && e > 0 && typed.tokens[t - 1] == expected.tokens[e - 1]) {
+    return at(i) == Token{Token::Kind::Unit, 1} &&
+           (i == 0 || at(i - 1).kind == Token::Kind::Scale) && i + 1 < count &&
+           isHundredsOrScale(at(i + 1));
+}
+
+/// The tokens of the words written for digits without leading zeros, "vienas" left out
+/// where it may be: at most five a group (a unit and šimtas, tens and a unit, a scale word).
+struct Expected {
+    std::array<Token, 5 * ((kMaxIntegerDigits + 2) / 3)> tokens;
+    std::size_t count = 0;
+};
+
+Expected expectedTokens(std::string_view digits)
+{
+    Expected all;
+    const std::size_t groups = (digits.size() + 2) / 3;
+    const std::size_t pad = groups * 3 - digits.size();
+    for (std::size_t g = 0; g < groups; ++g) {
+        std::array<std::uint8_t, 3> d{};
+        for (std::size_t j = 0; j < 3; ++j) {
+            const std::size_t at = g * 3 + j;
+            d[j] = at < pad ? 0 : static_cast<std::uint8_t>(digits[at - pad] - '0');
+        }
+        const auto put = [&](Token::Kind kind, std::uint8_t value) {
+            all.tokens[all.count++] = Token{kind, value};
+        };
+        if (d[0]) {
+            put(Token::Kind::Unit, d[0]);
+            put(Token::Kind::Hundreds, 0);
+        }
+        if (d[1] == 1) {
+            put(Token::Kind::Unit, static_cast<std::uint8_t>(10 + d[2]));
+        } else {
+            if (d[1]) put(Token::Kind::Tens, d[1]);
+            if (d[2]) put(Token::Kind::Unit, d[2]);
+        }
+        const std::size_t k = groups - 1 - g;
+        if (k > 0 && (d[0] | d[1] | d[2]) != 0)
+            put(Token::Kind::Scale, static_cast<std::uint8_t>(k));
+    }
+    std::size_t kept = 0;
+    const auto at = [&](std::size_t i) { return all.tokens[i]; };
+    for (std::size_t i = 0; i < all.count; ++i)
+        if (!mayBeLeftOut(i, all.count, at)) all.tokens[kept++] = all.tokens[i];
+    all.count = kept;
+    return all;
+}
+
+/// A typed word's token and where the word stands in the text.
+struct Typed {
+    Token token;
+    WordSpan span;
+};
+
+/// Refuses the cardinal words of `numerator` (the words of `part` from its start, up to
+/// the denominator) unless they are the words of `digits` as the conversion writes them,
+/// up to its leniency.
+void requireSaidAsWritten(std::string_view whole, std::string_view part, std::string_view digits,
+                          std::size_t denominatorWords = 0)
+{
+    std::vector<Typed> typed;
+    typed.reserve(part.size() / 4 + 1);
+    forEachWord(part, [&](WordSpan w) {
+        const std::optional<Token> t = tokenOf(wordText(part, w));
+        typed.push_back({t.value_or(Token{Token::Kind::Unit, 255}), w});
+    });
+    typed.resize(typed.size() - std::min(denominatorWords, typed.size()));
+    if (typed.empty()) return; // no numerator: refused by the caller's own checks
+    const WordSpan firstWord = typed.front().span;
+    const WordSpan lastWord = typed.back().span;
+    std::size_t kept = 0;
+    const auto at = [&](std::size_t i) { return typed[i].token; };
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (!mayBeLeftOut(i, typed.size(), at)) typed[kept++] = typed[i];
+    typed.resize(kept);
+
+    const Expected expected = expectedTokens(dropLeadingZeros(digits));
+    // Compare from the right, as the conversion reads.
+    std::size_t t = typed.size();
+    std::size_t e = expected.count;
+    while (t > 0 && e > 0 && typed[t - 1].token == expected.tokens[e - 1]) {
         --t;
         --e;
     }
+    if (t == 0 && e == 0) return;
     const std::string quoted = quote(whole) + ": ";
-    if (t == 0) {
-        const std::string_view firstWord = wordText(part, words[first]);
-        throw NumberError(quoted + quote(firstWord) + " cannot begin a number");
-    }
-    const std::size_t at = typed.word[t - 1];
-    const std::string_view word = wordText(part, words[at]);
-    if (at + 1 == first + count) throw NumberError(quoted + quote(word) + " cannot end a number");
-    throw NumberError(quoted + quote(word) + " cannot stand before " +
-                      quote(wordText(part, words[at + 1])));
+    if (t == 0)
+        throw NumberError(quoted + quote(wordText(part, firstWord)) + " cannot begin a number");
+    const WordSpan word = typed[t - 1].span;
+    if (word.begin == lastWord.begin)
+        throw NumberError(quoted + quote(wordText(part, word)) + " cannot end a number");
+    // The word after it, found again in the text: refusals are rare.
+    WordSpan next{};
+    forEachWord(part.substr(word.end), [&](WordSpan w) {
+        if (next.end == 0) next = {word.end + w.begin, word.end + w.end};
+    });
+    throw NumberError(quoted + quote(wordText(part, word)) + " cannot stand before " +
+                      quote(wordText(part, next)));
 }
 
 /// 10, 100, 1000 ... for a few places, 10^N beyond.
@@ -345,10 +390,7 @@ std::string readWords(std::string_view whole, std::string_view part, Mode mode)
         if (digits.size() > kMaxIntegerDigits)
             throw NumberError(quote(whole) + ": " +
                               tooManyDigits(digits.size(), kMaxIntegerDigits, "number"));
-        if (digits != "0") {
-            const std::vector<WordSpan> words = splitWords(part);
-            requireSaidAsWritten(whole, part, words, 0, words.size(), digits);
-        }
+        if (digits != "0") requireSaidAsWritten(whole, part, digits);
         return digits;
     }
     // Only a fraction's denominator and a refusal need the words one by one.
@@ -372,7 +414,7 @@ std::string readWords(std::string_view whole, std::string_view part, Mode mode)
         throw NumberError(quote(whole) + ": the numerator " + numerator +
                           " is not below the denominator " + powerOfTen(denominator.places));
     }
-    requireSaidAsWritten(whole, part, words, 0, words.size() - denominator.words, digits);
+    requireSaidAsWritten(whole, part, digits, denominator.words);
     return digits;
 }
 
