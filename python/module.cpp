@@ -52,7 +52,9 @@ PYBIND11_MODULE(_dervolis, module)
         "The digits of a number in words, integer or whole decimal: digits(\"du šimtai trys\") "
         "gives \"203\", digits(\"dvylika sveikų penkios šimtosios\") gives \"12,05\".\n\n"
         "Any letter case; the marks on š, č, ų, ū are optional. point writes a decimal point "
-        "instead of the comma. Raises NumberError naming the word that cannot be read.");
+        "instead of the comma. Raises NumberError naming the word that cannot be read or is "
+        "out of place: the words must say the number as it is written (\"šimtas šimtas\" "
+        "is refused).");
     module.def("integer_digits", &dervolis::integer_digits, "text"_a,
                "The digits of integer words: integer_digits(\"penki tūkstančiai dvidešimt\") "
                "gives \"5020\". Raises NumberError.");

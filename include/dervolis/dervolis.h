@@ -66,7 +66,8 @@ DERVOLIS_EXPORT std::string words(std::string_view written, Options options = {}
 DERVOLIS_EXPORT std::string fraction_words(std::string_view digits, FractionOptions options = {});
 
 /// The digits of a number in words, integer or whole decimal: "du šimtai trys" → "203",
-/// "dvylika sveikų penkios šimtosios" → "12,05"; any case, marks optional. Throws NumberError.
+/// "dvylika sveikų penkios šimtosios" → "12,05"; any case, marks optional. Throws NumberError,
+/// also for words that do not say their number as it is written ("šimtas šimtas").
 DERVOLIS_EXPORT std::string digits(std::string_view text, Separator separator = Separator::Comma);
 
 /// The digits of integer words: "penki tūkstančiai dvidešimt" → "5020". Throws NumberError.
