@@ -33,19 +33,6 @@ std::uint64_t spaceBytes(std::uint64_t x)
     return ~(((y & (0x7F * kEachByte)) + 0x7F * kEachByte) | y) & (0x80 * kEachByte);
 }
 
-// The bytes of a word as its spelling is looked up: ASCII letters in lower case,
-// and the capitals Š, Č, Ų, Ū (C5 A0, C4 8C, C5 B2, C5 AA) as their lower-case
-// letters, which differ in the second byte's lowest bit. It sets bit 5 of every
-// ASCII byte and bit 0 of every UTF-8 continuation byte: other bytes may change
-// too, but only into bytes that no spelling holds in that place, so a word matches
-// a spelling exactly when its lowercase does.
-std::uint64_t lowerSpelling(std::uint64_t x)
-{
-    const std::uint64_t ascii = (~x >> 2) & (0x20 * kEachByte);
-    const std::uint64_t continuation = ((x & ~(x << 1)) >> 7) & kEachByte;
-    return x | ascii | continuation;
-}
-
 // The bytes from the word's start on: the top `length` bytes of a chunk.
 std::uint64_t topBytes(std::uint64_t chunk, std::size_t length)
 {
@@ -91,7 +78,7 @@ public:
             const std::size_t start = end - length;
             end_ = start > begin_ ? start - 1 : start; // the space before the word, if any
             if (const lexicon::Meaning* meaning =
-                    spellings_.findShort(lowerSpelling(last) & mask, length))
+                    spellings_.findShort(lexicon::lowerSpelling(last) & mask, length))
                 return meaning;
             return (last & mask & (0x80 * kEachByte)) ? slowLookUp(start, end) : nullptr;
         }
@@ -126,7 +113,7 @@ private:
     {
         lexicon::SpellingKey key;
         std::uint64_t high = last; // bit 7 of the word's bytes beyond ASCII
-        key.chunk[0] = lowerSpelling(last);
+        key.chunk[0] = lexicon::lowerSpelling(last);
         key.length = 8;
         for (std::size_t i = 1; end - 8 * i > begin_ && text_[end - 8 * i - 1] != ' '; ++i) {
             if (i == key.chunk.size()) return longWord(end - 8 * i);
@@ -134,7 +121,7 @@ private:
             const std::size_t n = bytesInWord(chunk, end - 8 * i - begin_);
             const std::uint64_t mask = n < 8 ? topMask(n) : ~std::uint64_t{0};
             high |= chunk & mask;
-            key.chunk[i] = lowerSpelling(chunk) & mask;
+            key.chunk[i] = lexicon::lowerSpelling(chunk) & mask;
             key.length += n;
             if (n < 8) break;
         }
@@ -160,16 +147,7 @@ private:
     // lowercase, since no mapping looks past a space or a control byte.
     const lexicon::Meaning* slowLookUp(std::size_t start, std::size_t end) const
     {
-        if (std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(start),
-                        text_.begin() + static_cast<std::ptrdiff_t>(end),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-            return nullptr; // ASCII only: its lowercase was looked up already, or is too long
-        // A lowercase letter takes at most three bytes per ASCII letter it stands
-        // for (K, the Kelvin sign, becomes k), so longer words match nothing.
-        if (end - start > 3 * lexicon::kLongestSpelling) return nullptr;
-        const std::string key = lexicon::comparisonKey(text_.substr(start, end - start));
-        const std::optional<lexicon::SpellingKey> spelling = lexicon::spellingKey(key);
-        return spelling ? spellings_.find(*spelling) : nullptr;
+        return lexicon::findByCaseMapping(text_.substr(start, end - start));
     }
 
     std::string_view text_;

@@ -2,6 +2,8 @@
 #include "lexicon/spelling.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -161,6 +163,36 @@ std::optional<SpellingKey> spellingKey(std::string_view word)
     for (std::size_t i = 0; i < key.chunk.size(); ++i)
         key.chunk[i] = loadLittle(end - 8 * (i + 1));
     return key;
+}
+
+const Meaning* findByCaseMapping(std::string_view word)
+{
+    if (std::all_of(word.begin(), word.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return nullptr; // its lowercase is what lowerSpelling gives
+    // A lowercase letter takes at most three bytes per ASCII letter it stands
+    // for (K, the Kelvin sign, becomes k), so longer words match nothing.
+    if (word.size() > 3 * kLongestSpelling) return nullptr;
+    const std::optional<SpellingKey> key = spellingKey(comparisonKey(word));
+    return key ? findSpelling(*key) : nullptr;
+}
+
+const Meaning* findWord(std::string_view word)
+{
+    if (word.size() <= kLongestSpelling) {
+        std::array<char, kLongestSpelling> folded{};
+        std::memcpy(folded.data(), word.data(), word.size());
+        for (std::size_t i = 0; i < word.size(); i += 8) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, folded.data() + i, sizeof chunk);
+            chunk = lowerSpelling(chunk); // byte by byte, so in either byte order
+            std::memcpy(folded.data() + i, &chunk, sizeof chunk);
+        }
+        if (const std::optional<SpellingKey> key =
+                spellingKey(std::string_view(folded.data(), word.size())))
+            if (const Meaning* meaning = findSpelling(*key)) return meaning;
+    }
+    return findByCaseMapping(word);
 }
 
 } // namespace dervolis::lexicon

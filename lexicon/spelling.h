@@ -48,6 +48,20 @@ inline std::uint64_t loadLittle(const char* bytes)
 /// The key of `word`, byte for byte; nothing when it is longer than kLongestSpelling.
 std::optional<SpellingKey> spellingKey(std::string_view word);
 
+/// Eight bytes of a word as its spelling is looked up: ASCII letters in lower case,
+/// and the capitals Š, Č, Ų, Ū (C5 A0, C4 8C, C5 B2, C5 AA) as their lower-case
+/// letters, which differ in the second byte's lowest bit. It sets bit 5 of every
+/// ASCII byte and bit 0 of every UTF-8 continuation byte, byte by byte: other bytes
+/// may change too, but only into bytes that no spelling holds in that place, so a
+/// word matches a spelling exactly when its lowercase does.
+inline std::uint64_t lowerSpelling(std::uint64_t x)
+{
+    constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+    const std::uint64_t ascii = (~x >> 2) & (0x20 * kEachByte);
+    const std::uint64_t continuation = ((x & ~(x << 1)) >> 7) & kEachByte;
+    return x | ascii | continuation;
+}
+
 /// Every spelling of every table word, found by a perfect hash: a mix of the key's
 /// chunks chooses a bucket, and the bucket's displacement moves its keys onto slots
 /// that no other key uses.
@@ -121,5 +135,13 @@ inline const Meaning* findSpelling(const SpellingKey& key)
 {
     return spellingIndex().find(key);
 }
+
+/// The meaning of a word with letters beyond ASCII other than š, č, ų, ū, found by its
+/// ICU lowercase; nullptr for an ASCII word and for a word that names nothing.
+const Meaning* findByCaseMapping(std::string_view word);
+
+/// The meaning of one word in any letter case, each š, č, ų, ū with or without its mark,
+/// as the word conversion reads it; nullptr when it names nothing.
+const Meaning* findWord(std::string_view word);
 
 } // namespace dervolis::lexicon

@@ -218,37 +218,11 @@ struct Token {
     friend bool operator==(const Token&, const Token&) = default;
 };
 
-/// The cardinal entry of a word: ASCII letters and Š, Č, Ų, Ū are lowered on the stack
-/// and looked up by spelling; a word with other letters beyond ASCII takes the case mapping.
-std::optional<lexicon::Entry> cardinalOf(std::string_view word)
-{
-    if (word.size() > lexicon::kLongestSpelling) return std::nullopt;
-    std::array<char, lexicon::kLongestSpelling> lower;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto c = static_cast<unsigned char>(word[i]);
-        if (c < 0x80) {
-            lower[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c);
-            continue;
-        }
-        const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0;
-        const bool marked = (c == 0xC5 && (next == 0xA0 || next == 0xA1 || next == 0xAA ||
-                                           next == 0xAB || next == 0xB2 || next == 0xB3)) ||
-                            (c == 0xC4 && (next == 0x8C || next == 0x8D));
-        if (!marked) return lexicon::findCardinal(lexicon::comparisonKey(word));
-        lower[i] = static_cast<char>(c);
-        lower[i + 1] = static_cast<char>(next | 0x01); // Š→š, Č→č, Ū→ū, Ų→ų
-        ++i;
-    }
-    const auto key = lexicon::spellingKey(std::string_view(lower.data(), word.size()));
-    const lexicon::Meaning* meaning = key ? lexicon::findSpelling(*key) : nullptr;
-    if (!meaning) return std::nullopt;
-    return meaning->cardinal;
-}
-
 std::optional<Token> tokenOf(std::string_view word)
 {
-    const std::optional<lexicon::Entry> entry = cardinalOf(word);
-    if (!entry) return std::nullopt;
+    const lexicon::Meaning* meaning = lexicon::findWord(word);
+    if (!meaning || !meaning->cardinal) return std::nullopt;
+    const std::optional<lexicon::Entry>& entry = meaning->cardinal;
     using lexicon::Table;
     switch (entry->table) {
     case Table::T2:
