@@ -91,11 +91,15 @@ ShownText showText(std::string_view text)
     return shown;
 }
 
-std::string quote(std::string_view text)
+std::string quote(const ShownText& shown)
 {
-    const ShownText shown = showText(text);
     if (shown.length == 0) return '"' + shown.text + '"';
     return '"' + shown.text + "...\" (" + std::to_string(shown.length) + " characters)";
+}
+
+std::string quote(std::string_view text)
+{
+    return quote(showText(text));
 }
 
 NamedCharacter namedCharacter(std::string_view text, const Character& character, std::size_t at)
@@ -113,10 +117,14 @@ NamedCharacter namedCharacter(std::string_view text, const Character& character,
 
 std::string nameCharacter(std::string_view text, const Character& character, std::size_t at)
 {
-    const NamedCharacter named = namedCharacter(text, character, at);
+    return nameCharacter(namedCharacter(text, character, at));
+}
+
+std::string nameCharacter(const NamedCharacter& named)
+{
     switch (named.form) {
-    case NamedCharacter::Form::Bytes:
-        return (character.size == 1 ? "the byte " : "the bytes ") + named.name;
+    case NamedCharacter::Form::Bytes: // \xNN for each byte
+        return (named.name.size() <= 4 ? "the byte " : "the bytes ") + named.name;
     case NamedCharacter::Form::CodePoint:
         return named.name;
     case NamedCharacter::Form::Itself:

@@ -40,10 +40,14 @@ ShownText showText(std::string_view text);
 /// The text in double quotes for a message: invisible characters as \uXXXX, malformed bytes
 /// as \xNN; at most 60 characters, then ... and the length, e.g. "1234..." (1000 characters).
 std::string quote(std::string_view text);
+/// The same for text already shown.
+std::string quote(const ShownText& shown);
 
 /// How a message names one character: 'a', U+00A0 for an invisible one, or its bytes
 /// (the byte \xC5) when they are not valid UTF-8.
 std::string nameCharacter(std::string_view text, const Character& character, std::size_t at);
+/// The same for a name already taken as data.
+std::string nameCharacter(const NamedCharacter& named);
 
 /// The same name as data: the character itself, its U+XXXX, or its bytes as \xNN.
 NamedCharacter namedCharacter(std::string_view text, const Character& character, std::size_t at);

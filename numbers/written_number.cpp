@@ -14,7 +14,6 @@ namespace {
 constexpr std::int32_t kNoBreakSpace = 0xA0;
 constexpr std::int32_t kNarrowNoBreakSpace = 0x202F;
 constexpr std::int32_t kMinusSign = 0x2212;
-constexpr const char* kShortGroup = "a group after a separator must have three digits";
 
 bool isDigit(std::int32_t c)
 {
@@ -49,6 +48,52 @@ Refusal refusal(Refusal::Kind kind, std::size_t column = 0, NamedCharacter chara
     return r;
 }
 
+/// The English message of a refusal: the quoted text, then what is wrong and where.
+std::string describe(const Refusal& r)
+{
+    using Kind = Refusal::Kind;
+    const std::string column = std::to_string(r.column);
+    const std::string at = nameCharacter(r.character) + " at column " + column;
+    std::string why;
+    switch (r.kind) {
+    case Kind::NotADigit:
+        why = at + " is not a digit";
+        break;
+    case Kind::NotUtf8:
+        why = at + (r.character.name.size() <= 4 ? " is" : " are") + " not valid UTF-8";
+        break;
+    case Kind::NoDigits:
+        why = "no digits";
+        break;
+    case Kind::LongFirstGroup:
+        why = "the first group must have one to three digits";
+        break;
+    case Kind::ShortGroup:
+        why = "a group after a separator must have three digits";
+        break;
+    case Kind::MixedSeparators:
+        why =
+            at + " differs from the group separator at column " + std::to_string(r.separatorColumn);
+        break;
+    case Kind::SecondDecimalSeparator:
+        why = "a second decimal separator at column " + column;
+        break;
+    case Kind::DoubledSeparator:
+        why = "more than one separator at column " + column;
+        break;
+    case Kind::BlankBetweenGroups:
+        why = at + " cannot separate groups of digits";
+        break;
+    case Kind::GroupedFraction:
+        why = at + ": the digits after the decimal separator are not grouped";
+        break;
+    case Kind::BlankBeforeDecimalSeparator:
+        why = at + " stands before the decimal separator";
+        break;
+    }
+    return quote(ShownText{r.text, r.length}) + ": " + why;
+}
+
 /// Walks the text character by character, counting columns from 1. Bytes that are
 /// not valid UTF-8 stop the reading at once with a message.
 class Scanner {
@@ -78,25 +123,22 @@ public:
         ++column_;
     }
 
-    /// Refuses the text: `what` words `why` in English after the quoted text.
-    [[noreturn]] void fail(Refusal why, const std::string& what) const
+    /// Refuses the text for `why`.
+    [[noreturn]] void fail(Refusal why) const
     {
         ShownText shown = showText(whole_);
         why.text = std::move(shown.text);
         why.length = shown.length;
-        throw WrittenNumberError(quote(whole_) + ": " + what, std::move(why));
+        throw WrittenNumberError(std::move(why));
     }
 
-    /// Refuses the text for the current character; `what` follows "'a' at column 3".
-    [[noreturn]] void failHere(Refusal::Kind kind, const std::string& what,
-                               std::size_t separatorColumn = 0) const
+    /// Refuses the text for the current character.
+    [[noreturn]] void failHere(Refusal::Kind kind, std::size_t separatorColumn = 0) const
     {
-        fail(refusal(kind, column_, named(), separatorColumn),
-             name() + " at column " + std::to_string(column_) + what);
+        fail(refusal(kind, column_, named(), separatorColumn));
     }
 
     /// The current character as a message names it.
-    std::string name() const { return nameCharacter(body_, current(), at_); }
     NamedCharacter named() const { return namedCharacter(body_, current(), at_); }
 
 private:
@@ -104,8 +146,7 @@ private:
     {
         const Character c = characterAt(body_, at_);
         if (c.codePoint < 0)
-            fail(refusal(Refusal::Kind::NotUtf8, column_, namedCharacter(body_, c, at_)),
-                 notADigit(body_, at_, column_));
+            fail(refusal(Refusal::Kind::NotUtf8, column_, namedCharacter(body_, c, at_)));
         return c;
     }
 
@@ -145,18 +186,13 @@ WrittenNumber readWrittenNumber(std::string_view text)
             s.advance();
         } else if (isGroupSeparator(c) && !number.integer.empty() && isDigit(s.peekNext())) {
             if (separator == 0) {
-                if (group > 3)
-                    s.fail(refusal(Refusal::Kind::LongFirstGroup),
-                           "the first group must have one to three digits");
+                if (group > 3) s.fail(refusal(Refusal::Kind::LongFirstGroup));
                 separator = c;
                 separatorColumn = s.column();
             } else if (c != separator) {
-                s.failHere(Refusal::Kind::MixedSeparators,
-                           " differs from the group separator at column " +
-                               std::to_string(separatorColumn),
-                           separatorColumn);
+                s.failHere(Refusal::Kind::MixedSeparators, separatorColumn);
             } else if (group != 3) {
-                s.fail(refusal(Refusal::Kind::ShortGroup), kShortGroup);
+                s.fail(refusal(Refusal::Kind::ShortGroup));
             }
             group = 0;
             s.advance();
@@ -164,7 +200,7 @@ WrittenNumber readWrittenNumber(std::string_view text)
             break;
         }
     }
-    if (separator != 0 && group != 3) s.fail(refusal(Refusal::Kind::ShortGroup), kShortGroup);
+    if (separator != 0 && group != 3) s.fail(refusal(Refusal::Kind::ShortGroup));
 
     const bool hasDecimalSeparator = isDecimalSeparator(s.peek());
     if (hasDecimalSeparator) {
@@ -174,18 +210,16 @@ WrittenNumber readWrittenNumber(std::string_view text)
             s.advance();
         }
         if (isDecimalSeparator(s.peek()))
-            s.fail(refusal(Refusal::Kind::SecondDecimalSeparator, s.column()),
-                   "a second decimal separator at column " + std::to_string(s.column()));
+            s.fail(refusal(Refusal::Kind::SecondDecimalSeparator, s.column()));
     }
 
     // Blanks may follow; anything after them is an error that names the blank
     // when it splits digits.
     if (s.atEnd() || !isBlank(s.peek())) {
-        if (!s.atEnd()) s.failHere(Refusal::Kind::NotADigit, " is not a digit");
+        if (!s.atEnd()) s.failHere(Refusal::Kind::NotADigit);
     } else {
         const std::int32_t blank = s.peek();
         const std::size_t blankColumn = s.column();
-        const std::string blankName = s.name();
         const NamedCharacter blankNamed = s.named();
         s.advance();
         const std::int32_t second = s.peek();
@@ -193,33 +227,25 @@ WrittenNumber readWrittenNumber(std::string_view text)
             s.advance();
         if (!s.atEnd()) {
             const std::int32_t c = s.peek();
-            const std::string where = blankName + " at column " + std::to_string(blankColumn);
             const auto atBlank = [&](Refusal::Kind kind) -> Refusal {
                 return refusal(kind, blankColumn, blankNamed);
             };
-            if (isDigit(c) && hasDecimalSeparator)
-                s.fail(atBlank(Refusal::Kind::GroupedFraction),
-                       where + ": the digits after the decimal separator are not grouped");
+            if (isDigit(c) && hasDecimalSeparator) s.fail(atBlank(Refusal::Kind::GroupedFraction));
             if (isDigit(c) && !number.integer.empty() && isGroupSeparator(blank) && isBlank(second))
-                s.fail(refusal(Refusal::Kind::DoubledSeparator, blankColumn),
-                       "more than one separator at column " + std::to_string(blankColumn));
+                s.fail(refusal(Refusal::Kind::DoubledSeparator, blankColumn));
             if (isDigit(c) && !number.integer.empty())
-                s.fail(atBlank(Refusal::Kind::BlankBetweenGroups),
-                       where + " cannot separate groups of digits");
-            if (isDigit(c)) s.fail(atBlank(Refusal::Kind::NotADigit), where + " is not a digit");
-            if (isDecimalSeparator(c))
-                s.fail(atBlank(Refusal::Kind::BlankBeforeDecimalSeparator),
-                       where + " stands before the decimal separator");
-            s.failHere(Refusal::Kind::NotADigit, " is not a digit");
+                s.fail(atBlank(Refusal::Kind::BlankBetweenGroups));
+            if (isDigit(c)) s.fail(atBlank(Refusal::Kind::NotADigit));
+            if (isDecimalSeparator(c)) s.fail(atBlank(Refusal::Kind::BlankBeforeDecimalSeparator));
+            s.failHere(Refusal::Kind::NotADigit);
         }
     }
-    if (number.integer.empty() && number.fraction.empty())
-        s.fail(refusal(Refusal::Kind::NoDigits), "no digits");
+    if (number.integer.empty() && number.fraction.empty()) s.fail(refusal(Refusal::Kind::NoDigits));
     return number;
 }
 
-WrittenNumberError::WrittenNumberError(const std::string& message, Refusal refusal)
-    : NumberError(message), refusal_(std::move(refusal))
+WrittenNumberError::WrittenNumberError(Refusal refusal)
+    : NumberError(detail::describe(refusal)), refusal_(std::move(refusal))
 {
 }
 

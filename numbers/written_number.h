@@ -64,7 +64,8 @@ struct Refusal {
 /// The NumberError of readWrittenNumber: the message, and its reason as data.
 class WrittenNumberError : public NumberError {
 public:
-    WrittenNumberError(const std::string& message, Refusal refusal);
+    /// The error for `refusal`, worded in English by what().
+    explicit WrittenNumberError(Refusal refusal);
     /// The reason that what() words in English.
     const Refusal& refusal() const noexcept { return refusal_; }
 
