@@ -296,12 +296,16 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
                 request.action = Request::Action::Version;
                 return request;
             } else if (arg == kCurrencyFlag || arg.starts_with(std::string(kCurrencyFlag) + "=")) {
-                if (arg == kCurrencyFlag && i + 1 == args.size()) {
+                const bool separate = arg == kCurrencyFlag;
+                const std::string_view code =
+                    separate ? (i + 1 < args.size() ? args[++i] : std::string_view())
+                             : arg.substr(kCurrencyFlag.size() + 1);
+                // An empty code ("--currency=") would read as no option at all.
+                if (code.empty()) {
                     usageError(err, "--currency needs a currency code, such as EUR");
                     return std::nullopt;
                 }
-                request.options.currency =
-                    arg == kCurrencyFlag ? args[++i] : arg.substr(kCurrencyFlag.size() + 1);
+                request.options.currency = code;
                 request.givenFlags.emplace_back(kCurrencyFlag);
             } else {
                 const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
