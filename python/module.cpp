@@ -10,6 +10,50 @@
 namespace py = pybind11;
 using namespace py::literals;
 
+namespace {
+
+/// The text of an argument as UTF-8 bytes: a str encoded, or bytes as they are.
+struct Text {
+    std::string_view bytes;
+};
+
+} // namespace
+
+namespace pybind11::detail {
+
+/// Reads a str as UTF-8. A str that holds bytes which were not UTF-8 (sys.argv, or a file
+/// read with errors="surrogateescape", keeps them as lone surrogates) gives those bytes,
+/// which the refusal then names; any other lone surrogate raises UnicodeEncodeError. Either
+/// beats "incompatible function arguments" for an argument that is a str.
+template <> struct type_caster<Text> {
+    PYBIND11_TYPE_CASTER(Text, const_name("str"));
+
+    bool load(handle source, bool convert)
+    {
+        if (!source || !PyUnicode_Check(source.ptr())) {
+            make_caster<std::string_view> raw;
+            if (!raw.load(source, convert)) return false;
+            value.bytes = cast_op<std::string_view>(raw);
+            return true;
+        }
+        Py_ssize_t size = 0;
+        if (const char* utf8 = PyUnicode_AsUTF8AndSize(source.ptr(), &size)) {
+            value.bytes = std::string_view(utf8, static_cast<std::size_t>(size));
+            return true;
+        }
+        PyErr_Clear();
+        auto encoded = reinterpret_steal<object>(
+            PyUnicode_AsEncodedString(source.ptr(), "utf-8", "surrogateescape"));
+        if (!encoded) throw error_already_set();
+        value.bytes = std::string_view(PyBytes_AS_STRING(encoded.ptr()),
+                                       static_cast<std::size_t>(PyBytes_GET_SIZE(encoded.ptr())));
+        loader_life_support::add_patient(encoded);
+        return true;
+    }
+};
+
+} // namespace pybind11::detail
+
 PYBIND11_MODULE(_dervolis, module)
 {
     module.doc() = "Numbers between digits and Lithuanian words, both ways.";
@@ -24,8 +68,8 @@ PYBIND11_MODULE(_dervolis, module)
 
     module.def(
         "words",
-        [](std::string_view written, bool feminine, bool lowercase) {
-            return dervolis::words(written, {feminine, lowercase});
+        [](Text written, bool feminine, bool lowercase) {
+            return dervolis::words(written.bytes, {feminine, lowercase});
         },
         "written"_a, py::kw_only(), "feminine"_a = false, "lowercase"_a = false,
         "The words of a written number: words(\"12,05\") gives \"Dvylika sveikų penkios "
@@ -36,17 +80,17 @@ PYBIND11_MODULE(_dervolis, module)
         "NumberError for text that is not a written number.");
     module.def(
         "fraction_words",
-        [](std::string_view digits, bool lowercase) {
-            return dervolis::fraction_words(digits, {lowercase});
+        [](Text digits, bool lowercase) {
+            return dervolis::fraction_words(digits.bytes, {lowercase});
         },
         "digits"_a, py::kw_only(), "lowercase"_a = false,
         "The words of the digits after the decimal separator: fraction_words(\"05\") gives "
         "\"Penkios šimtosios\"; \"\" when they are all zeros. Raises NumberError.");
     module.def(
         "digits",
-        [](std::string_view text, bool point) {
-            return dervolis::digits(text, point ? dervolis::Separator::Point
-                                                : dervolis::Separator::Comma);
+        [](Text text, bool point) {
+            return dervolis::digits(text.bytes, point ? dervolis::Separator::Point
+                                                      : dervolis::Separator::Comma);
         },
         "text"_a, py::kw_only(), "point"_a = false,
         "The digits of a number in words, integer or whole decimal: digits(\"du šimtai trys\") "
@@ -55,17 +99,20 @@ PYBIND11_MODULE(_dervolis, module)
         "instead of the comma. Raises NumberError naming the word that cannot be read or is "
         "out of place: the words must say the number as it is written (\"šimtas šimtas\" "
         "is refused).");
-    module.def("integer_digits", &dervolis::integer_digits, "text"_a,
-               "The digits of integer words: integer_digits(\"penki tūkstančiai dvidešimt\") "
-               "gives \"5020\". Raises NumberError.");
-    module.def("fraction_digits", &dervolis::fraction_digits, "text"_a,
-               "The digits after the decimal separator that fraction words name: "
-               "fraction_digits(\"trys tūkstantosios\") gives \"003\". Raises NumberError.");
+    module.def(
+        "integer_digits", [](Text text) { return dervolis::integer_digits(text.bytes); }, "text"_a,
+        "The digits of integer words: integer_digits(\"penki tūkstančiai dvidešimt\") "
+        "gives \"5020\". Raises NumberError.");
+    module.def(
+        "fraction_digits", [](Text text) { return dervolis::fraction_digits(text.bytes); },
+        "text"_a,
+        "The digits after the decimal separator that fraction words name: "
+        "fraction_digits(\"trys tūkstantosios\") gives \"003\". Raises NumberError.");
     module.def(
         "amount",
-        [](std::string_view written, std::string_view currency, bool cents_digits,
-           bool omit_zero_cents, bool lowercase) {
-            return dervolis::amount(written, {currency, cents_digits, omit_zero_cents, lowercase});
+        [](Text written, Text currency, bool cents_digits, bool omit_zero_cents, bool lowercase) {
+            return dervolis::amount(written.bytes,
+                                    {currency.bytes, cents_digits, omit_zero_cents, lowercase});
         },
         "written"_a, py::kw_only(), "currency"_a = "EUR", "cents_digits"_a = false,
         "omit_zero_cents"_a = false, "lowercase"_a = false,
@@ -77,9 +124,9 @@ PYBIND11_MODULE(_dervolis, module)
         "capital initial. Raises NumberError.");
     module.def(
         "read_amount",
-        [](std::string_view text, bool point) {
-            auto read = dervolis::read_amount(text, point ? dervolis::Separator::Point
-                                                          : dervolis::Separator::Comma);
+        [](Text text, bool point) {
+            auto read = dervolis::read_amount(text.bytes, point ? dervolis::Separator::Point
+                                                                : dervolis::Separator::Comma);
             return std::pair{std::move(read.amount), std::move(read.currency)};
         },
         "text"_a, py::kw_only(), "point"_a = false,

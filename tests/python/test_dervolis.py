@@ -136,6 +136,32 @@ def test_number_error_is_a_value_error():
         dervolis.words("€1234")
 
 
+@pytest.mark.parametrize(
+    "call, message",
+    [
+        pytest.param(lambda: dervolis.words("1\udcff"), "the byte \\xFF at column 2 is not valid UTF-8", id="words"),
+        pytest.param(lambda: dervolis.digits("du \udcc5imtai"), '"\\xC5imtai" is not a number word', id="digits"),
+        pytest.param(lambda: dervolis.amount("5", currency="EU\udcd2"), 'unknown currency "EU\\xD2"', id="currency"),
+    ],
+)
+def test_str_with_bytes_that_were_not_utf8(call, message):
+    """sys.argv and files read with errors="surrogateescape" keep such bytes as lone
+    surrogates: the refusal names the bytes, as the converter does."""
+    with pytest.raises(dervolis.NumberError) as caught:
+        call()
+    assert message in str(caught.value)
+
+
+def test_str_with_a_lone_surrogate_cannot_be_encoded():
+    with pytest.raises(UnicodeEncodeError):
+        dervolis.words("1\ud800")
+
+
+def test_bytes_are_read_as_utf8():
+    check(dervolis.words(b"12"), "Dvylika")
+    check(dervolis.digits("du šimtai".encode()), "200")
+
+
 def test_wrong_argument_types_raise_type_error():
     with pytest.raises(TypeError):
         dervolis.words(12)
