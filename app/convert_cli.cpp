@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dervolis/dervolis.h>
 #include <exception>
+#include <limits>
 #include <new>
 #include <optional>
 #include <poll.h>
@@ -20,6 +21,9 @@ namespace dervolis::cli {
 namespace {
 
 constexpr std::string_view kProgram = "dervolis-convert";
+
+/// The most bytes shown of a message that does not come from the library.
+constexpr std::size_t kMaxOtherMessage = 400;
 
 constexpr std::string_view kUsage =
     "Usage: dervolis-convert words [--feminine] [--lowercase] [NUMBER...]\n"
@@ -292,12 +296,16 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
                 request.action = Request::Action::Version;
                 return request;
             } else if (arg == kCurrencyFlag || arg.starts_with(std::string(kCurrencyFlag) + "=")) {
-                if (arg == kCurrencyFlag && i + 1 == args.size()) {
+                const bool separate = arg == kCurrencyFlag;
+                const std::string_view code =
+                    separate ? (i + 1 < args.size() ? args[++i] : std::string_view())
+                             : arg.substr(kCurrencyFlag.size() + 1);
+                // An empty code ("--currency=") would read as no option at all.
+                if (code.empty()) {
                     usageError(err, "--currency needs a currency code, such as EUR");
                     return std::nullopt;
                 }
-                request.options.currency =
-                    arg == kCurrencyFlag ? args[++i] : arg.substr(kCurrencyFlag.size() + 1);
+                request.options.currency = code;
                 request.givenFlags.emplace_back(kCurrencyFlag);
             } else {
                 const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
@@ -350,19 +358,28 @@ void appendEscaped(std::string& text, unsigned char byte)
     text += kHex[byte & 0xF];
 }
 
-/// A message made safe for one line: control bytes escaped, length bounded.
-std::string oneLine(std::string_view message)
+/// A message made safe for one line: control bytes escaped, and at most `maxBytes` of it
+/// kept, cut between characters. The library's messages are bounded already and are kept
+/// whole, since what is wrong comes after the quoted text.
+std::string oneLine(std::string_view message,
+                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max())
 {
-    constexpr std::size_t kMaxMessage = 400;
+    std::string_view kept = message;
+    if (kept.size() > maxBytes) {
+        std::size_t cut = maxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80)
+            --cut;
+        kept = kept.substr(0, cut);
+    }
     std::string line;
-    for (const char c : message.substr(0, kMaxMessage)) {
+    for (const char c : kept) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F)
             appendEscaped(line, b);
         else
             line += c;
     }
-    if (message.size() > kMaxMessage) line += "...";
+    if (kept.size() < message.size()) line += "...";
     return line;
 }
 
@@ -402,7 +419,7 @@ public:
             } catch (const std::bad_alloc&) {
                 failure = "not enough memory to convert the line";
             } catch (const std::exception& e) {
-                failure = "cannot convert the line: " + oneLine(e.what());
+                failure = "cannot convert the line: " + oneLine(e.what(), kMaxOtherMessage);
             }
         }
         if (failure) {

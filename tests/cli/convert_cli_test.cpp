@@ -430,6 +430,60 @@ TEST(ConvertLongLines, MegabyteDigitLines)
     EXPECT_EQ(fraction.status, 0) << fraction.err.substr(0, 300);
 }
 
+/// A text repeated `count` times.
+std::string times(std::string_view unit, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += unit;
+    return text;
+}
+
+/// A message whose quoted text is long in bytes: what is wrong comes after it.
+struct LongMessage {
+    const char* name;
+    std::vector<std::string> args;
+    std::string reason; ///< the end of the message
+};
+
+std::ostream& operator<<(std::ostream& os, const LongMessage& c)
+{
+    return os << c.name;
+}
+
+class ConvertLongMessage : public ::testing::TestWithParam<LongMessage> {};
+
+// Quotes show at most 60 characters, but a character can take up to ten bytes
+// there (\U0010FFFF): the message still ends with its reason, in whole characters.
+TEST_P(ConvertLongMessage, KeepsTheReasonAndWholeCharacters)
+{
+    const LongMessage& c = GetParam();
+    const RunResult result = run(c.args);
+    EXPECT_EQ(result.status, 1);
+    const std::vector<std::string> err = lines(result.err);
+    ASSERT_EQ(err.size(), 1u) << result.err;
+    const std::string& line = err[0];
+    ASSERT_GE(line.size(), c.reason.size());
+    EXPECT_TRUE(sameText(line.substr(line.size() - c.reason.size()), c.reason));
+    EXPECT_EQ(dervolis::test::codePoints(line).find('<'), std::string::npos)
+        << "not valid UTF-8: " << dervolis::test::codePoints(line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, ConvertLongMessage,
+    ::testing::Values(LongMessage{"unassigned_characters",
+                                  {"words", times("\U0010FFFF", 70)},
+                                  "U+10FFFF at column 1 is not a digit"},
+                      LongMessage{
+                          "four_byte_word", {"digits", times("😀", 70)}, "is not a number word"},
+                      LongMessage{"four_byte_word_after_one_byte",
+                                  {"digits", "a" + times("😀", 70)},
+                                  "is not a number word"},
+                      LongMessage{"amount_cents",
+                                  {"amount", "--read", "penki eurai a" + times("😀", 70) + " centų"},
+                                  "is not a number word"}),
+    [](const ::testing::TestParamInfo<LongMessage>& row) { return std::string(row.param.name); });
+
 // Each line's result arrives before the next line is written, so the program
 // can sit in the middle of a pipe.
 TEST(ConvertPipe, AnswersEachLineAtOnce)
