@@ -159,8 +159,8 @@ QString missingDisplay(int argc, const char* const* argv)
         if (!needsDisplay(platform)) return {};
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
-    return QStringLiteral("%1: no display to open the window on: neither DISPLAY nor "
-                          "WAYLAND_DISPLAY is set")
+    return QCoreApplication::translate("Program", "%1: no display to open the window on: "
+                                                  "neither DISPLAY nor WAYLAND_DISPLAY is set")
         .arg(QCoreApplication::applicationName());
 }
 
@@ -198,8 +198,11 @@ int runWindowProgram(int argc, char* argv[], const std::function<void(QWidget&)>
         parser.process(application); // prints the answer and exits
         parser.showHelp();
     }
-    if (const QString missing = missingDisplay(argc, argv); !missing.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(missing));
+    if (!missingDisplay(argc, argv).isEmpty()) {
+        // Said again in the user's language, which needs an application object.
+        QCoreApplication application(argc, argv);
+        installTranslations(application);
+        std::fprintf(stderr, "%s\n", qPrintable(missingDisplay(argc, argv)));
         return 1;
     }
 

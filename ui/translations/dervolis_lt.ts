@@ -182,5 +182,9 @@
         <source>%1: takes no arguments; see %1 --help</source>
         <translation>%1: argumentų nepriima; žr. %1 --help</translation>
     </message>
+    <message>
+        <source>%1: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>%1: nėra ekrano langui atverti: nenustatytas nei DISPLAY, nei WAYLAND_DISPLAY</translation>
+    </message>
 </context>
 </TS>
