@@ -4,6 +4,7 @@ exception type, and the type stub against the module."""
 
 import ast
 import pathlib
+import pickle
 import re
 
 import pytest
@@ -167,6 +168,20 @@ def test_wrong_argument_types_raise_type_error():
         dervolis.words(12)
     with pytest.raises(TypeError):
         dervolis.words("12", True)  # options are keyword-only
+
+
+@pytest.mark.parametrize("name", dervolis.__all__)
+def test_functions_and_error_pickle_by_name(name):
+    """multiprocessing sends a function to its workers, and their errors back, by pickling."""
+    exported = getattr(dervolis, name)
+    assert pickle.loads(pickle.dumps(exported)) is exported
+
+
+def test_error_pickles_with_its_message():
+    with pytest.raises(dervolis.NumberError) as caught:
+        dervolis.words("12a")
+    copy = pickle.loads(pickle.dumps(caught.value))
+    assert type(copy) is dervolis.NumberError and str(copy) == str(caught.value)
 
 
 STUB = pathlib.Path(dervolis.__file__).with_name("__init__.pyi")
