@@ -197,6 +197,10 @@ void EditControl::keyPressEvent(QKeyEvent* event)
 
 void EditControl::inputMethodEvent(QInputMethodEvent* event)
 {
+    // Text composed by an input method (a dead key, a compose sequence) comes
+    // without a key press of its own: its start or its end stands for one.
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        emit keyPressed(event->commitString());
     judged([&] { QLineEdit::inputMethodEvent(event); });
 }
 

@@ -59,7 +59,8 @@ public:
 signals:
     void changed();
     void clicked();
-    /// A key that types a character, before that character reaches the text.
+    /// A key that types a character, or text that an input method composes, before
+    /// it reaches the text.
     void keyPressed(const QString& character);
     /// The user pastes or drops `text` here; the receiver decides what it becomes.
     /// Without a receiver the text is put in as insertTyped() does.

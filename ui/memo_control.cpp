@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -155,6 +156,15 @@ void MemoControl::keyPressEvent(QKeyEvent* event)
 {
     if (!event->text().isEmpty()) emit keyPressed(event->text());
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoControl::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text composed by an input method (a dead key, a compose sequence) comes
+    // without a key press of its own: its start or its end stands for one.
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        emit keyPressed(event->commitString());
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 void MemoControl::mouseReleaseEvent(QMouseEvent* event)

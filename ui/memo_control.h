@@ -39,7 +39,8 @@ public:
 signals:
     void changed();
     void clicked();
-    /// A key that types a character, before that character reaches the text.
+    /// A key that types a character, or text that an input method composes, before
+    /// it reaches the text.
     void keyPressed(const QString& character);
     /// The user is about to paste or drop text, or has just changed the text in a
     /// way that nothing announced (a cut or delete from the context menu, text
@@ -48,6 +49,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -4,6 +4,8 @@
 #include "convert/to_words.h"
 #include "window_fixture.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <algorithm>
 #include <deque>
@@ -50,6 +52,13 @@ protected:
     struct Fields {
         QString edit1, memo1, edit2, memo2;
         friend bool operator==(const Fields&, const Fields&) = default;
+        friend void PrintTo(const Fields& f, std::ostream* out)
+        {
+            for (const QString* text : {&f.edit1, &f.memo1, &f.edit2, &f.memo2}) {
+                ::PrintTo(*text, out);
+                *out << ' ';
+            }
+        }
     };
     Fields fields() const
     {
@@ -246,6 +255,39 @@ TEST_F(DemonstrationTest, KeyPressStopsItAndItsCharacterLands)
     EXPECT_EQ(form->Memo1->text(), QStringLiteral("Penki"));
     EXPECT_EQ(form->Edit2->text(), QString());
     EXPECT_EQ(form->Memo2->text(), QString());
+}
+
+// Text that an input method composes (a dead key, a compose sequence) comes as an
+// input method event, not a key press; starting or ending a composition in a
+// field stops the demonstration all the same, so that no tick overwrites it.
+TEST_F(DemonstrationTest, TextFromAnInputMethodStopsItAndLands)
+{
+    const struct {
+        const char* name;
+        Field into;
+        QString preedit, commit;
+        Fields after;
+    } rows[] = {
+        {"digit_committed", Field::Edit1, {}, QStringLiteral("5"), {"5", "Penki", "", ""}},
+        {"words_committed", Field::Memo1, {}, QStringLiteral("Šeši"), {"6", "Šeši", "", ""}},
+        {"letter_being_composed", Field::Memo2, QStringLiteral("š"), {}, {"", "", "", ""}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->demo = Demonstration{};
+        form->demo.seed(20240611);
+        tick(31 + 11);
+        ASSERT_EQ(form->Edit1->text().size(), 2);
+        QWidget* field = widget(*form, row.into);
+        field->setFocus();
+        QInputMethodEvent composed(row.preedit, {});
+        if (!row.commit.isEmpty()) composed.setCommitString(row.commit);
+        QApplication::sendEvent(field, &composed);
+        EXPECT_FALSE(form->Timer1->enabled());
+        EXPECT_EQ(fields(), row.after);
+    }
 }
 
 // "790" and "79" have the same words, so typing the "0" wrote nothing; the stop
