@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDragLeaveEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -107,8 +108,17 @@ template <class Edit> void EditControl::judged(Edit&& edit)
 {
     validator_->refusal.clear();
     edit();
-    if (!validator_->refusal.isEmpty()) showRefusalTip(this, validator_->refusal);
+    if (!validator_->refusal.isEmpty()) refuse(validator_->refusal);
     validator_->refusal.clear();
+}
+
+void EditControl::refuse(const QString& why)
+{
+    refused_ = true;
+    if (dropping_)
+        showRefusalTipAfterDrop(this, why);
+    else
+        showRefusalTip(this, why);
 }
 
 void EditControl::insertTyped(const QString& text)
@@ -197,9 +207,22 @@ void EditControl::dropEvent(QDropEvent* event)
         judged([&] { QLineEdit::dropEvent(event); });
         return;
     }
+    QDragLeaveEvent leave; // clears the drop caret, which QLineEdit's own drop would
+    QLineEdit::dragLeaveEvent(&leave);
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    event->acceptProposedAction();
+    refused_ = false;
+    dropping_ = true;
     pasteFromUser(event->mimeData()->text());
+    dropping_ = false;
+    // A drop that was refused tells its source that nothing was taken, so that a
+    // move does not delete the dragged text there.
+    if (refused_) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+    } else {
+        event->acceptProposedAction();
+    }
+    refused_ = false;
 }
 
 namespace {

@@ -49,6 +49,9 @@ public:
     /// pasteClipboard(), and Cut, Delete, Undo and Redo announced by userEdit() first.
     QMenu* createContextMenu();
 
+    /// Leaves the text as it is and shows `why` in a note at the field.
+    void refuse(const QString& why);
+
     /// The notes for refused input, also used by the window for its own refusals.
     static QString onlyDigitsNote();
     static QString tooManyDigitsNote(int limit);
@@ -83,6 +86,8 @@ private:
     template <class Edit> void judged(Edit&& edit);
 
     EditControl* separatorTarget_ = nullptr;
+    bool dropping_ = false;
+    bool refused_ = false; ///< refuse() was called since the drop being handled began
     DigitsValidator* validator_;
 };
 

@@ -12,7 +12,6 @@
 #include "ui/memo_control.h"
 #include "ui/number_paste.h"
 #include "ui/program.h"
-#include "ui/refusal_tip.h"
 #include "ui/timer.h"
 
 #include <QApplication>
@@ -309,7 +308,7 @@ void TForm1::pasteNumber(EditControl& field, const QString& text)
         Edit2->replaceTyped(paste.fraction);
         break;
     case NumberPaste::Kind::Refused:
-        showRefusalTip(&field, paste.why);
+        field.refuse(paste.why);
         break;
     }
 }

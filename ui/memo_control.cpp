@@ -102,15 +102,16 @@ bool MemoControl::fits(const QString& removed, const QString& inserted) const
 void MemoControl::refuseTooLong(bool drop)
 {
     // An explicit context: lupdate cannot tell tr()'s namespaced one here.
-    showRefusalTip(this,
-                   drop ? QCoreApplication::translate("MemoControl",
-                                                      "Not dropped: the text here would be longer "
-                                                      "than 64 KB, far more than the words of any "
-                                                      "number.")
-                        : QCoreApplication::translate("MemoControl",
-                                                      "Not pasted: the text here would be longer "
-                                                      "than 64 KB, far more than the words of any "
-                                                      "number."));
+    if (drop)
+        showRefusalTipAfterDrop(
+            this, QCoreApplication::translate("MemoControl", "Not dropped: the text here would be "
+                                                             "longer than 64 KB, far more than the "
+                                                             "words of any number."));
+    else
+        showRefusalTip(this, QCoreApplication::translate(
+                                 "MemoControl", "Not pasted: the text here would be longer "
+                                                "than 64 KB, far more than the words of any "
+                                                "number."));
 }
 
 // The door of every paste and drop. Qt 6.4 reads the first format of the data

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/refusal_tip.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QToolTip>
 #include <QVariant>
 #include <QWidget>
@@ -11,6 +15,43 @@ namespace {
 
 // Long enough to read a sentence; the tip also goes at the next click.
 constexpr int kShownFor = 6000; // milliseconds
+
+// When a drag started in this program ends, Qt hands the window a mouse release
+// after the drop. A note for a refused drop waits for that release and comes just
+// after it; a drag from another program brings no release, and the note comes
+// after a moment all the same.
+class NoteAfterDrop : public QObject {
+public:
+    NoteAfterDrop(QWidget* field, QString text)
+        : QObject(QCoreApplication::instance()), field_(field), text_(std::move(text))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(kLongestWait, this, &NoteAfterDrop::show);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, this, &NoteAfterDrop::show); // once the release is through
+        return false;
+    }
+
+private:
+    static constexpr int kLongestWait = 150; // milliseconds
+
+    void show()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (!shown_ && field_) showRefusalTip(field_, text_);
+        shown_ = true;
+        deleteLater();
+    }
+
+    QPointer<QWidget> field_;
+    QString text_;
+    bool shown_ = false;
+};
 
 } // namespace
 
@@ -22,6 +63,12 @@ void showRefusalTip(QWidget* field, const QString& text)
     QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     if (!field->rect().contains(caret.center())) caret = QRect(0, 0, 1, field->height());
     QToolTip::showText(field->mapToGlobal(caret.bottomLeft()), text, field, {}, kShownFor);
+}
+
+void showRefusalTipAfterDrop(QWidget* field, const QString& text)
+{
+    if (field == nullptr || text.isEmpty()) return;
+    new NoteAfterDrop(field, text);
 }
 
 } // namespace dervolis::ui

@@ -14,4 +14,8 @@ namespace dervolis::ui {
 /// Shows `text` (already translated) as a tooltip under the caret of `field`.
 void showRefusalTip(QWidget* field, const QString& text);
 
+/// As showRefusalTip(), for a refused drop: the note comes once the drag has ended,
+/// whose last mouse release would otherwise hide it at once.
+void showRefusalTipAfterDrop(QWidget* field, const QString& text);
+
 } // namespace dervolis::ui

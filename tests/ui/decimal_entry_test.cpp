@@ -237,5 +237,77 @@ TEST_F(DecimalEntryTest, ContextMenuPasteAndDropFillBothFields)
     expectColumnsInStep();
 }
 
+// A drop into a digit field, as when words are dragged from a word area: the
+// field's answer to the drop (accepted, and with which action) decides whether
+// the drag's source deletes what was dragged.
+TEST_F(DecimalEntryTest, RefusedDropKeepsTheDraggedTextAndSaysWhy)
+{
+    const QString signNote =
+        QStringLiteral("No sign here: the digit fields hold a number without + or −");
+    const struct {
+        const char* name;
+        Field into;
+        QString holds; ///< the field's text before the drop; the other digit field holds "8"
+        QString dropped;
+        bool taken;
+        QString edit1, edit2; ///< after the drop
+        QString says;         ///< the note, "" for none
+    } rows[] = {
+        {"words_into_the_integer_digits", Field::Edit1, "9", QStringLiteral("Vienas"), false, "9",
+         "8", QStringLiteral("\"Vienas\": 'V' at column 1 is not a digit")},
+        {"sign_into_the_fraction_digits", Field::Edit2, "9", QStringLiteral("-5"), false, "8", "9",
+         signNote},
+        {"too_many_digits", Field::Edit1, "9", QString(200, u'7'), false, "9", "8",
+         QStringLiteral("At most 186 digits fit here")},
+        {"one_digit_past_what_the_field_holds", Field::Edit2, QString(185, u'4'),
+         QStringLiteral("1"), false, "8", QString(185, u'4'),
+         QStringLiteral("At most 185 digits fit here")},
+        {"digits_taken", Field::Edit2, "9", QStringLiteral("12"), true, "8", "912", ""},
+        {"written_number_taken", Field::Edit1, "9", QStringLiteral("3,25"), true, "3", "25", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QToolTip::hideText();
+        auto* field = static_cast<EditControl*>(widget(*form, row.into));
+        EditControl* other = field == form->Edit1 ? form->Edit2 : form->Edit1;
+        field->writeText(row.holds);
+        other->writeText(QStringLiteral("8"));
+        form->Memo1->setFocus(); // where the drag starts
+        const QImage before = field->grab().toImage();
+
+        QMimeData data;
+        data.setText(row.dropped);
+        const QPoint at(field->width() - 3, field->height() / 2); // behind the text
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        // Qt ends a drag of its own with a mouse release after the drop.
+        QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, at);
+
+        EXPECT_EQ(drop.isAccepted(), row.taken);
+        EXPECT_EQ(drop.dropAction() != Qt::IgnoreAction, row.taken);
+        EXPECT_EQ(form->Edit1->text(), row.edit1);
+        EXPECT_EQ(form->Edit2->text(), row.edit2);
+        expectColumnsInStep();
+        if (row.says.isEmpty()) {
+            QTest::qWait(300);
+            EXPECT_EQ(note(), QString());
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return note() == row.says; }, 2000))
+                << note().toStdString();
+            QTest::qWait(50);
+            EXPECT_EQ(note(), row.says); // the release ending the drag has not hidden it
+        }
+        if (!row.taken) { // no drop caret is left behind in the field
+            EXPECT_EQ(field->grab().toImage(), before);
+        }
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace dervolis::ui::testing

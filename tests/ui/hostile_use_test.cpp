@@ -216,6 +216,8 @@ TEST_F(HostileUseTest, PasteBeyondTheLimitIsRefusedWithANote)
                 EXPECT_TRUE(form->Memo1->text() == expected);
                 EXPECT_EQ(QToolTip::text(), untouched);
             } else {
+                // The note of a refused drop comes once the drag has ended.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::text() != untouched; }, 2000));
                 EXPECT_TRUE(form->Memo1->text() == c.before)
                     << "holds " << form->Memo1->text().size() << " characters";
                 EXPECT_EQ(form->Edit1->text(), edit1);
