@@ -3,8 +3,11 @@
 // re-exports it (python/dervolis/__init__.py) with its type stub beside it.
 #include "dervolis/dervolis.h"
 
+#include <array>
+#include <cstddef>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <string>
 #include <utility>
 
 namespace py = pybind11;
@@ -53,6 +56,54 @@ template <> struct type_caster<Text> {
 };
 
 } // namespace pybind11::detail
+
+namespace {
+
+// A pybind11 function does not pickle (its self is a capsule), and multiprocessing
+// sends functions to its workers by pickling them. Each public function is therefore
+// a plain builtin of the package that hands its call on to the pybind11 one: pickle
+// finds it by its name, and the call costs one C call more, not a Python frame.
+constexpr std::size_t kPublicFunctions = 8;
+
+struct Forwarded {
+    std::string name;
+    std::string doc;
+    PyObject* target = nullptr; // kept for the life of the process
+    PyMethodDef method{};
+};
+
+std::array<Forwarded, kPublicFunctions> forwarded;
+
+template <std::size_t I>
+PyObject* forward(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* names)
+{
+    return PyObject_Vectorcall(forwarded[I].target, args, static_cast<std::size_t>(nargs), names);
+}
+
+// The signature of a METH_FASTCALL | METH_KEYWORDS builtin.
+using FastCall = PyObject* (*)(PyObject*, PyObject* const*, Py_ssize_t, PyObject*);
+
+/// Replaces the module's function `name` by a builtin of the package "dervolis" that
+/// calls it, with the same name and docstring.
+template <std::size_t I> void makePicklable(py::module_& module, const char* name)
+{
+    static_assert(I < kPublicFunctions);
+    Forwarded& f = forwarded[I];
+    const py::object target = module.attr(name);
+    f.name = name;
+    f.doc = py::str(target.attr("__doc__"));
+    f.target = target.inc_ref().ptr();
+    f.method = {f.name.c_str(),
+                reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(FastCall{&forward<I>})),
+                METH_FASTCALL | METH_KEYWORDS, f.doc.c_str()};
+    const py::str package("dervolis");
+    auto function =
+        py::reinterpret_steal<py::object>(PyCFunction_NewEx(&f.method, nullptr, package.ptr()));
+    if (!function) throw py::error_already_set();
+    module.attr(name) = function;
+}
+
+} // namespace
 
 PYBIND11_MODULE(_dervolis, module)
 {
@@ -138,4 +189,13 @@ PYBIND11_MODULE(_dervolis, module)
     module.def("currencies", &dervolis::currencies,
                "The ISO 4217 codes of the currencies that amounts can be written in, \"EUR\" "
                "first.");
+
+    makePicklable<0>(module, "words");
+    makePicklable<1>(module, "fraction_words");
+    makePicklable<2>(module, "digits");
+    makePicklable<3>(module, "integer_digits");
+    makePicklable<4>(module, "fraction_digits");
+    makePicklable<5>(module, "amount");
+    makePicklable<6>(module, "read_amount");
+    makePicklable<7>(module, "currencies");
 }
