@@ -66,7 +66,19 @@ TEST(Program, HelpIsInLithuanianUnderALithuanianLanguage)
 {
     const Outcome help = run({QStringLiteral("-h")}, {QStringLiteral("LANGUAGE=lt")});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains(QStringLiteral("lietuviškus žodžius"))) << help.out.toStdString();
+    // Qt's own lines of the help too, which Qt's Lithuanian catalogue lacks.
+    for (const char* part :
+         {"lietuviškus žodžius", "Naudojimas: ", " [parinktys]\n", "\nParinktys:\n",
+          "Parodo komandų eilutės parinkčių žinyną.", "Parodo žinyną kartu su Qt parinktimis.",
+          "Parodo versijos informaciją."}) {
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(part))) << "no \"" << part << "\" in:\n"
+                                                                << help.out.toStdString();
+    }
+    const QStringList lithuanianOffscreen{QStringLiteral("LANGUAGE=lt"),
+                                          QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    const Outcome unknown = run({QStringLiteral("--colour")}, lithuanianOffscreen);
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err, QStringLiteral("dervolis: Nežinoma parinktis „colour“.\n"));
 }
 
 // One line on standard error, nothing on standard output, status 1: never Qt's abort.
