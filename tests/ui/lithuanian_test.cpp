@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -206,6 +207,12 @@ TEST_F(LithuanianTest, TooManyDigitsAreReportedInLithuanian)
     form->Edit2->writeText(QString(230, u'7'));
     EXPECT_EQ(boxText(), QStringLiteral("Trupmeninėje dalyje be galinių nulių yra 230 skaitmenų; "
                                         "skaitmenų žodžiais užrašoma ne daugiau kaip 185."));
+    // Its button too, which Qt's Lithuanian catalogue lacks.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+            ASSERT_NE(box->button(QMessageBox::Ok), nullptr);
+            EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QStringLiteral("Gerai"));
+        }
 }
 
 // The other failures that a handler can let out.

@@ -2,7 +2,8 @@
 <!DOCTYPE TS>
 <!-- The word areas' context menu (Qt's QWidgetTextControl), which the Lithuanian
      catalogue of Qt 6.4 in Debian still has only under its older name QTextControl,
-     and the command line's help and complaints (QCommandLineParser), which it lacks.
+     and the command line's help and complaints (QCommandLineParser) and the report
+     box's button (QPlatformTheme), which it lacks.
      Kept by hand: update_translations does not touch this file. -->
 <TS version="2.1" language="lt_LT">
 <context>
@@ -85,6 +86,13 @@
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Po „%1“ reikšmės neturi būti.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Gerai</translation>
     </message>
 </context>
 </TS>
