@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -165,6 +166,20 @@ void MemoControl::inputMethodEvent(QInputMethodEvent* event)
     if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
         emit keyPressed(event->commitString());
     QPlainTextEdit::inputMethodEvent(event);
+}
+
+void MemoControl::mouseMoveEvent(QMouseEvent* event)
+{
+    // When a drag of the selected words has ended (its drop took the button's
+    // release), X11 still hands the area a move with the button down. Taken as it
+    // is, that move starts the drag again, and a later click drops the words
+    // wherever it falls. A move with a button that the application no longer
+    // holds is such a leftover.
+    if ((event->buttons() & ~QGuiApplication::mouseButtons()) != Qt::NoButton) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mouseMoveEvent(event);
 }
 
 void MemoControl::mouseReleaseEvent(QMouseEvent* event)

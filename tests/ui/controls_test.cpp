@@ -3,6 +3,9 @@
 // QLineEdit and QPlainTextEdit.
 #include "window_fixture.h"
 
+#include <QApplication>
+#include <QChildEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -244,6 +247,55 @@ TEST_F(ControlsTest, DigitFieldHeightFollowsItsFont)
         EXPECT_EQ(edit->height(), edit->sizeHint().height());
         EXPECT_GT(edit->height(), std::max(c.pixels, 14));
     }
+}
+
+// Counts the drags that start from a widget (each makes a QDrag child of it), and
+// can keep the button's release from the widget, as a drag's drop takes it.
+class DragWatch : public QObject {
+public:
+    explicit DragWatch(QWidget* source) { source->installEventFilter(this); }
+    int started = 0;
+    bool dropTakesRelease = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded &&
+            !static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++started;
+        return dropTakesRelease && event->type() == QEvent::MouseButtonRelease;
+    }
+};
+
+// When a drag from a word area has ended, X11 still hands the area a move with
+// the button down, though the drop took the button's release. That move must not
+// start the drag again: a later click would drop the words wherever it fell, and
+// after a refused or copying drop the words left their area all the same.
+TEST_F(ControlsTest, WordAreaStartsNoDragFromAMoveAfterTheButtonWasReleased)
+{
+    memo->writeText(QStringLiteral("Penki"));
+    QWidget* area = memo->viewport();
+    const QPoint on = memo->cursorRect(memo->textCursor()).center() + QPoint(20, 0);
+    const QPoint away = on + QPoint(0, 3 * QApplication::startDragDistance());
+    DragWatch drags(area);
+    const auto drag = [&] {
+        memo->selectAll();
+        QTest::mousePress(area, Qt::LeftButton, {}, on);
+        QTest::mouseMove(area, away); // the drag starts, and offscreen it ends at once
+        QTest::mouseRelease(area, Qt::LeftButton, {}, away);
+    };
+    drags.dropTakesRelease = true;
+    drag();
+    ASSERT_EQ(drags.started, 1);
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+    QMouseEvent leftover(QEvent::MouseMove, away, area->mapToGlobal(away), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &leftover);
+    EXPECT_EQ(drags.started, 1);
+    EXPECT_EQ(memo->text(), QStringLiteral("Penki"));
+    drags.dropTakesRelease = false;
+    drag(); // a drag that the user starts still starts
+    EXPECT_EQ(drags.started, 2);
 }
 
 } // namespace
