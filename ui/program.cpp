@@ -80,19 +80,6 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 bool installTranslations(QCoreApplication& application)
 {
     const QLocale locale;
-    // The window's texts, and Qt's texts that Qt's own catalogue lacks.
-    bool found = false;
-    for (const char* catalogue : {"dervolis_qt", "dervolis"}) {
-        auto* own = new QTranslator(&application);
-        if (own->load(locale, QString::fromLatin1(catalogue), QStringLiteral("_"),
-                      QStringLiteral(":/i18n"))) {
-            QCoreApplication::installTranslator(own);
-            found = QLatin1String(catalogue) == QLatin1String("dervolis");
-        } else {
-            delete own;
-        }
-    }
-
     // Qt's texts (context menus, the command line's help): qtbase where a language
     // has it, else the older catalogue of all of Qt.
     const QString path = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -103,6 +90,20 @@ bool installTranslations(QCoreApplication& application)
             break;
         }
         delete qt;
+    }
+
+    // The window's texts, and Qt's texts that Qt's own catalogue lacks or words
+    // otherwise. Installed last, they are looked up first.
+    bool found = false;
+    for (const char* catalogue : {"dervolis_qt", "dervolis"}) {
+        auto* own = new QTranslator(&application);
+        if (own->load(locale, QString::fromLatin1(catalogue), QStringLiteral("_"),
+                      QStringLiteral(":/i18n"))) {
+            QCoreApplication::installTranslator(own);
+            found = QLatin1String(catalogue) == QLatin1String("dervolis");
+        } else {
+            delete own;
+        }
     }
     return found;
 }

@@ -85,7 +85,7 @@ QStringList actionTexts(QMenu* menu)
 
 TEST_F(LithuanianTest, ContextMenusOfBothKindsOfFieldAreLithuanian)
 {
-    const QStringList expected{QStringLiteral("&Atšaukti"),     QStringLiteral("A&tstatyti"),
+    const QStringList expected{QStringLiteral("&Atšaukti"),     QStringLiteral("&Pakartoti"),
                                QStringLiteral("Iški&rpti"),     QStringLiteral("&Kopijuoti"),
                                QStringLiteral("Į&dėti"),        QStringLiteral("Pašalinti"),
                                QStringLiteral("Pažymėti viską")};

@@ -3,7 +3,10 @@
 <!-- The word areas' context menu (Qt's QWidgetTextControl), which the Lithuanian
      catalogue of Qt 6.4 in Debian still has only under its older name QTextControl,
      and the command line's help and complaints (QCommandLineParser) and the report
-     box's button (QPlatformTheme), which it lacks.
+     box's button (QPlatformTheme), which it lacks. Redo is "Pakartoti" in both
+     kinds of field (QLineEdit too): Qt's "Atstatyti" means "restore", a use that
+     the Lithuanian language norms count as an error. Installed after Qt's own
+     catalogue, so that these win where both have a text.
      Kept by hand: update_translations does not touch this file. -->
 <TS version="2.1" language="lt_LT">
 <context>
@@ -14,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>A&amp;tstatyti</translation>
+        <translation>&amp;Pakartoti</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -39,6 +42,13 @@
     <message>
         <source>Select All</source>
         <translation>Pažymėti viską</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Pakartoti</translation>
     </message>
 </context>
 <context>
