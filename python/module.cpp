@@ -63,16 +63,17 @@ namespace {
 // sends functions to its workers by pickling them. Each public function is therefore
 // a plain builtin of the package that hands its call on to the pybind11 one: pickle
 // finds it by its name, and the call costs one C call more, not a Python frame.
-constexpr std::size_t kPublicFunctions = 8;
+constexpr std::array kPublicFunctions{"words",          "fraction_words",  "digits",
+                                      "integer_digits", "fraction_digits", "amount",
+                                      "read_amount",    "currencies"};
 
 struct Forwarded {
-    std::string name;
     std::string doc;
     PyObject* target = nullptr; // kept for the life of the process
     PyMethodDef method{};
 };
 
-std::array<Forwarded, kPublicFunctions> forwarded;
+std::array<Forwarded, kPublicFunctions.size()> forwarded;
 
 template <std::size_t I>
 PyObject* forward(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* names)
@@ -83,17 +84,16 @@ PyObject* forward(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* 
 // The signature of a METH_FASTCALL | METH_KEYWORDS builtin.
 using FastCall = PyObject* (*)(PyObject*, PyObject* const*, Py_ssize_t, PyObject*);
 
-/// Replaces the module's function `name` by a builtin of the package "dervolis" that
-/// calls it, with the same name and docstring.
-template <std::size_t I> void makePicklable(py::module_& module, const char* name)
+/// Replaces the module's function kPublicFunctions[I] by a builtin of the package
+/// "dervolis" that calls it, with the same name and docstring.
+template <std::size_t I> void makePicklable(py::module_& module)
 {
-    static_assert(I < kPublicFunctions);
+    const char* name = kPublicFunctions[I];
     Forwarded& f = forwarded[I];
     const py::object target = module.attr(name);
-    f.name = name;
     f.doc = py::str(target.attr("__doc__"));
     f.target = target.inc_ref().ptr();
-    f.method = {f.name.c_str(),
+    f.method = {name,
                 reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(FastCall{&forward<I>})),
                 METH_FASTCALL | METH_KEYWORDS, f.doc.c_str()};
     const py::str package("dervolis");
@@ -101,6 +101,11 @@ template <std::size_t I> void makePicklable(py::module_& module, const char* nam
         py::reinterpret_steal<py::object>(PyCFunction_NewEx(&f.method, nullptr, package.ptr()));
     if (!function) throw py::error_already_set();
     module.attr(name) = function;
+}
+
+template <std::size_t... I> void makePicklable(py::module_& module, std::index_sequence<I...>)
+{
+    (makePicklable<I>(module), ...);
 }
 
 } // namespace
@@ -190,12 +195,5 @@ PYBIND11_MODULE(_dervolis, module)
                "The ISO 4217 codes of the currencies that amounts can be written in, \"EUR\" "
                "first.");
 
-    makePicklable<0>(module, "words");
-    makePicklable<1>(module, "fraction_words");
-    makePicklable<2>(module, "digits");
-    makePicklable<3>(module, "integer_digits");
-    makePicklable<4>(module, "fraction_digits");
-    makePicklable<5>(module, "amount");
-    makePicklable<6>(module, "read_amount");
-    makePicklable<7>(module, "currencies");
+    makePicklable(module, std::make_index_sequence<kPublicFunctions.size()>{});
 }

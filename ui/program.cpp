@@ -153,13 +153,16 @@ bool asksForInformation(int argc, const char* const* argv)
     return false;
 }
 
-QString missingDisplay(int argc, const char* const* argv)
+bool displayMissing(int argc, const char* const* argv)
 {
     const QStringList tried = platforms(argc, argv);
     for (const QString& platform : tried)
-        if (!needsDisplay(platform)) return {};
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return {};
+        if (!needsDisplay(platform)) return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString missingDisplayLine()
+{
     return QCoreApplication::translate("Program", "%1: no display to open the window on: "
                                                   "neither DISPLAY nor WAYLAND_DISPLAY is set")
         .arg(QCoreApplication::applicationName());
@@ -199,11 +202,11 @@ int runWindowProgram(int argc, char* argv[], const std::function<void(QWidget&)>
         parser.process(application); // prints the answer and exits
         parser.showHelp();
     }
-    if (!missingDisplay(argc, argv).isEmpty()) {
-        // Said again in the user's language, which needs an application object.
+    if (displayMissing(argc, argv)) {
+        // Said in the user's language, whose catalogue needs an application object.
         QCoreApplication application(argc, argv);
         installTranslations(application);
-        std::fprintf(stderr, "%s\n", qPrintable(missingDisplay(argc, argv)));
+        std::fprintf(stderr, "%s\n", qPrintable(missingDisplayLine()));
         return 1;
     }
 

@@ -41,10 +41,12 @@ int runWindowProgram(int argc, char* argv[], const std::function<void(QWidget&)>
 /// Whether the arguments ask only for help or the version, which need no display.
 bool asksForInformation(int argc, const char* const* argv);
 
-/// One line saying why no window can be opened for these arguments and this
-/// environment (no DISPLAY nor WAYLAND_DISPLAY for an X11 or Wayland platform),
-/// or "" when there is nothing against it.
-QString missingDisplay(int argc, const char* const* argv);
+/// Whether no window can be opened for these arguments and this environment: an X11
+/// or Wayland platform, and neither DISPLAY nor WAYLAND_DISPLAY set.
+bool displayMissing(int argc, const char* const* argv);
+
+/// The one line that says so, in the language of the translations installed.
+QString missingDisplayLine();
 
 /// Until QApplication has been built: Qt's own complaints about the display are
 /// held back, and if Qt gives up on the platform, one line goes to standard error
