@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/convert_cli.h"
 
+#include "text/text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -124,12 +126,6 @@ struct Command {
     std::string (*conflict)(const Options&); ///< what is wrong with its options, or ""
 };
 
-bool isBlank(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
-}
-
 void wordsOfLine(const Options& options, std::string_view line, std::string& result)
 {
     if (options.fraction) {
@@ -166,7 +162,7 @@ void amountOfLine(const Options& options, std::string_view line, std::string& re
         return;
     }
     // As for digits, a line of blanks names nothing and is no failure.
-    if (isBlank(line)) return;
+    if (text::isBlank(line)) return;
     const ReadAmount read = read_amount(line, options.point ? Separator::Point : Separator::Comma);
     result = read.amount + ' ' + read.currency;
 }
@@ -190,14 +186,6 @@ std::string currencyCodes()
     return list;
 }
 
-/// The first line of a stream without a UTF-8 byte-order mark.
-std::string_view dropByteOrderMark(std::string_view line)
-{
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    return line;
-}
-
 std::string amountConflict(const Options& options)
 {
     if (options.read) {
@@ -212,7 +200,7 @@ std::string amountConflict(const Options& options)
     }
     if (options.point) return "--point goes only with --read";
     if (!options.currency.empty() && !isCurrency(options.currency))
-        return "unknown currency " + quoteText(options.currency) + " (the currencies are " +
+        return "unknown currency " + text::quote(options.currency) + " (the currencies are " +
                currencyCodes() + ")";
     return {};
 }
@@ -312,7 +300,7 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
                 const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
                                                [&](const Flag& f) { return f.name == arg; });
                 if (flag == std::end(kFlags)) {
-                    usageError(err, "unknown option " + quoteText(arg));
+                    usageError(err, "unknown option " + text::quote(arg));
                     return std::nullopt;
                 }
                 request.options.*(flag->member) = true;
@@ -322,7 +310,8 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
             const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
                                               [&](const Command& c) { return c.name == arg; });
             if (command == std::end(kCommands)) {
-                usageError(err, "unknown command " + quoteText(arg) + " (" + commandNames() + ")");
+                usageError(err,
+                           "unknown command " + text::quote(arg) + " (" + commandNames() + ")");
                 return std::nullopt;
             }
             request.command = command;
@@ -350,15 +339,6 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
     return request;
 }
 
-/// Appends a byte as the escape \xNN.
-void appendEscaped(std::string& text, unsigned char byte)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    text += "\\x";
-    text += kHex[byte >> 4];
-    text += kHex[byte & 0xF];
-}
-
 /// A message made safe for one line: control bytes escaped, and at most `maxBytes` of it
 /// kept, cut between characters. The library's messages are bounded already and are kept
 /// whole, since what is wrong comes after the quoted text.
@@ -376,7 +356,7 @@ std::string oneLine(std::string_view message,
     for (const char c : kept) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F)
-            appendEscaped(line, b);
+            line += text::escapedByte(b);
         else
             line += c;
     }
@@ -411,7 +391,8 @@ public:
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         result_.clear();
         std::optional<std::string> failure;
-        const bool empty = line.empty() || (request_.command->blankLinesAreEmpty && isBlank(line));
+        const bool empty =
+            line.empty() || (request_.command->blankLinesAreEmpty && text::isBlank(line));
         if (!empty) {
             try {
                 request_.command->convert(request_.options, line, result_);
@@ -586,7 +567,7 @@ int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FI
             converter.fail();
             return converter.status();
         }
-        if (converter.lines() == 0) line = dropByteOrderMark(line);
+        if (converter.lines() == 0) line = text::dropByteOrderMark(line);
         if (!converter.handle(line)) return converter.status();
     }
     converter.flush();
@@ -614,61 +595,7 @@ int writeInfo(std::FILE* out, std::FILE* err, std::string_view text)
     return kAllConverted;
 }
 
-/// The length of the valid UTF-8 sequence at the start of `text` and its code
-/// point, or 0 when the bytes there are not valid UTF-8.
-std::size_t utf8Sequence(std::string_view text, char32_t& codePoint)
-{
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    if (b0 < 0x80) {
-        codePoint = b0;
-        return 1;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2, minimum = 0x80, codePoint = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3, minimum = 0x800, codePoint = b0 & 0x0F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4, minimum = 0x10000, codePoint = b0 & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if ((b & 0xC0) != 0x80) return 0;
-        codePoint = (codePoint << 6) | (b & 0x3F);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < minimum || codePoint > 0x10FFFF || surrogate) return 0;
-    return length;
-}
-
 } // namespace
-
-std::string quoteText(std::string_view text, std::size_t maxBytes)
-{
-    std::string quoted = "\"";
-    std::size_t pos = 0;
-    while (pos < text.size() && pos < maxBytes) {
-        char32_t codePoint = 0;
-        const std::size_t length = utf8Sequence(text.substr(pos), codePoint);
-        // Control characters (C0, DEL and C1) could steer a terminal; invalid
-        // bytes would garble it. Both are shown as escapes.
-        const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
-        if (length == 0 || control) {
-            appendEscaped(quoted, static_cast<unsigned char>(text[pos]));
-            ++pos;
-        } else {
-            if (codePoint == '"' || codePoint == '\\') quoted += '\\';
-            quoted.append(text.substr(pos, length));
-            pos += length;
-        }
-    }
-    quoted += '"';
-    if (pos < text.size()) quoted += "... (" + std::to_string(text.size()) + " bytes)";
-    return quoted;
-}
 
 int runConvert(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
                std::FILE* err)

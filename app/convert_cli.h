@@ -23,9 +23,4 @@ enum ExitStatus : int {
 int runConvert(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
                std::FILE* err);
 
-/// Quotes text for a message on one terminal line: valid UTF-8 text stays
-/// readable, control characters and invalid bytes are written as \xNN, and only
-/// the first `maxBytes` bytes are shown (then "..." and the full length).
-std::string quoteText(std::string_view text, std::size_t maxBytes = 80);
-
 } // namespace dervolis::cli
