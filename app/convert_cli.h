@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// dervolis-convert: the command-line converter on the written-number layer.
+// dervolis-convert: the command-line converter, a door to the public library
+// (<dervolis/dervolis.h>) for scripts and pipes. Its parts: convert_help (the
+// texts), convert_commands (the commands and options, as tables),
+// convert_arguments (the command line read against them), line_reader and
+// line_converter (the standard input and each line's conversion).
 #pragma once
 
 #include <cstdio>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace dervolis::cli {
