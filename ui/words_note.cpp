@@ -2,8 +2,8 @@
 #include "ui/words_note.h"
 
 #include "convert/to_digits.h"
-#include "numbers/message.h"
 #include "numbers/words.h"
+#include "text/text.h"
 #include "ui/exception_report.h"
 #include "ui/memo_control.h"
 #include "ui/number_paste.h"
@@ -77,8 +77,8 @@ QString requoted(const QString& quoted)
 // The reader's message in the window's language: the same facts in a note of its own.
 QString worded(const std::string& words, const std::string& message)
 {
-    const numbers::detail::ShownText whole = numbers::detail::showText(words);
-    const std::string prefix = numbers::detail::quote(whole) + ": ";
+    const text::ShownText whole = text::showText(words);
+    const std::string prefix = text::quote(whole) + ": ";
     const QString fallback = QString::fromStdString(message);
     if (message.compare(0, prefix.size(), prefix) != 0) return fallback;
     const QString reason = QString::fromStdString(message.substr(prefix.size()));
@@ -96,22 +96,14 @@ QString worded(const std::string& words, const std::string& message)
     return fallback;
 }
 
-// Blank as the word conversion sees it: nothing but bytes up to the space.
-bool blank(const std::string& words)
-{
-    for (const char c : words)
-        if (static_cast<unsigned char>(c) > 0x20) return false;
-    return true;
-}
-
 } // namespace
 
 QString wordsRefusalNote(const QString& words, convert::Mode mode)
 {
-    const std::string text = words.toStdString();
-    if (blank(text) || !convert::keistiiskaiciu(text, mode).empty()) return {};
-    const std::string message = readerMessage(text, mode);
-    return message.empty() ? QString() : worded(text, message);
+    const std::string utf8 = words.toStdString();
+    if (text::isBlank(utf8) || !convert::keistiiskaiciu(utf8, mode).empty()) return {};
+    const std::string message = readerMessage(utf8, mode);
+    return message.empty() ? QString() : worded(utf8, message);
 }
 
 WordsNote::WordsNote(MemoControl* area, convert::Mode mode, std::function<bool()> enabled)
