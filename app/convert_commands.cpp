@@ -19,6 +19,8 @@ constexpr Option kOptions[] = {
     {"--cents-digits", kAmount, &Options::centsDigits},
     {"--no-zero-cents", kAmount, &Options::noZeroCents},
     {"--currency", kAmount, nullptr, &Options::currency, "a currency code, such as EUR"},
+    {"--encoding", kWords | kDigits | kAmount, nullptr, &Options::encoding,
+     "a charset, such as windows-1257"},
 };
 
 Separator separatorOf(const Options& options)
@@ -61,8 +63,6 @@ void amountOfLine(const Options& options, std::string_view line, std::string& re
                                .lowercase = options.lowercase});
         return;
     }
-    // As for digits, a line of blanks names nothing and is no failure.
-    if (text::isBlank(line)) return;
     const ReadAmount read = read_amount(line, separatorOf(options));
     result = read.amount + ' ' + read.currency;
 }
@@ -106,9 +106,9 @@ std::string amountConflict(const Options& options)
 }
 
 constexpr Command kCommands[] = {
-    {"words", kWords, true, false, wordsOfLine, wordsConflict},
-    {"digits", kDigits, false, true, digitsOfLine, nullptr},
-    {"amount", kAmount, true, false, amountOfLine, amountConflict},
+    {"words", kWords, true, wordsOfLine, wordsConflict},
+    {"digits", kDigits, false, digitsOfLine, nullptr},
+    {"amount", kAmount, true, amountOfLine, amountConflict},
 };
 
 } // namespace

@@ -21,6 +21,7 @@ struct Options {
     bool centsDigits = false;
     bool noZeroCents = false;
     std::string_view currency; ///< the value of --currency; empty when not given
+    std::string_view encoding; ///< the value of --encoding; empty for UTF-8
 };
 
 /// The commands, as bits of a set: the commands that take an option.
@@ -47,8 +48,7 @@ using LineConversion = void (*)(const Options&, std::string_view line, std::stri
 struct Command {
     std::string_view name;
     CommandSet id;
-    bool signedOperands;     ///< "-5" is an operand, not an option
-    bool blankLinesAreEmpty; ///< a line of blanks gives an empty line, not a failure
+    bool signedOperands; ///< "-5" is an operand, not an option
     LineConversion convert;
     std::string (*conflict)(const Options&); ///< what is wrong with its options, or ""
 };
