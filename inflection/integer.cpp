@@ -405,11 +405,9 @@ using namespace detail;
 std::string missingForm(std::string_view digits, const Form& form)
 {
     if (std::string problem = formProblem(form); !problem.empty()) return problem;
-    if (form.kind == Kind::Ordinal && digits == "0") return "0 has no ordinal";
+    if (form.kind == Kind::Ordinal && digits == "0") return "zero has no ordinal";
     if (form.kind == Kind::Collective && (digits.size() != 1 || digits[0] == '0'))
-        return std::string(digits.size() <= 24 ? digits : std::string_view("a number of ")) +
-               (digits.size() <= 24 ? "" : std::to_string(digits.size()) + " digits") +
-               " has no collective numeral (only 1 to 9 have one)";
+        return "only 1 to 9 have a collective numeral";
     return {};
 }
 
@@ -439,6 +437,14 @@ std::string integerWords(std::string_view digits, const Form& form, bool capital
     std::string words;
     overwrite(words, integerRoom(digits.size(), form),
               [&](char* at) { return writeInteger(at, digits, form, capital); });
+    return words;
+}
+
+std::string fractionWords(std::string_view digits, Case grammaticalCase, bool capital)
+{
+    std::string words;
+    overwrite(words, fractionRoom(digits.size()),
+              [&](char* at) { return writeFraction(at, digits, grammaticalCase, capital); });
     return words;
 }
 
@@ -478,6 +484,45 @@ char* writeFraction(char* out, std::string_view digits, Case grammaticalCase, bo
     if (places % 3 == 0) return put(out, o.noun[k]);
     out = put(out, combiningTexts().later[places % 3 == 1 ? 10 : 100]);
     return put(out, o.nounBare[k]);
+}
+
+std::string decimalWords(std::string_view integer, std::string_view fraction, Case grammaticalCase,
+                         bool capital)
+{
+    const Form cardinal{grammaticalCase, Gender::Masculine, Kind::Cardinal, false, false};
+    const std::size_t n = integer.size();
+    const unsigned lastTwo = digit(integer[n - 1]) + (n >= 2 ? 10 * digit(integer[n - 2]) : 0);
+    const Agreement agreement = agreementAfter(lastTwo);
+    const std::string_view whole =
+        wholeWord(agreement != Agreement::Singular,
+                  agreement == Agreement::GenitivePlural ? Case::Genitive : grammaticalCase);
+    std::string words;
+    overwrite(words, integerRoom(n, cardinal) + whole.size() + 2 + fractionRoom(fraction.size()),
+              [&](char* at) {
+                  char* out = writeInteger(at, integer, cardinal, capital);
+                  *out++ = ' ';
+                  out = std::copy(whole.begin(), whole.end(), out);
+                  *out++ = ' ';
+                  return writeFraction(out, fraction, grammaticalCase, false);
+              });
+    return words;
+}
+
+std::string commonFractionWords(std::string_view numerator, std::string_view denominator,
+                                Case grammaticalCase, bool capital)
+{
+    const Form cardinal{grammaticalCase, Gender::Feminine, Kind::Cardinal, false, false};
+    const Form ordinal = denominatorForm(numerator, grammaticalCase);
+    std::string words;
+    overwrite(words,
+              integerRoom(numerator.size(), cardinal) + 1 +
+                  integerRoom(denominator.size(), ordinal),
+              [&](char* at) {
+                  char* out = writeInteger(at, numerator, cardinal, capital);
+                  *out++ = ' ';
+                  return writeInteger(out, denominator, ordinal, false);
+              });
+    return words;
 }
 
 void lowercaseInitial(char* text)

@@ -28,8 +28,9 @@
 
 namespace dervolis::inflection {
 
-/// Why `digits` have no words in `form`, or "" when they have: "0 has no ordinal",
-/// "12 has no collective numeral (only 1 to 9 have one)". Checks the form too (formProblem).
+/// Why `digits` have no words in `form`, or "" when they have: "zero has no ordinal", "only
+/// 1 to 9 have a collective numeral"; checks the form too (formProblem). A message that
+/// shows the number puts it before this one.
 std::string missingForm(std::string_view digits, const Form& form);
 
 /// The most bytes writeInteger writes for an integer of `digitCount` digits in `form`, with
@@ -51,10 +52,26 @@ std::size_t fractionRoom(std::size_t places);
 /// denominator agreeing with it, "penkioms šimtosioms", "dviem dešimttūkstantosioms".
 char* writeFraction(char* out, std::string_view digits, Case grammaticalCase, bool capital);
 
+/// The words of fraction digits (as for writeFraction) in a string of their own.
+std::string fractionWords(std::string_view digits, Case grammaticalCase, bool capital = true);
+
 /// The form of an ordinal denominator after the numerator `digits` in a case: feminine
 /// definite, singular in the case after 1 (not 11), plural in the case after 2..9 (not
 /// 12..19), genitive plural after 0 and 10..19.
 Form denominatorForm(std::string_view digits, Case grammaticalCase);
+
+/// The words of a decimal number with a fraction in a case: the integer part as a
+/// masculine cardinal, sveikas agreeing with it, the fraction as writeFraction writes it:
+/// "Dvylikai sveikų penkioms šimtosioms". `integer` as for writeInteger, `fraction` as for
+/// writeFraction.
+std::string decimalWords(std::string_view integer, std::string_view fraction, Case grammaticalCase,
+                         bool capital = true);
+
+/// The words of a common fraction in a case: the numerator a feminine cardinal, the
+/// denominator (not zero) a feminine definite ordinal agreeing with it: "Dviem
+/// trečiosioms", "Dešimt trečiųjų". Both as for writeInteger.
+std::string commonFractionWords(std::string_view numerator, std::string_view denominator,
+                                Case grammaticalCase, bool capital = true);
 
 /// The first letter of `text` in lower case, in place: an ASCII capital or a two-byte
 /// Lithuanian one (Š, Č, Ž, Ą, Ę, Ė, Į, Ų, Ū).

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Du milijonai tūkstantame"},
         FormRow{"JoinedAfterHigherGroups", "1100000", ordinal(Nom),
                 "Vienas milijonas šimtatūkstantasis"},
-        FormRow{"ZeroHasNone", "0", ordinal(Nom), "missing: 0 has no ordinal"}),
+        FormRow{"ZeroHasNone", "0", ordinal(Nom), "missing: zero has no ordinal"}),
     nameOfRow<FormRow>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormRow{"CollectiveOne", "1", collective(Nom), "Vienetas"},
         FormRow{"CollectiveSix", "6", collective(Loc), "Šešete"},
         FormRow{"CollectiveOfTwelveMissing", "12", collective(Nom),
-                "missing: 12 has no collective numeral (only 1 to 9 have one)"},
+                "missing: only 1 to 9 have a collective numeral"},
         FormRow{"CollectiveOfZeroMissing", "0", collective(Nom),
-                "missing: 0 has no collective numeral (only 1 to 9 have one)"},
+                "missing: only 1 to 9 have a collective numeral"},
         FormRow{"DefiniteCardinalMissing", "5", Form{Nom, M, Kind::Cardinal, true, false},
                 "missing: only an ordinal is definite"},
         FormRow{"PluralCollectiveMissing", "5", Form{Nom, M, Kind::Collective, false, true},
