@@ -3,6 +3,7 @@
 
 #include "convert/piece.h"
 #include "lexicon/lexicon.h"
+#include "text/text.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +27,7 @@ int readNumber(std::string_view text)
     int value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9')
-            throw ConversionError(quoteForMessage(text) + " is not a number",
+            throw ConversionError(text::quote(text) + " is not a number",
                                   ConversionError::notANumber(text));
         value = value * 10 + (c - '0');
     }

@@ -8,6 +8,7 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
 #include "numbers/message.h"
+#include "text/text.h"
 
 #include <algorithm>
 #include <array>
@@ -84,40 +85,19 @@ std::string tooManyDigits(std::size_t digits, std::size_t most, const char* part
            std::to_string(most) + " can be put into words";
 }
 
-bool allDigits(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+using text::allDigits;
 
 // ---- Reading words ---------------------------------------------------------
 
-bool isBlankByte(char c)
-{
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-/// A word of a word text as the word conversion takes it: separated by spaces,
-/// without the control bytes at its right end; [begin, end) in the text.
-struct WordSpan {
-    std::size_t begin;
-    std::size_t end;
-};
+// A word of a word text is what the word conversion takes as one: it ends at a space,
+// without the blanks at its right end.
+using text::WordSpan;
+using text::wordText;
 
 /// Calls `f` with each word of `text`, left to right.
 template <typename F> void forEachWord(std::string_view text, F f)
 {
-    std::size_t at = 0;
-    while (at < text.size() && isBlankByte(text[at]))
-        ++at;
-    while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::size_t last = end;
-        while (last > at && isBlankByte(text[last - 1]))
-            --last;
-        if (last > at) f(WordSpan{at, last});
-        at = end + 1;
-    }
+    text::forEachWord(text, text::WordEnd::Space, f);
 }
 
 std::vector<WordSpan> splitWords(std::string_view text)
@@ -125,11 +105,6 @@ std::vector<WordSpan> splitWords(std::string_view text)
     std::vector<WordSpan> words;
     forEachWord(text, [&](WordSpan w) { words.push_back(w); });
     return words;
-}
-
-std::string_view wordText(std::string_view text, WordSpan w)
-{
-    return text.substr(w.begin, w.end - w.begin);
 }
 
 std::string keyOf(std::string_view text, WordSpan w)
@@ -378,10 +353,10 @@ std::string powerOfTen(std::size_t places)
 /// that the word conversion reads (desimt tukstantoji); nothing when it is not one.
 std::optional<std::string> splitJoinedDenominator(std::string_view part)
 {
-    const std::size_t end = part.find_last_not_of(" \t\r\n");
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::size_t begin = part.find_last_of(" \t\r\n", end) + 1; // npos + 1 is 0
-    const std::string key = lexicon::comparisonKey(part.substr(begin, end + 1 - begin));
+    std::optional<WordSpan> last;
+    forEachWord(part, [&](WordSpan w) { last = w; });
+    if (!last) return std::nullopt;
+    const std::string key = keyOf(part, *last);
     for (const auto& [joined, apart] :
          {std::pair<std::string_view, std::string_view>{"desimt", "desimt "},
           {"simta", "simtas "}}) {
@@ -389,7 +364,7 @@ std::optional<std::string> splitJoinedDenominator(std::string_view part)
         const std::string_view ordinal = std::string_view(key).substr(joined.size());
         const auto entry = lexicon::findOrdinal(ordinal);
         if (!entry || entry->table == lexicon::Table::T10) continue;
-        return std::string(part.substr(0, begin)) + std::string(apart) + std::string(ordinal);
+        return std::string(part.substr(0, last->begin)) + std::string(apart) + std::string(ordinal);
     }
     return std::nullopt;
 }
@@ -552,11 +527,11 @@ std::string commonFractionWords(std::string_view written, WordOptions options)
     const std::size_t slash = written.find('/');
     if (slash == std::string_view::npos || written.find('/', slash + 1) != std::string_view::npos)
         throw NumberError(quote(written) + ": a common fraction is two numbers with one '/'");
-    const auto side = [&](std::string_view text, const char* name, const char* where) {
-        if (text.find_first_not_of(" \t\r") == std::string_view::npos)
+    const auto side = [&](std::string_view piece, const char* name, const char* where) {
+        if (text::isBlank(piece))
             throw NumberError(quote(written) + ": no " + name + ' ' + where + " '/'");
         try {
-            return readWrittenNumber(text);
+            return readWrittenNumber(piece);
         } catch (const NumberError& e) {
             throw NumberError(quote(written) + ": the " + name + ' ' + e.what());
         }
