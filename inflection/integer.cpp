@@ -364,6 +364,13 @@ char* writeOrdinal(char* out, const Groups& g, const Form& form)
     return put(out, o.noun[k]);
 }
 
+/// The pieces of a cardinal or plural-only numeral's last two digits.
+std::size_t variantOf(const Form& form)
+{
+    return (form.kind == Kind::PluralOnly ? kPluralOnly : kMasculine) +
+           static_cast<std::size_t>(form.gender);
+}
+
 /// Writes the words with a capital initial.
 char* writeAny(char* out, std::string_view digits, const Form& form)
 {
@@ -377,9 +384,7 @@ char* writeAny(char* out, std::string_view digits, const Form& form)
     case Kind::PluralOnly:
         break;
     }
-    const std::size_t variant = (form.kind == Kind::PluralOnly ? kPluralOnly : kMasculine) +
-                                static_cast<std::size_t>(form.gender);
-    return writeGroups(out, g, g.count, caseTexts(form.grammaticalCase), variant);
+    return writeGroups(out, g, g.count, caseTexts(form.grammaticalCase), variantOf(form));
 }
 
 // Gives `words` a buffer of `room` bytes more, lets `write` fill it and keeps as many
@@ -435,9 +440,34 @@ std::string integerWords(std::string_view digits, const Form& form, bool capital
         return std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     }
     std::string words;
-    overwrite(words, integerRoom(digits.size(), form),
-              [&](char* at) { return writeInteger(at, digits, form, capital); });
+    if (form.kind == Kind::Ordinal) {
+        overwrite(words, integerRoom(digits.size(), form),
+                  [&](char* at) { return writeInteger(at, digits, form, capital); });
+        return words;
+    }
+    // A cardinal or plural-only numeral: its tables are looked up once.
+    const CaseTexts& t = caseTexts(form.grammaticalCase);
+    const Groups g(digits);
+    overwrite(words, g.count * t.groupRoom + kSlack, [&](char* at) {
+        char* end = writeGroups(at, g, g.count, t, variantOf(form));
+        if (!capital) lowercaseInitial(at);
+        return end;
+    });
     return words;
+}
+
+bool hasForm(std::string_view digits, const Form& form)
+{
+    switch (form.kind) {
+    case Kind::Ordinal:
+        return digits != "0";
+    case Kind::Collective:
+        return digits.size() == 1 && digits[0] != '0' && !form.definite && !form.plural;
+    case Kind::Cardinal:
+    case Kind::PluralOnly:
+        break;
+    }
+    return !form.definite && !form.plural;
 }
 
 std::string fractionWords(std::string_view digits, Case grammaticalCase, bool capital)

@@ -33,6 +33,9 @@ namespace dervolis::inflection {
 /// shows the number puts it before this one.
 std::string missingForm(std::string_view digits, const Form& form);
 
+/// Whether `digits` have words in `form`: missingForm() is "" (quicker).
+bool hasForm(std::string_view digits, const Form& form);
+
 /// The most bytes writeInteger writes for an integer of `digitCount` digits in `form`, with
 /// the room it may write past its end.
 std::size_t integerRoom(std::size_t digitCount, const Form& form);

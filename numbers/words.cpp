@@ -451,8 +451,8 @@ std::string integerWords(std::string_view digits, WordOptions options)
                           tooManyDigits(value.size(), kMaxIntegerDigits, "number"));
     const Form form = options.form();
     if (!isNominativeCardinal(form)) {
-        if (const std::string missing = inflection::missingForm(value, form); !missing.empty())
-            throw NumberError(quote(digits) + ": " + missing);
+        if (!inflection::hasForm(value, form))
+            throw NumberError(quote(digits) + ": " + inflection::missingForm(value, form));
         return inflection::integerWords(value, form, !options.lowercase);
     }
     std::string words = convert::keistiiteksta(value, Mode::Integer);

@@ -232,6 +232,19 @@ TEST(LongestNumbers, OrdinalOfTheLargestScale)
                          nominative + " devinta"));
 }
 
+// The quick check agrees with the message, for every kind, flag and kind of number.
+TEST(MissingForms, QuickCheckAgreesWithTheMessage)
+{
+    for (const std::string digits : {"0", "1", "9", "10", "12", "100", "2026"})
+        for (const Kind kind : {Kind::Cardinal, Kind::Ordinal, Kind::PluralOnly, Kind::Collective})
+            for (const bool definite : {false, true})
+                for (const bool plural : {false, true}) {
+                    const Form form{Nom, M, kind, definite, plural};
+                    EXPECT_EQ(hasForm(digits, form), missingForm(digits, form).empty())
+                        << digits << ' ' << describe(form);
+                }
+}
+
 // ---- Fractions ---------------------------------------------------------------
 
 struct FractionRow {
