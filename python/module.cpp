@@ -309,6 +309,24 @@ template <std::size_t... I> void makePicklable(py::module_& module, std::index_s
     (makePicklable<I>(module), ...);
 }
 
+/// The form that the keyword arguments name; case, gender and kind are names as the
+/// converter takes them ("genitive", "K", "feminine", "plural-only"), None for the default.
+dervolis::Form formOf(const std::optional<Text>& grammaticalCase,
+                      const std::optional<Text>& gender = std::nullopt,
+                      const std::optional<Text>& kind = std::nullopt, bool definite = false,
+                      bool plural = false)
+{
+    dervolis::Form form;
+    if (grammaticalCase) form.grammatical_case = dervolis::parse_case(grammaticalCase->bytes);
+    if (gender) form.gender = dervolis::parse_gender(gender->bytes);
+    if (kind) form.kind = dervolis::parse_kind(kind->bytes);
+    form.definite = definite;
+    form.plural = plural;
+    return form;
+}
+
+using OptionalText = std::optional<Text>;
+
 } // namespace
 
 PYBIND11_MODULE(_dervolis, module)
@@ -332,32 +350,53 @@ PYBIND11_MODULE(_dervolis, module)
     using Flag = std::optional<bool>;
     module.def(
         "words",
-        [](Number written, Flag feminine, Flag lowercase) {
-            return released(written.text, [&] {
-                return dervolis::words(written.text.bytes,
-                                       {option(feminine, false), option(lowercase, false)});
-            });
+        [](Number written, Flag feminine, Flag lowercase, OptionalText grammaticalCase,
+           OptionalText gender, OptionalText kind, Flag definite, Flag plural) {
+            const dervolis::Options options{option(feminine, false), option(lowercase, false)};
+            if (!grammaticalCase && !gender && !kind && !option(definite, false) &&
+                !option(plural, false))
+                return released(written.text,
+                                [&] { return dervolis::words(written.text.bytes, options); });
+            const dervolis::Form form = formOf(grammaticalCase, gender, kind,
+                                               option(definite, false), option(plural, false));
+            return released(written.text,
+                            [&] { return dervolis::words(written.text.bytes, form, options); });
         },
         "written"_a, py::kw_only(), "feminine"_a = false, "lowercase"_a = false,
+        "case"_a = py::none(), "gender"_a = py::none(), "kind"_a = py::none(), "definite"_a = false,
+        "plural"_a = false,
         "The words of a written number: words(\"12,05\") gives \"Dvylika sveikų penkios "
         "šimtosios\".\n\n"
         "written is a str (or UTF-8 bytes), an int or a decimal.Decimal, taken exactly; a float "
         "is refused with TypeError, since its digits are not the number meant (12.05 is "
         "12.0500000000000007105...). Blanks around a str, a sign (+, -, U+2212), thousands "
-        "groups separated by spaces and a decimal comma or point are allowed. feminine gives the "
-        "feminine cardinals (viena, dvi...) for counting feminine nouns; lowercase leaves out "
-        "the capital initial; None for either is its default. Raises NumberError for text that "
-        "is not a written number.");
+        "groups separated by spaces and a decimal comma or point are allowed, or a common "
+        "fraction (\"2/3\"). feminine gives the feminine cardinals (viena, dvi...) for counting "
+        "feminine nouns; lowercase leaves out the capital initial. None for any keyword is its "
+        "default.\n\n"
+        "The form: case is nominative, genitive, dative, accusative, instrumental, locative or "
+        "vocative, or its Lithuanian name (kilmininkas) or short form (K); gender is masculine "
+        "or feminine; kind is cardinal, ordinal, plural-only or collective; definite and plural "
+        "ask for an ordinal's definite or plural form: words(\"2026\", case=\"genitive\") gives "
+        "\"Dviejų tūkstančių dvidešimt šešių\", words(\"2000\", kind=\"ordinal\", "
+        "definite=True) \"Dutūkstantasis\". Raises NumberError for text that is not a written "
+        "number, for a name that is no case, gender or kind, and for a form the number does not "
+        "have (the collective of 12, an ordinal fraction, definite without ordinal).");
     module.def(
         "fraction_words",
-        [](Text digits, Flag lowercase) {
-            return released(digits, [&] {
-                return dervolis::fraction_words(digits.bytes, {option(lowercase, false)});
-            });
+        [](Text digits, Flag lowercase, OptionalText grammaticalCase) {
+            const dervolis::FractionOptions options{option(lowercase, false)};
+            if (!grammaticalCase)
+                return released(digits,
+                                [&] { return dervolis::fraction_words(digits.bytes, options); });
+            const dervolis::Form form = formOf(grammaticalCase);
+            return released(digits,
+                            [&] { return dervolis::fraction_words(digits.bytes, form, options); });
         },
-        "digits"_a, py::kw_only(), "lowercase"_a = false,
+        "digits"_a, py::kw_only(), "lowercase"_a = false, "case"_a = py::none(),
         "The words of the digits after the decimal separator: fraction_words(\"05\") gives "
-        "\"Penkios šimtosios\"; \"\" when they are all zeros. Raises NumberError.");
+        "\"Penkios šimtosios\"; \"\" when they are all zeros. case as for words(). Raises "
+        "NumberError.");
     module.def(
         "digits",
         [](Text text, Flag point) {
@@ -392,24 +431,30 @@ PYBIND11_MODULE(_dervolis, module)
         "fraction_digits(\"trys tūkstantosios\") gives \"003\". Raises NumberError.");
     module.def(
         "amount",
-        [](Number written, std::optional<Text> currency, Flag cents_digits, Flag omit_zero_cents,
-           Flag lowercase) {
+        [](Number written, OptionalText currency, Flag cents_digits, Flag omit_zero_cents,
+           Flag lowercase, OptionalText grammaticalCase) {
             const dervolis::AmountOptions options{
                 currency ? currency->bytes : std::string_view("EUR"), option(cents_digits, false),
                 option(omit_zero_cents, false), option(lowercase, false)};
             // A refusal of a currency that is not known is about the currency's text.
-            return released(knownCurrency(options.currency) ? written.text : *currency,
-                            [&] { return dervolis::amount(written.text.bytes, options); });
+            const Text& refused = knownCurrency(options.currency) ? written.text : *currency;
+            if (!grammaticalCase)
+                return released(refused,
+                                [&] { return dervolis::amount(written.text.bytes, options); });
+            const dervolis::Form form = formOf(grammaticalCase);
+            return released(refused,
+                            [&] { return dervolis::amount(written.text.bytes, form, options); });
         },
         "written"_a, py::kw_only(), "currency"_a = "EUR", "cents_digits"_a = false,
-        "omit_zero_cents"_a = false, "lowercase"_a = false,
+        "omit_zero_cents"_a = false, "lowercase"_a = false, "case"_a = py::none(),
         "The words of an amount of money: amount(\"1234,56\") gives \"Vienas tūkstantis du "
         "šimtai trisdešimt keturi eurai penkiasdešimt šeši centai\".\n\n"
         "The amount is a written number (a str, an int or a decimal.Decimal, as for words()) "
         "with at most two digits after the separator (\"12,5\" is 12,50). currency is an ISO "
         "4217 code (see currencies()); cents_digits writes the cents as \"56 ct\"; "
         "omit_zero_cents leaves out \"nulis centų\"; lowercase leaves out the capital initial; "
-        "None for any of them is its default. Raises NumberError.");
+        "case as for words() puts the numbers and the nouns in that case. None for any keyword "
+        "is its default. Raises NumberError.");
     module.def(
         "read_amount",
         [](Text text, Flag point) {

@@ -18,10 +18,17 @@ def words(
     *,
     feminine: bool | None = False,
     lowercase: bool | None = False,
+    case: str | None = None,
+    gender: str | None = None,
+    kind: str | None = None,
+    definite: bool | None = False,
+    plural: bool | None = False,
 ) -> str:
-    """The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios"."""
+    """The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios"; words("2026", case="genitive") gives "Dviejų tūkstančių dvidešimt šešių"."""
 
-def fraction_words(digits: str | bytes, *, lowercase: bool | None = False) -> str:
+def fraction_words(
+    digits: str | bytes, *, lowercase: bool | None = False, case: str | None = None
+) -> str:
     """The words of the digits after the decimal separator: fraction_words("05") gives "Penkios šimtosios"."""
 
 def digits(text: str | bytes, *, point: bool | None = False) -> str:
@@ -40,6 +47,7 @@ def amount(
     cents_digits: bool | None = False,
     omit_zero_cents: bool | None = False,
     lowercase: bool | None = False,
+    case: str | None = None,
 ) -> str:
     """The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas"."""
 
