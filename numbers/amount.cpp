@@ -25,7 +25,8 @@ bool isBlank(char c)
 
 bool allDigits(std::string_view text)
 {
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    // Iterator algorithms here, not std::ranges: the WebAssembly build's libc++ has none.
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 /// The key a noun's word is matched by: the lexicon's comparison key, with the marks of
@@ -38,7 +39,7 @@ std::string nounKey(std::string_view word)
     std::string folded;
     folded.reserve(key.size());
     for (std::size_t i = 0; i < key.size();) {
-        const auto fold = std::ranges::find_if(kFolds, [&](const auto& f) {
+        const auto fold = std::find_if(kFolds.begin(), kFolds.end(), [&](const auto& f) {
             return std::string_view(key).substr(i, f.first.size()) == f.first;
         });
         if (fold != kFolds.end()) {
@@ -134,7 +135,7 @@ struct NounMatch {
 
     bool names(const Currency* currency) const
     {
-        return std::ranges::find(currencies, currency) != currencies.end();
+        return std::find(currencies.begin(), currencies.end(), currency) != currencies.end();
     }
 };
 
