@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// The JavaScript API over the WebAssembly core, as the Python module has it:
+// the same functions and options, with camelCase names. build.mjs puts this text
+// after the core's loader (which defines createDervolisCore) twice: into the ES
+// module dist/dervolis.js, and into the page's classic script, which works from
+// file:// where a module cannot be loaded.
+
+// The core starts synchronously (its module is compiled on the spot), so every
+// function can be called as soon as this has run.
+const core = {};
+createDervolisCore(core);
+
+/** Text that is not a number (or not words of one); the message says what is wrong and where. */
+class NumberError extends Error {
+    constructor(message) {
+        super(message);
+        this.name = "NumberError";
+    }
+}
+
+// The core returns a refusal as its message after this character (see bindings.cpp).
+const REFUSED = 1;
+
+function result(text) {
+    if (text.charCodeAt(0) === REFUSED) throw new NumberError(text.slice(1));
+    return text;
+}
+
+function describe(value) {
+    if (value === null || value === undefined) return String(value);
+    if (Array.isArray(value)) return "an array";
+    return typeof value === "object" ? "an object" : `a ${typeof value}`;
+}
+
+// A lone surrogate has no UTF-8, so the core could not be given the text as it is.
+const LONE_SURROGATE = /\p{Cs}/u;
+
+function text(value, name) {
+    if (typeof value !== "string")
+        throw new TypeError(`${name} must be a string, not ${describe(value)}`);
+    const lone = LONE_SURROGATE.exec(value);
+    if (lone)
+        throw new TypeError(
+            `${name} holds a lone surrogate U+${lone[0].charCodeAt(0).toString(16).toUpperCase()} ` +
+                `at index ${lone.index}, which is no character`);
+    return value;
+}
+
+// A written number: a string as people write it, or a bigint. A number is refused:
+// beyond 2^53 it is not the number that was written, and 0.1 is not one tenth.
+function written(value, name) {
+    if (typeof value === "bigint") return value.toString();
+    if (typeof value === "number")
+        throw new TypeError(
+            `${name} must be a string or a bigint, not a number: a JavaScript number is ` +
+                `inexact (beyond 2^53, and most decimal fractions), so its words could name ` +
+                `another number; pass the digits as a string ("12,05") or a bigint (12n)`);
+    if (typeof value !== "string")
+        throw new TypeError(`${name} must be a string or a bigint, not ${describe(value)}`);
+    return text(value, name);
+}
+
+// The options object of a function: only the names it knows, each of its type.
+function options(given, defaults, functionName) {
+    if (given === undefined) return defaults;
+    if (given === null || typeof given !== "object" || Array.isArray(given))
+        throw new TypeError(`the options of ${functionName}() must be an object, not ${describe(given)}`);
+    const chosen = { ...defaults };
+    for (const [name, value] of Object.entries(given)) {
+        if (!Object.hasOwn(defaults, name))
+            throw new TypeError(
+                `${functionName}() has no option "${name}" (its options: ${Object.keys(defaults).join(", ")})`);
+        if (value === undefined) continue;
+        if (typeof value !== typeof defaults[name])
+            throw new TypeError(
+                `the option ${name} of ${functionName}() must be a ${typeof defaults[name]}, not ${describe(value)}`);
+        chosen[name] = value;
+    }
+    return chosen;
+}
+
+/** The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios". */
+function words(writtenNumber, wordsOptions) {
+    const o = options(wordsOptions, { feminine: false, lowercase: false }, "words");
+    return result(core.words(written(writtenNumber, "the number"), o.feminine, o.lowercase));
+}
+
+/** The words of the digits after the decimal separator: fractionWords("05") gives "Penkios šimtosios". */
+function fractionWords(digitsAfter, fractionOptions) {
+    const o = options(fractionOptions, { lowercase: false }, "fractionWords");
+    if (typeof digitsAfter === "bigint" || typeof digitsAfter === "number")
+        throw new TypeError(
+            `the digits must be a string, not ${describe(digitsAfter)}: the zeros at the ` +
+                `start of a fraction count ("05" is five hundredths)`);
+    return result(core.fractionWords(text(digitsAfter, "the digits"), o.lowercase));
+}
+
+/** The digits of a number in words: digits("du šimtai trys") gives "203". */
+function digits(numberWords, digitsOptions) {
+    const o = options(digitsOptions, { point: false }, "digits");
+    return result(core.digits(text(numberWords, "the words"), o.point));
+}
+
+/** The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020". */
+function integerDigits(numberWords) {
+    return result(core.integerDigits(text(numberWords, "the words")));
+}
+
+/** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". */
+function fractionDigits(numberWords) {
+    return result(core.fractionDigits(text(numberWords, "the words")));
+}
+
+/** The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas". */
+function amount(writtenAmount, amountOptions) {
+    const o = options(amountOptions,
+        { currency: "EUR", centsDigits: false, omitZeroCents: false, lowercase: false }, "amount");
+    return result(core.amount(written(writtenAmount, "the amount"), text(o.currency, "the currency"),
+        o.centsDigits, o.omitZeroCents, o.lowercase));
+}
+
+/** The amount and currency that words name: readAmount("penki eurai") gives { amount: "5,00", currency: "EUR" }. */
+function readAmount(amountWords, readOptions) {
+    const o = options(readOptions, { point: false }, "readAmount");
+    const read = result(core.readAmount(text(amountWords, "the words"), o.point));
+    const space = read.indexOf(" ");
+    return { amount: read.slice(0, space), currency: read.slice(space + 1) };
+}
+
+/** The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first. */
+function currencies() {
+    return core.currencies().split(" ");
+}
+
+/** The version of the core, e.g. "0.1.0". */
+const version = core.version();
+
+const dervolis = {
+    NumberError, words, fractionWords, digits, integerDigits, fractionDigits, amount, readAmount,
+    currencies, version,
+};

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The page in headless Chromium, as a user types into it: digits to words and
+// back, the comma that moves on to the fraction, forms, the copy of the whole
+// number, refusals, the accessible names, a phone's width. Screenshots of both
+// widths go to web/dist/screenshots/. Skipped when Chromium is not installed.
+import assert from "node:assert/strict";
+import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { sameText } from "./support.js";
+import { KEY, missingBrowser, startBrowser } from "./webdriver.js";
+
+const page = new URL("../dist/index.html", import.meta.url);
+const screenshots = fileURLToPath(new URL("../dist/screenshots/", import.meta.url));
+const skip = missingBrowser() || (!existsSync(page) && "web/dist/index.html is not built (scripts/web)");
+
+describe("the page in Chromium", { skip }, () => {
+    let browser;
+    before(async () => {
+        browser = await startBrowser({ language: "lt" });
+        await browser.open(pathToFileURL(fileURLToPath(page)).href);
+        // The copy button's clipboard, kept where the test can read it.
+        await browser.run("window.copied = []; navigator.clipboard.writeText = async (t) => { window.copied.push(t); };");
+    });
+    after(() => browser?.close());
+
+    const retype = (css, text) => browser.type(css, `${KEY.control}a${KEY.release}${text}`);
+
+    test("12,05 typed into the integer digits: the comma moves on to the fraction", async () => {
+        await browser.type("#integer-digits", "12,05");
+        sameText(await browser.value("#integer-digits"), "12");
+        sameText(await browser.value("#fraction-digits"), "05");
+        sameText(await browser.value("#integer-words"), "Dvylika");
+        sameText(await browser.value("#fraction-words"), "Penkios šimtosios");
+        sameText(await browser.text("#whole-words"), "Dvylika sveikų penkios šimtosios");
+    });
+
+    test("the copy button copies the whole number in words", async () => {
+        await browser.click("#copy");
+        assert.deepEqual(await browser.run("return window.copied"), ["Dvylika sveikų penkios šimtosios"]);
+        sameText(await browser.text("#copy-note"), "Nukopijuota");
+        mkdirSync(screenshots, { recursive: true });
+        writeFileSync(`${screenshots}page.png`, await browser.screenshot());
+    });
+
+    test("words typed into the word areas give their digits", async () => {
+        await retype("#integer-words", "du šimtai trys");
+        sameText(await browser.value("#integer-digits"), "203");
+        await retype("#fraction-words", "TRYS TUKSTANTOSIOS");
+        sameText(await browser.value("#fraction-digits"), "003");
+        sameText(await browser.text("#whole-words"), "Du šimtai trys sveiki trys tūkstantosios");
+        await retype("#integer-words", "dvylika");
+        sameText(await browser.value("#integer-digits"), "12");
+    });
+
+    test("words that name no number are refused at their field, the digits kept", async () => {
+        await retype("#integer-words", "dvylika obuolių");
+        sameText(await browser.value("#integer-digits"), "12");
+        sameText(await browser.text("#integer-words-note"), '"dvylika obuolių": "obuolių" is not a number word');
+    });
+
+    test("a letter typed into a digit field is refused with a note", async () => {
+        await retype("#integer-digits", "12");
+        await browser.type("#integer-digits", "a");
+        sameText(await browser.value("#integer-digits"), "12");
+        sameText(await browser.text("#integer-digits-note"), "Čia rašomi tik skaitmenys");
+    });
+
+    test("the feminine gender and the amount mode with a currency", async () => {
+        await retype("#integer-digits", "21");
+        await retype("#fraction-digits", "01");
+        await browser.run("const g = document.querySelector('#gender'); g.value = 'feminine'; g.dispatchEvent(new Event('change'));");
+        sameText(await browser.value("#integer-words"), "Dvidešimt viena");
+        await browser.run("const m = document.querySelector('#mode'); m.value = 'amount'; m.dispatchEvent(new Event('change'));" +
+            "const c = document.querySelector('#currency'); c.value = 'USD'; c.dispatchEvent(new Event('change'));");
+        sameText(await browser.text("#whole-words"), "Dvidešimt vienas JAV doleris vienas centas");
+        sameText(await browser.text("#whole-label"), "Suma žodžiais");
+    });
+
+    test("each field has the accessible name of the window's field, in Lithuanian", async () => {
+        sameText(await browser.label("#integer-digits"), "Sveikoji dalis skaitmenimis");
+        sameText(await browser.label("#integer-words"), "Sveikoji dalis žodžiais");
+        sameText(await browser.label("#fraction-digits"), "Trupmeninė dalis skaitmenimis");
+        sameText(await browser.label("#fraction-words"), "Trupmeninė dalis žodžiais");
+        assert.equal(await browser.run("return document.documentElement.lang"), "lt");
+    });
+
+    test("at a phone's width the columns stack and nothing is wider than the screen", async () => {
+        await browser.resize(390, 844);
+        const overflow = await browser.run("return document.documentElement.scrollWidth - window.innerWidth");
+        assert.ok(overflow <= 0, `${overflow} px wider than the window`);
+        const [integer, fraction] = await browser.run(
+            "return ['#integer-digits', '#fraction-digits'].map(s => document.querySelector(s).getBoundingClientRect().top)");
+        assert.ok(fraction > integer, "the fraction column is below the integer column");
+        writeFileSync(`${screenshots}page-phone.png`, await browser.screenshot());
+    });
+});
+
+describe("the page in English", { skip }, () => {
+    test("under an English browser the page and its accessible names are English", async () => {
+        const browser = await startBrowser({ language: "en-GB" });
+        try {
+            await browser.open(pathToFileURL(fileURLToPath(page)).href);
+            sameText(await browser.label("#integer-digits"), "Integer part in digits");
+            sameText(await browser.text("#whole-label"), "The whole number in words");
+            await browser.type("#fraction-digits", "5");
+            sameText(await browser.value("#fraction-words"), "Penkios dešimtosios");
+        } finally {
+            await browser.close();
+        }
+    });
+});
