@@ -3,6 +3,7 @@
 
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
+#include "text/text.h"
 
 #include <algorithm>
 #include <array>
@@ -18,11 +19,7 @@ namespace detail {
 using lexicon::Entry;
 using lexicon::loadLittle;
 using lexicon::Table;
-
-bool isBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= 0x20;
-}
+using text::isBlankByte;
 
 constexpr std::uint64_t kEachByte = 0x0101010101010101u;
 
@@ -60,7 +57,7 @@ public:
     /// call only while wordsRemain().
     [[gnu::always_inline]] const lexicon::Meaning* next()
     {
-        while (isBlank(text_[end_ - 1]))
+        while (isBlankByte(text_[end_ - 1]))
             --end_; // stops at begin_, which is not blank
         const std::size_t end = end_;
         // Bytes [end - 8(i + 1), end - 8i) are chunk i, read from the text or, near
@@ -393,7 +390,7 @@ private:
 
 std::string keistiiskaiciu(std::string_view words, Mode mode)
 {
-    const auto begin = std::find_if_not(words.begin(), words.end(), detail::isBlank);
+    const auto begin = std::find_if_not(words.begin(), words.end(), text::isBlankByte);
     if (begin == words.end()) return {};
     return detail::Parser(words, static_cast<std::size_t>(begin - words.begin()), mode).run();
 }

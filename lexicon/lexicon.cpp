@@ -2,7 +2,7 @@
 #include "lexicon/lexicon.h"
 
 #include "lexicon/spelling.h"
-#include "lexicon/unicode.h"
+#include "text/unicode.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,6 +10,7 @@
 #include <mutex>
 
 namespace dervolis::lexicon {
+namespace unicode = text::unicode;
 namespace detail {
 
 // The tables as stored, before completion: T[4..61] hold only the prefix of

@@ -4,6 +4,7 @@
 #include "convert/mode.h"
 #include "lexicon/lexicon.h"
 #include "numbers/message.h"
+#include "text/text.h"
 
 #include <algorithm>
 #include <array>
@@ -18,16 +19,7 @@ namespace detail {
 constexpr std::size_t kMaxUnitDigits = convert::kMaxIntegerDigits;
 constexpr std::size_t kCentDigits = 2;
 
-bool isBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-bool allDigits(std::string_view text)
-{
-    // Iterator algorithms here, not std::ranges: the WebAssembly build's libc++ has none.
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+using text::allDigits;
 
 /// The key a noun's word is matched by: the lexicon's comparison key, with the marks of
 /// ą, ę, ė, į and ž also dropped, since currency nouns use letters that number words do not.
@@ -58,22 +50,15 @@ struct Word {
     std::string key;
 };
 
+/// The words of an amount: any blank ends a word, so that tabs and line breaks
+/// separate words as spaces do.
 std::vector<Word> splitWords(std::string_view text)
 {
     std::vector<Word> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (isBlank(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && !isBlank(text[end]))
-            ++end;
-        const std::string_view word = text.substr(i, end - i);
+    text::forEachWord(text, text::WordEnd::Blank, [&](text::WordSpan span) {
+        const std::string_view word = text::wordText(text, span);
         words.push_back({word, nounKey(word)});
-        i = end;
-    }
+    });
     return words;
 }
 

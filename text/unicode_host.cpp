@@ -3,7 +3,7 @@
 // (a browser or Node.js): its lower-casing, which is Unicode's full mapping of the
 // root locale as ICU's is, and its regular expressions' character properties.
 // The letters of the number words are mapped here without asking the host.
-#include "lexicon/unicode.h"
+#include "text/unicode.h"
 
 #include <cstdlib>
 #include <emscripten.h>
@@ -44,7 +44,7 @@ EM_JS(int, hostIsInvisible, (int c), {
 
 } // namespace
 
-namespace dervolis::lexicon::unicode {
+namespace dervolis::text::unicode {
 
 std::int32_t toLower(std::int32_t c)
 {
@@ -108,4 +108,4 @@ bool isInvisible(std::int32_t c)
     return hostIsInvisible(c) != 0;
 }
 
-} // namespace dervolis::lexicon::unicode
+} // namespace dervolis::text::unicode

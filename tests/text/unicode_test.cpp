@@ -2,7 +2,7 @@
 // The UTF-8 decoder and encoder of the build without ICU against ICU's, which the
 // desktop build uses: every sequence of up to three bytes, and four-byte sequences
 // around each boundary, decode to the same code point and the same length.
-#include "lexicon/unicode.h"
+#include "text/unicode.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 
 namespace {
 
-using dervolis::lexicon::unicode::decodeUtf8;
-using dervolis::lexicon::unicode::encodeUtf8;
+using dervolis::text::unicode::decodeUtf8;
+using dervolis::text::unicode::encodeUtf8;
 
 ::testing::AssertionResult decodesAsIcu(const std::array<unsigned char, 4>& bytes,
                                         std::size_t available)

@@ -18,7 +18,7 @@
 #include <unicode/utf8.h>
 #endif
 
-namespace dervolis::lexicon::unicode {
+namespace dervolis::text::unicode {
 
 /// The most bytes that one code point takes in UTF-8.
 inline constexpr std::size_t kMaxUtf8 = 4;
@@ -129,4 +129,4 @@ std::optional<std::string> fullLowercase(std::string_view text);
 /// surrogates and unassigned code points.
 bool isInvisible(std::int32_t c);
 
-} // namespace dervolis::lexicon::unicode
+} // namespace dervolis::text::unicode

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The Unicode facts of the desktop build, from ICU.
-#include "lexicon/unicode.h"
+#include "text/unicode.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 
-namespace dervolis::lexicon::unicode {
+namespace dervolis::text::unicode {
 
 std::optional<std::string> fullLowercase(std::string_view text)
 {
@@ -41,4 +41,4 @@ bool isInvisible(std::int32_t c)
     }
 }
 
-} // namespace dervolis::lexicon::unicode
+} // namespace dervolis::text::unicode
