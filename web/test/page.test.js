@@ -94,19 +94,15 @@ describe("the page in Chromium", { skip }, () => {
         assert.ok(fraction > integer, "the fraction column is below the integer column");
         writeFileSync(`${screenshots}page-phone.png`, await browser.screenshot());
     });
-});
 
-describe("the page in English", { skip }, () => {
     test("under an English browser the page and its accessible names are English", async () => {
-        const browser = await startBrowser({ language: "en-GB" });
-        try {
-            await browser.open(pathToFileURL(fileURLToPath(page)).href);
-            sameText(await browser.label("#integer-digits"), "Integer part in digits");
-            sameText(await browser.text("#whole-label"), "The whole number in words");
-            await browser.type("#fraction-digits", "5");
-            sameText(await browser.value("#fraction-words"), "Penkios dešimtosios");
-        } finally {
-            await browser.close();
-        }
+        const userAgent = await browser.run("return navigator.userAgent");
+        await browser.cdp("Network.setUserAgentOverride", { userAgent, acceptLanguage: "en-GB,en" });
+        await browser.open(pathToFileURL(fileURLToPath(page)).href);
+        assert.equal(await browser.run("return document.documentElement.lang"), "en");
+        sameText(await browser.label("#integer-digits"), "Integer part in digits");
+        sameText(await browser.text("#whole-label"), "The whole number in words");
+        await browser.type("#fraction-digits", "5");
+        sameText(await browser.value("#fraction-words"), "Penkios dešimtosios");
     });
 });

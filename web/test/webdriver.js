@@ -62,6 +62,8 @@ export async function startBrowser({ language = "lt", width = 1000, height = 800
         value: (css) => browser.run("return document.querySelector(arguments[0]).value", css),
         text: (css) => browser.run("return document.querySelector(arguments[0]).textContent", css),
         label: async (css) => request("GET", `${s}/element/${await browser.find(css)}/computedlabel`),
+        /** A DevTools protocol command, through chromedriver. */
+        cdp: (cmd, params = {}) => request("POST", `${s}/goog/cdp/execute`, { cmd, params }),
         resize: (w, h) => request("POST", `${s}/window/rect`, { width: w, height: h }),
         screenshot: async () => Buffer.from(await request("GET", `${s}/screenshot`), "base64"),
         async close() {
