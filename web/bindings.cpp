@@ -1,29 +1,41 @@
 // SPDX-License-Identifier: MIT
-// The core as a WebAssembly module for JavaScript (embind). Each function takes
-// UTF-8 text and plain options and returns its result as text. A refusal is
-// returned, not thrown, so that no exception has to cross into JavaScript: the
-// text then starts with kRefused and the message follows. src/api.js makes the
-// JavaScript API of the package and the page from these functions.
+// The core as a WebAssembly module for JavaScript, through plain C functions so
+// that a call costs little more than the conversion. src/api.js writes the text
+// arguments as UTF-8 one after another into the buffer that dervolis_input()
+// gives, calls a conversion with their sizes and its options, and reads the
+// result from dervolis_result(): the conversion's text, or the refusal's
+// message when the call returned 1. No exception crosses into JavaScript.
 #include "dervolis/dervolis.h"
 
-#include <emscripten/bind.h>
+#include <cstddef>
+#include <emscripten/emscripten.h>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 
-/// The first character of a returned text that is a refusal's message.
-constexpr char kRefused = '\x01';
+std::string input;
+std::string result;
 
-template <class Function> std::string guarded(Function convert)
+/// Runs `convert` and keeps its text, or the refusal's message; 1 for a refusal.
+template <class Function> int kept(Function convert)
 {
     try {
-        return convert();
+        result = convert();
+        return 0;
     } catch (const dervolis::NumberError& error) {
-        return kRefused + std::string(error.what());
+        result = error.what();
     } catch (const std::bad_alloc&) {
-        return kRefused + std::string("out of memory");
+        result = "out of memory";
     }
+    return 1;
+}
+
+/// The argument of `size` bytes at `offset` of the input buffer.
+std::string_view argument(std::size_t offset, std::size_t size)
+{
+    return std::string_view(input).substr(offset, size);
 }
 
 dervolis::Separator separator(bool point)
@@ -31,73 +43,87 @@ dervolis::Separator separator(bool point)
     return point ? dervolis::Separator::Point : dervolis::Separator::Comma;
 }
 
-std::string words(const std::string& written, bool feminine, bool lowercase)
+} // namespace
+
+extern "C" {
+
+/// A buffer of at least `capacity` bytes for the arguments; valid until the next call.
+EMSCRIPTEN_KEEPALIVE char* dervolis_input(std::size_t capacity)
 {
-    return guarded([&] { return dervolis::words(written, {feminine, lowercase}); });
+    if (input.size() < capacity) input.resize(capacity);
+    return input.data();
 }
 
-std::string fractionWords(const std::string& digits, bool lowercase)
+/// The last call's result, and its size in bytes.
+EMSCRIPTEN_KEEPALIVE const char* dervolis_result()
 {
-    return guarded([&] { return dervolis::fraction_words(digits, {lowercase}); });
+    return result.data();
 }
 
-std::string digits(const std::string& text, bool point)
+EMSCRIPTEN_KEEPALIVE std::size_t dervolis_result_size()
 {
-    return guarded([&] { return dervolis::digits(text, separator(point)); });
+    return result.size();
 }
 
-std::string integerDigits(const std::string& text)
+EMSCRIPTEN_KEEPALIVE int dervolis_words(std::size_t size, bool feminine, bool lowercase)
 {
-    return guarded([&] { return dervolis::integer_digits(text); });
+    return kept([&] { return dervolis::words(argument(0, size), {feminine, lowercase}); });
 }
 
-std::string fractionDigits(const std::string& text)
+EMSCRIPTEN_KEEPALIVE int dervolis_fraction_words(std::size_t size, bool lowercase)
 {
-    return guarded([&] { return dervolis::fraction_digits(text); });
+    return kept([&] { return dervolis::fraction_words(argument(0, size), {lowercase}); });
 }
 
-std::string amount(const std::string& written, const std::string& currency, bool centsDigits,
-                   bool omitZeroCents, bool lowercase)
+EMSCRIPTEN_KEEPALIVE int dervolis_digits(std::size_t size, bool point)
 {
-    return guarded([&] {
-        return dervolis::amount(written, {currency, centsDigits, omitZeroCents, lowercase});
+    return kept([&] { return dervolis::digits(argument(0, size), separator(point)); });
+}
+
+EMSCRIPTEN_KEEPALIVE int dervolis_integer_digits(std::size_t size)
+{
+    return kept([&] { return dervolis::integer_digits(argument(0, size)); });
+}
+
+EMSCRIPTEN_KEEPALIVE int dervolis_fraction_digits(std::size_t size)
+{
+    return kept([&] { return dervolis::fraction_digits(argument(0, size)); });
+}
+
+/// The written amount, then the currency's code.
+EMSCRIPTEN_KEEPALIVE int dervolis_amount(std::size_t size, std::size_t currencySize,
+                                         bool centsDigits, bool omitZeroCents, bool lowercase)
+{
+    return kept([&] {
+        return dervolis::amount(argument(0, size), {argument(size, currencySize), centsDigits,
+                                                    omitZeroCents, lowercase});
     });
 }
 
 /// The amount and the currency's code, separated by a space.
-std::string readAmount(const std::string& text, bool point)
+EMSCRIPTEN_KEEPALIVE int dervolis_read_amount(std::size_t size, bool point)
 {
-    return guarded([&] {
-        const dervolis::ReadAmount read = dervolis::read_amount(text, separator(point));
+    return kept([&] {
+        const dervolis::ReadAmount read =
+            dervolis::read_amount(argument(0, size), separator(point));
         return read.amount + ' ' + read.currency;
     });
 }
 
 /// The codes separated by spaces.
-std::string currencies()
+EMSCRIPTEN_KEEPALIVE int dervolis_currencies()
 {
-    std::string codes;
-    for (const std::string& code : dervolis::currencies())
-        codes += (codes.empty() ? "" : " ") + code;
-    return codes;
+    return kept([] {
+        std::string codes;
+        for (const std::string& code : dervolis::currencies())
+            codes += (codes.empty() ? "" : " ") + code;
+        return codes;
+    });
 }
 
-std::string version()
+EMSCRIPTEN_KEEPALIVE int dervolis_version()
 {
-    return dervolis::version();
+    return kept([] { return std::string(dervolis::version()); });
 }
 
-} // namespace
-
-EMSCRIPTEN_BINDINGS(dervolis)
-{
-    emscripten::function("words", &words);
-    emscripten::function("fractionWords", &fractionWords);
-    emscripten::function("digits", &digits);
-    emscripten::function("integerDigits", &integerDigits);
-    emscripten::function("fractionDigits", &fractionDigits);
-    emscripten::function("amount", &amount);
-    emscripten::function("readAmount", &readAmount);
-    emscripten::function("currencies", &currencies);
-    emscripten::function("version", &version);
-}
+} // extern "C"

@@ -18,11 +18,32 @@ class NumberError extends Error {
     }
 }
 
-// The core returns a refusal as its message after this character (see bindings.cpp).
-const REFUSED = 1;
+// Arguments go to the core as UTF-8 in its input buffer, one after another, and
+// the result comes back from its result buffer (see bindings.cpp).
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
 
-function result(text) {
-    if (text.charCodeAt(0) === REFUSED) throw new NumberError(text.slice(1));
+/** Writes the texts into the core's input buffer; their sizes in bytes. */
+function put(...texts) {
+    let capacity = 0;
+    for (const t of texts) capacity += 3 * t.length; // UTF-8 takes at most 3 bytes per UTF-16 unit
+    const at = core._dervolis_input(capacity); // may grow the memory, and so renew HEAPU8
+    const memory = core.HEAPU8;
+    const sizes = [];
+    let offset = at;
+    for (const t of texts) {
+        const { written } = encoder.encodeInto(t, memory.subarray(offset, at + capacity));
+        sizes.push(written);
+        offset += written;
+    }
+    return sizes;
+}
+
+/** The result of a call that returned `status`: its text, or a NumberError with the refusal. */
+function result(status) {
+    const at = core._dervolis_result();
+    const text = decoder.decode(core.HEAPU8.subarray(at, at + core._dervolis_result_size()));
+    if (status !== 0) throw new NumberError(text);
     return text;
 }
 
@@ -82,7 +103,8 @@ function options(given, defaults, functionName) {
 /** The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios". */
 function words(writtenNumber, wordsOptions) {
     const o = options(wordsOptions, { feminine: false, lowercase: false }, "words");
-    return result(core.words(written(writtenNumber, "the number"), o.feminine, o.lowercase));
+    const [size] = put(written(writtenNumber, "the number"));
+    return result(core._dervolis_words(size, o.feminine, o.lowercase));
 }
 
 /** The words of the digits after the decimal separator: fractionWords("05") gives "Penkios šimtosios". */
@@ -92,48 +114,53 @@ function fractionWords(digitsAfter, fractionOptions) {
         throw new TypeError(
             `the digits must be a string, not ${describe(digitsAfter)}: the zeros at the ` +
                 `start of a fraction count ("05" is five hundredths)`);
-    return result(core.fractionWords(text(digitsAfter, "the digits"), o.lowercase));
+    const [size] = put(text(digitsAfter, "the digits"));
+    return result(core._dervolis_fraction_words(size, o.lowercase));
 }
 
 /** The digits of a number in words: digits("du šimtai trys") gives "203". */
 function digits(numberWords, digitsOptions) {
     const o = options(digitsOptions, { point: false }, "digits");
-    return result(core.digits(text(numberWords, "the words"), o.point));
+    const [size] = put(text(numberWords, "the words"));
+    return result(core._dervolis_digits(size, o.point));
 }
 
 /** The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020". */
 function integerDigits(numberWords) {
-    return result(core.integerDigits(text(numberWords, "the words")));
+    const [size] = put(text(numberWords, "the words"));
+    return result(core._dervolis_integer_digits(size));
 }
 
 /** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". */
 function fractionDigits(numberWords) {
-    return result(core.fractionDigits(text(numberWords, "the words")));
+    const [size] = put(text(numberWords, "the words"));
+    return result(core._dervolis_fraction_digits(size));
 }
 
 /** The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas". */
 function amount(writtenAmount, amountOptions) {
     const o = options(amountOptions,
         { currency: "EUR", centsDigits: false, omitZeroCents: false, lowercase: false }, "amount");
-    return result(core.amount(written(writtenAmount, "the amount"), text(o.currency, "the currency"),
-        o.centsDigits, o.omitZeroCents, o.lowercase));
+    const [size, currencySize] = put(written(writtenAmount, "the amount"), text(o.currency, "the currency"));
+    return result(core._dervolis_amount(size, currencySize, o.centsDigits, o.omitZeroCents, o.lowercase));
 }
 
 /** The amount and currency that words name: readAmount("penki eurai") gives { amount: "5,00", currency: "EUR" }. */
 function readAmount(amountWords, readOptions) {
     const o = options(readOptions, { point: false }, "readAmount");
-    const read = result(core.readAmount(text(amountWords, "the words"), o.point));
+    const [size] = put(text(amountWords, "the words"));
+    const read = result(core._dervolis_read_amount(size, o.point));
     const space = read.indexOf(" ");
     return { amount: read.slice(0, space), currency: read.slice(space + 1) };
 }
 
 /** The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first. */
 function currencies() {
-    return core.currencies().split(" ");
+    return result(core._dervolis_currencies()).split(" ");
 }
 
 /** The version of the core, e.g. "0.1.0". */
-const version = core.version();
+const version = result(core._dervolis_version());
 
 const dervolis = {
     NumberError, words, fractionWords, digits, integerDigits, fractionDigits, amount, readAmount,

@@ -129,8 +129,9 @@ function note(field, message) {
     $(`${field.id}-note`).textContent = message || "";
 }
 
-// The time from the last keystroke in a field to its conversion written, for the benchmark.
-const timing = { keystrokeToWords: NaN };
+// The time from the last key pressed in a digit field to its words written, and to
+// the start of the frame that shows them, in milliseconds, for the benchmark.
+const timing = { keyDown: NaN, keystrokeToWords: NaN, keystrokeToFrame: NaN };
 window.DervolisPage = { timing };
 
 function writeWords(column) {
@@ -275,9 +276,16 @@ function guardDigits(column, event) {
 
 for (const column of Object.values(columns)) {
     column.digits.addEventListener("beforeinput", (event) => guardDigits(column, event));
-    column.digits.addEventListener("input", (event) => {
+    column.digits.addEventListener("keydown", (event) => {
+        timing.keyDown = event.timeStamp;
+    });
+    column.digits.addEventListener("input", () => {
         changed(column);
-        timing.keystrokeToWords = performance.now() - event.timeStamp;
+        const keyDown = timing.keyDown;
+        timing.keystrokeToWords = performance.now() - keyDown;
+        requestAnimationFrame(() => {
+            timing.keystrokeToFrame = performance.now() - keyDown;
+        });
     });
     column.words.addEventListener("input", () => {
         writeDigits(column);
