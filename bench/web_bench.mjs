@@ -16,28 +16,49 @@ const numbers = readFileSync(here("same_inputs.txt"), "utf8").split("\n")
     .filter((line) => line !== "" && !line.startsWith("#"));
 const sets = { short: numbers.filter((n) => n.length <= 30), long: numbers.filter((n) => n.length > 30) };
 
-/** Numbers per second of `convert` over `inputs`: the fastest of 5 runs of at least 0.3 s. */
-function perSecond(inputs, convert) {
-    let best = 0;
-    for (let run = 0; run < 5; ++run) {
-        let done = 0;
-        const start = performance.now();
-        let elapsed = 0;
-        do {
-            for (const input of inputs) convert(input);
-            done += inputs.length;
-            elapsed = performance.now() - start;
-        } while (elapsed < 300);
-        best = Math.max(best, (done / elapsed) * 1000);
-    }
+/** CPU milliseconds of this process so far (Google Benchmark's rates are per CPU second too). */
+function cpuMs() {
+    const { user, system } = process.cpuUsage();
+    return (user + system) / 1000;
+}
+
+/** Numbers per CPU second of one run of `convert` over `inputs` for at least 0.3 s. */
+function run(inputs, convert) {
+    let done = 0;
+    const start = cpuMs();
+    let elapsed = 0;
+    do {
+        for (const input of inputs) convert(input);
+        done += inputs.length;
+        elapsed = cpuMs() - start;
+    } while (elapsed < 300);
+    return (done / elapsed) * 1000;
+}
+
+/** The fastest of 5 runs of each side, their runs taking turns so that the load touches all alike. */
+function perSecond(sides) {
+    const best = sides.map(() => 0);
+    for (let round = 0; round < 5; ++round)
+        sides.forEach(([inputs, convert], i) => (best[i] = Math.max(best[i], run(inputs, convert))));
     return best;
+}
+
+// n2words takes its numbers as bigint, parsed beforehand; it writes only up to 30 digits.
+let toCardinal = null;
+try {
+    ({ toCardinal } = await import("n2words/lt-LT"));
+} catch (error) {
+    console.log(`n2words is not measured: ${error.message} (scripts/web-bench installs it into bench/)`);
 }
 
 const rows = [];
 for (const [name, inputs] of Object.entries(sets)) {
     const words = inputs.map((n) => dervolis.words(n));
-    rows.push({ what: `words, ${name}`, node: perSecond(inputs, (n) => dervolis.words(n)), cpp: `same_inputs_words/${name}` });
-    rows.push({ what: `digits, ${name}`, node: perSecond(words, (w) => dervolis.digits(w)), cpp: `same_inputs_digits/${name}` });
+    const peer = toCardinal && name === "short" ? [[inputs.map((n) => BigInt(n)), (n) => toCardinal(n)]] : [];
+    const [node, n2words] = perSecond([[inputs, (n) => dervolis.words(n)], ...peer]);
+    rows.push({ what: `words, ${name}`, node, n2words, cpp: `same_inputs_words/${name}` });
+    const [nodeDigits] = perSecond([[words, (w) => dervolis.digits(w)]]);
+    rows.push({ what: `digits, ${name}`, node: nodeDigits, cpp: `same_inputs_digits/${name}` });
 }
 
 // The C++ figures: items_per_second of the fastest repetition, or of the only run.
@@ -50,33 +71,26 @@ if (process.argv[2]) {
     }
 }
 
-let peer = null;
-try {
-    const { toCardinal } = await import("n2words/lt-LT");
-    const bigints = sets.short.map((n) => BigInt(n));
-    peer = { perSecond: perSecond(bigints, (n) => toCardinal(n)), sample: toCardinal(21n) };
-    peer.limits = [30, 31, 186].map((length) => {
-        try {
-            toCardinal(10n ** BigInt(length - 1));
-            return `${length} digits: words`;
-        } catch (error) {
-            return `${length} digits: throws ${error.constructor.name}`;
-        }
-    });
-} catch (error) {
-    console.log(`n2words is not measured: ${error.message} (scripts/web-bench installs it into bench/)`);
-}
+const limits = toCardinal ? [30, 31, 186].map((length) => {
+    try {
+        toCardinal(10n ** BigInt(length - 1));
+        return `${length} digits: words`;
+    } catch (error) {
+        return `${length} digits: throws ${error.constructor.name}`;
+    }
+}) : [];
 
 const format = (value) => (value ? `${(value / 1000).toFixed(0)}k/s` : "-");
-console.log("\nNumbers per second over bench/same_inputs.txt (short: 32 of each length 1..30 digits; long: 32 of 186)");
+console.log("\nNumbers per CPU second over bench/same_inputs.txt (short: 32 of each length 1..30 digits;" +
+    " long: 32 of 186 digits); the fastest of 5 runs");
 console.log("| conversion | Dervolis in Node.js | Dervolis in C++ | Node / C++ | n2words in Node.js |");
 console.log("|---|---|---|---|---|");
 for (const row of rows) {
     const c = cpp[row.cpp];
-    const n2 = row.what === "words, short" && peer ? format(peer.perSecond) : "-";
+    const n2 = format(row.n2words);
     console.log(`| ${row.what} | ${format(row.node)} | ${format(c)} | ${c ? (row.node / c).toFixed(2) : "-"} | ${n2} |`);
 }
-if (peer) console.log(`\nn2words: ${peer.limits.join("; ")}`);
+if (limits.length) console.log(`\nn2words: ${limits.join("; ")}`);
 
 // The page: a key pressed at the end of 185 digits, and Backspace after it.
 const skip = missingBrowser();
