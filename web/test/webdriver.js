@@ -19,7 +19,7 @@ export function missingBrowser() {
 const FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 
-export const KEY = { control: "\uE009", release: "\uE000" };
+export const KEY = { control: "\uE009", release: "\uE000", backspace: "\uE003" };
 
 /** A browser session: starts chromedriver and Chromium with a new empty profile. */
 export async function startBrowser({ language = "lt", width = 1000, height = 800 } = {}) {
