@@ -2,9 +2,11 @@
 // dervolis-convert's commands and their options, as two tables: each option
 // names the commands that take it, each command how it converts a line and
 // which of its options cannot go together. Adding an option is a row of
-// kOptions, a member of Options, and its use in the commands' conversions.
+// kOptions, a member of Options, its use in the commands' conversions (and
+// conflicts), and its line in the help text (convert_help.cpp).
 #pragma once
 
+#include <dervolis/dervolis.h>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,7 +22,17 @@ struct Options {
     bool read = false;
     bool centsDigits = false;
     bool noZeroCents = false;
-    std::string_view currency; ///< the value of --currency; empty when not given
+    std::string_view currency;        ///< the value of --currency; empty when not given
+    std::string_view grammaticalCase; ///< the value of --case; empty when not given
+    bool ordinal = false;
+    bool definite = false;
+    bool plural = false;
+    bool pluralOnly = false;
+    bool collective = false;
+    /// The form the options above ask for, completed by the command's check.
+    Form form;
+    /// Whether any option of the form was given (else the default form is written).
+    bool formGiven = false;
 };
 
 /// The commands, as bits of a set: the commands that take an option.
@@ -50,7 +62,8 @@ struct Command {
     bool signedOperands;     ///< "-5" is an operand, not an option
     bool blankLinesAreEmpty; ///< a line of blanks gives an empty line, not a failure
     LineConversion convert;
-    std::string (*conflict)(const Options&); ///< what is wrong with its options, or ""
+    /// What is wrong with its options, or ""; completes `form` from the options given.
+    std::string (*conflict)(Options&);
 };
 
 /// The command named `name`, or nullptr.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 #include <string>
@@ -108,6 +109,24 @@ template <std::size_t... I> void makePicklable(py::module_& module, std::index_s
     (makePicklable<I>(module), ...);
 }
 
+/// The form that the keyword arguments name; case, gender and kind are names as the
+/// converter takes them ("genitive", "K", "feminine", "plural-only"), None for the default.
+dervolis::Form formOf(const std::optional<Text>& grammaticalCase,
+                      const std::optional<Text>& gender = std::nullopt,
+                      const std::optional<Text>& kind = std::nullopt, bool definite = false,
+                      bool plural = false)
+{
+    dervolis::Form form;
+    if (grammaticalCase) form.grammatical_case = dervolis::parse_case(grammaticalCase->bytes);
+    if (gender) form.gender = dervolis::parse_gender(gender->bytes);
+    if (kind) form.kind = dervolis::parse_kind(kind->bytes);
+    form.definite = definite;
+    form.plural = plural;
+    return form;
+}
+
+using OptionalText = std::optional<Text>;
+
 } // namespace
 
 PYBIND11_MODULE(_dervolis, module)
@@ -124,24 +143,41 @@ PYBIND11_MODULE(_dervolis, module)
 
     module.def(
         "words",
-        [](Text written, bool feminine, bool lowercase) {
-            return dervolis::words(written.bytes, {feminine, lowercase});
+        [](Text written, bool feminine, bool lowercase, OptionalText grammaticalCase,
+           OptionalText gender, OptionalText kind, bool definite, bool plural) {
+            const dervolis::Options options{feminine, lowercase};
+            if (!grammaticalCase && !gender && !kind && !definite && !plural)
+                return dervolis::words(written.bytes, options);
+            return dervolis::words(
+                written.bytes, formOf(grammaticalCase, gender, kind, definite, plural), options);
         },
         "written"_a, py::kw_only(), "feminine"_a = false, "lowercase"_a = false,
+        "case"_a = py::none(), "gender"_a = py::none(), "kind"_a = py::none(), "definite"_a = false,
+        "plural"_a = false,
         "The words of a written number: words(\"12,05\") gives \"Dvylika sveikų penkios "
         "šimtosios\".\n\n"
         "Blanks around it, a sign (+, -, U+2212), thousands groups separated by spaces and a "
-        "decimal comma or point are allowed. feminine gives the feminine cardinals (viena, "
-        "dvi...) for counting feminine nouns; lowercase leaves out the capital initial. Raises "
-        "NumberError for text that is not a written number.");
+        "decimal comma or point are allowed, or a common fraction (\"2/3\"). feminine gives the "
+        "feminine cardinals (viena, dvi...) for counting feminine nouns; lowercase leaves out the "
+        "capital initial.\n\n"
+        "The form: case is nominative, genitive, dative, accusative, instrumental, locative or "
+        "vocative, or its Lithuanian name (kilmininkas) or short form (K); gender is masculine "
+        "or feminine; kind is cardinal, ordinal, plural-only or collective; definite and plural "
+        "ask for an ordinal's definite or plural form: words(\"2026\", case=\"genitive\") gives "
+        "\"Dviejų tūkstančių dvidešimt šešių\", words(\"2000\", kind=\"ordinal\", "
+        "definite=True) \"Dutūkstantasis\". Raises NumberError for text that is not a written "
+        "number, for a name that is no case, gender or kind, and for a form the number does not "
+        "have (the collective of 12, an ordinal fraction, definite without ordinal).");
     module.def(
         "fraction_words",
-        [](Text digits, bool lowercase) {
-            return dervolis::fraction_words(digits.bytes, {lowercase});
+        [](Text digits, bool lowercase, OptionalText grammaticalCase) {
+            if (!grammaticalCase) return dervolis::fraction_words(digits.bytes, {lowercase});
+            return dervolis::fraction_words(digits.bytes, formOf(grammaticalCase), {lowercase});
         },
-        "digits"_a, py::kw_only(), "lowercase"_a = false,
+        "digits"_a, py::kw_only(), "lowercase"_a = false, "case"_a = py::none(),
         "The words of the digits after the decimal separator: fraction_words(\"05\") gives "
-        "\"Penkios šimtosios\"; \"\" when they are all zeros. Raises NumberError.");
+        "\"Penkios šimtosios\"; \"\" when they are all zeros. case as for words(). Raises "
+        "NumberError.");
     module.def(
         "digits",
         [](Text text, bool point) {
@@ -166,18 +202,22 @@ PYBIND11_MODULE(_dervolis, module)
         "fraction_digits(\"trys tūkstantosios\") gives \"003\". Raises NumberError.");
     module.def(
         "amount",
-        [](Text written, Text currency, bool cents_digits, bool omit_zero_cents, bool lowercase) {
-            return dervolis::amount(written.bytes,
-                                    {currency.bytes, cents_digits, omit_zero_cents, lowercase});
+        [](Text written, Text currency, bool cents_digits, bool omit_zero_cents, bool lowercase,
+           OptionalText grammaticalCase) {
+            const dervolis::AmountOptions options{currency.bytes, cents_digits, omit_zero_cents,
+                                                  lowercase};
+            if (!grammaticalCase) return dervolis::amount(written.bytes, options);
+            return dervolis::amount(written.bytes, formOf(grammaticalCase), options);
         },
         "written"_a, py::kw_only(), "currency"_a = "EUR", "cents_digits"_a = false,
-        "omit_zero_cents"_a = false, "lowercase"_a = false,
+        "omit_zero_cents"_a = false, "lowercase"_a = false, "case"_a = py::none(),
         "The words of an amount of money: amount(\"1234,56\") gives \"Vienas tūkstantis du "
         "šimtai trisdešimt keturi eurai penkiasdešimt šeši centai\".\n\n"
         "The amount is a written number with at most two digits after the separator (\"12,5\" "
         "is 12,50). currency is an ISO 4217 code (see currencies()); cents_digits writes the "
         "cents as \"56 ct\"; omit_zero_cents leaves out \"nulis centų\"; lowercase leaves out the "
-        "capital initial. Raises NumberError.");
+        "capital initial; case as for words() puts the numbers and the nouns in that case. "
+        "Raises NumberError.");
     module.def(
         "read_amount",
         [](Text text, bool point) {

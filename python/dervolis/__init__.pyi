@@ -6,10 +6,20 @@ __version__: str
 class NumberError(ValueError):
     """Text that is not a number (or not words of one); the message says what is wrong and where."""
 
-def words(written: str, *, feminine: bool = False, lowercase: bool = False) -> str:
-    """The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios"."""
+def words(
+    written: str,
+    *,
+    feminine: bool = False,
+    lowercase: bool = False,
+    case: str | None = None,
+    gender: str | None = None,
+    kind: str | None = None,
+    definite: bool = False,
+    plural: bool = False,
+) -> str:
+    """The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios"; words("2026", case="genitive") gives "Dviejų tūkstančių dvidešimt šešių"."""
 
-def fraction_words(digits: str, *, lowercase: bool = False) -> str:
+def fraction_words(digits: str, *, lowercase: bool = False, case: str | None = None) -> str:
     """The words of the digits after the decimal separator: fraction_words("05") gives "Penkios šimtosios"."""
 
 def digits(text: str, *, point: bool = False) -> str:
@@ -28,6 +38,7 @@ def amount(
     cents_digits: bool = False,
     omit_zero_cents: bool = False,
     lowercase: bool = False,
+    case: str | None = None,
 ) -> str:
     """The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas"."""
 

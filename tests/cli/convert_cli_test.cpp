@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"words_longest_fraction",
              {"words", "--fraction", std::string(184, '0') + "1"},
              "",
-             "Viena šimtas seksagintilijonoji\n",
+             "Viena šimtaseksagintilijonoji\n",
              0,
              {}},
         Case{"words_operands_not_options_after_double_dash",
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"fraction_mode",
              {"words", "--fraction"},
              "1\n0001\n11\n",
-             "Viena dešimtoji\nViena dešimt tūkstantoji\nVienuolika šimtųjų\n",
+             "Viena dešimtoji\nViena dešimttūkstantoji\nVienuolika šimtųjų\n",
              0,
              {}},
         Case{"blank_crlf_lines_of_words", {"digits"}, "vienas\r\n\r\ndu\r\n", "1\n\n2\n", 0, {}},
@@ -332,6 +332,99 @@ INSTANTIATE_TEST_SUITE_P(
              {}}),
     caseName);
 
+// Every form: cases by any of their names, ordinals, plural-only and collective numerals,
+// fractions and amounts in a case; a form a number does not have fails its line.
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ConvertRun,
+    ::testing::Values(
+        Case{"genitive",
+             {"words", "--case", "genitive", "2026"},
+             "",
+             "Dviejų tūkstančių dvidešimt šešių\n",
+             0,
+             {}},
+        Case{"ordinal_definite_plural_genitive",
+             {"words", "--ordinal", "--definite", "--plural", "--case", "genitive", "2026"},
+             "",
+             "Du tūkstančiai dvidešimt šeštųjų\n",
+             0,
+             {}},
+        Case{"joined_round_ordinal",
+             {"words", "--ordinal", "--definite", "2000"},
+             "",
+             "Dutūkstantasis\n",
+             0,
+             {}},
+        Case{"plural_only_accusative",
+             {"words", "--plural-only", "--case", "accusative", "22"},
+             "",
+             "Dvidešimt dvejus\n",
+             0,
+             {}},
+        Case{"collective_dative",
+             {"words", "--collective", "--case", "dative", "4"},
+             "",
+             "Ketvertui\n",
+             0,
+             {}},
+        Case{"decimal_dative",
+             {"words", "--case", "dative", "0,5"},
+             "",
+             "Nuliui sveikų penkioms dešimtosioms\n",
+             0,
+             {}},
+        Case{"one_word_denominator",
+             {"words", "0,00001"},
+             "",
+             "Nulis sveikų viena šimtatūkstantoji\n",
+             0,
+             {}},
+        Case{"common_fraction",
+             {"words", "2/3", "--case=dative", "2/3"},
+             "",
+             "Dviem trečiosioms\nDviem trečiosioms\n",
+             0,
+             {}},
+        Case{"lithuanian_and_short_case_names",
+             {"words", "--feminine", "--case", "Kilmininkas", "21"},
+             "",
+             "Dvidešimt vienos\n",
+             0,
+             {}},
+        Case{"short_case_name", {"words", "--case", "Įn", "3"}, "", "Trimis\n", 0, {}},
+        Case{"fraction_in_a_case",
+             {"words", "--fraction", "--case", "dative"},
+             "05\n000\n",
+             "Penkioms šimtosioms\nNuliui\n",
+             0,
+             {}},
+        Case{"amount_genitive",
+             {"amount", "--case", "genitive", "1234,56"},
+             "",
+             "Vieno tūkstančio dviejų šimtų trisdešimt keturių eurų penkiasdešimt šešių "
+             "centų\n",
+             0,
+             {}},
+        Case{"collective_of_twelve_fails_its_line",
+             {"words", "--collective"},
+             "12\n4\n",
+             "\nKetvertas\n",
+             1,
+             {"dervolis-convert: line 1: \"12\": only 1 to 9 have a collective numeral"}},
+        Case{"ordinal_of_a_fraction_fails_its_line",
+             {"words", "--ordinal", "1,5", "2"},
+             "",
+             "\nAntras\n",
+             1,
+             {"dervolis-convert: line 1: \"1,5\": a fraction has no ordinal numeral"}},
+        Case{"zero_denominator_fails_its_line",
+             {"words", "2/0"},
+             "",
+             "\n",
+             1,
+             {"dervolis-convert: line 1: \"2/0\": the denominator is zero"}}),
+    caseName);
+
 /// Usage errors: status 2, nothing on standard output, the usage text on standard error.
 class UsageError : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -356,6 +449,16 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"digits", "--feminine"},
                       std::vector<std::string>{"digits", "--lowercase"},
                       std::vector<std::string>{"words", "--fraction", "--feminine", "1"},
+                      std::vector<std::string>{"words", "--definite", "1"},
+                      std::vector<std::string>{"words", "--plural", "1"},
+                      std::vector<std::string>{"words", "--ordinal", "--collective", "1"},
+                      std::vector<std::string>{"words", "--fraction", "--ordinal", "1"},
+                      std::vector<std::string>{"words", "--collective", "--feminine", "1"},
+                      std::vector<std::string>{"words", "--case", "ablative", "1"},
+                      std::vector<std::string>{"words", "--case"},
+                      std::vector<std::string>{"digits", "--case", "K", "du"},
+                      std::vector<std::string>{"amount", "--ordinal", "1"},
+                      std::vector<std::string>{"amount", "--read", "--case", "K", "penki eurai"},
                       std::vector<std::string>{"-5", "words"}));
 
 TEST(ConvertInfo, HelpGoesToStandardOutput)
@@ -587,8 +690,20 @@ std::vector<std::string> randomDigitStrings(std::size_t maxLength, std::mt19937&
     return strings;
 }
 
+/// The converter's words of fraction digits: the core's, with a denominator of 10^4, 10^5,
+/// 10^7 … in one word (dešimttūkstantoji, šimtamilijonoji) where the core writes two.
+std::string withOneWordDenominator(std::string words, const std::string& digits)
+{
+    const std::size_t places = digits.find_last_not_of('0') + 1; // 0 when all are zeros
+    if (places < 4 || places % 3 == 0) return words;
+    const std::size_t space = words.rfind(' ');
+    // " dešimt tūkstantoji" loses its space, " šimtas tūkstantoji" its "s " too.
+    return places % 3 == 1 ? words.erase(space, 1) : words.erase(space - 1, 2);
+}
+
 // The program's output is exactly the core's result, line for line, over
-// thousands of lines through the pipes in both directions.
+// thousands of lines through the pipes in both directions; fractions join their
+// denominator into one word.
 TEST(ConvertPipe, OutputIsTheCoreResult)
 {
     using dervolis::convert::Mode;
@@ -608,7 +723,12 @@ TEST(ConvertPipe, OutputIsTheCoreResult)
         const std::vector<std::string> wordLines = lines(words.out);
         ASSERT_EQ(wordLines.size(), digits.size());
         for (std::size_t i = 0; i < digits.size(); ++i)
-            ASSERT_TRUE(sameText(wordLines[i], dervolis::convert::keistiiteksta(digits[i], mode)))
+            ASSERT_TRUE(
+                sameText(wordLines[i],
+                         mode == Mode::Integer
+                             ? dervolis::convert::keistiiteksta(digits[i], mode)
+                             : withOneWordDenominator(
+                                   dervolis::convert::keistiiteksta(digits[i], mode), digits[i])))
                 << "line " << i + 1 << ": " << digits[i];
 
         args[0] = "digits";
@@ -616,9 +736,11 @@ TEST(ConvertPipe, OutputIsTheCoreResult)
         ASSERT_EQ(back.status, 0) << back.err.substr(0, 500);
         const std::vector<std::string> digitLines = lines(back.out);
         ASSERT_EQ(digitLines.size(), wordLines.size());
+        // The core reads the denominator in its own two words.
         for (std::size_t i = 0; i < wordLines.size(); ++i)
-            ASSERT_TRUE(
-                sameText(digitLines[i], dervolis::convert::keistiiskaiciu(wordLines[i], mode)))
+            ASSERT_TRUE(sameText(digitLines[i],
+                                 dervolis::convert::keistiiskaiciu(
+                                     dervolis::convert::keistiiteksta(digits[i], mode), mode)))
                 << "line " << i + 1 << ": " << wordLines[i];
     }
 }

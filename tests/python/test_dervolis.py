@@ -38,6 +38,55 @@ def test_words(written, options, expected):
 
 
 @pytest.mark.parametrize(
+    "written, options, expected",
+    [
+        pytest.param("2026", {"case": "genitive"}, "Dviejų tūkstančių dvidešimt šešių", id="genitive"),
+        pytest.param(
+            "2026",
+            {"case": "genitive", "kind": "ordinal", "definite": True, "plural": True},
+            "Du tūkstančiai dvidešimt šeštųjų",
+            id="ordinal-definite-plural-genitive",
+        ),
+        pytest.param("2000", {"kind": "ordinal", "definite": True}, "Dutūkstantasis", id="joined-ordinal"),
+        pytest.param("22", {"case": "accusative", "kind": "plural-only"}, "Dvidešimt dvejus", id="plural-only"),
+        pytest.param("4", {"case": "N", "kind": "collective"}, "Ketvertui", id="collective-short-case"),
+        pytest.param("21", {"case": "naudininkas", "gender": "feminine"}, "Dvidešimt vienai", id="lithuanian-case"),
+        pytest.param("0,5", {"case": "dative"}, "Nuliui sveikų penkioms dešimtosioms", id="decimal-dative"),
+        pytest.param("0,00001", {}, "Nulis sveikų viena šimtatūkstantoji", id="one-word-denominator"),
+        pytest.param("2/3", {"case": "dative"}, "Dviem trečiosioms", id="common-fraction"),
+    ],
+)
+def test_words_in_a_form(written, options, expected):
+    check(dervolis.words(written, **options), expected)
+
+
+def test_amount_and_fraction_words_in_a_case():
+    check(
+        dervolis.amount("1234,56", case="genitive"),
+        "Vieno tūkstančio dviejų šimtų trisdešimt keturių eurų penkiasdešimt šešių centų",
+    )
+    check(dervolis.fraction_words("05", case="Įn"), "Penkiomis šimtosiomis")
+
+
+@pytest.mark.parametrize(
+    "call, message",
+    [
+        pytest.param(lambda: dervolis.words("2", case="ablative"), '"ablative" is no case', id="unknown-case"),
+        pytest.param(lambda: dervolis.words("2", gender="neuter"), '"neuter" is no gender', id="unknown-gender"),
+        pytest.param(lambda: dervolis.words("2", kind="fractional"), '"fractional" is no kind', id="unknown-kind"),
+        pytest.param(lambda: dervolis.words("12", kind="collective"), "only 1 to 9 have a collective numeral", id="collective-of-12"),
+        pytest.param(lambda: dervolis.words("5", definite=True), "only an ordinal is definite", id="definite-cardinal"),
+        pytest.param(lambda: dervolis.words("1,5", kind="ordinal"), "a fraction has no ordinal numeral", id="ordinal-fraction"),
+        pytest.param(lambda: dervolis.amount("5", case="x"), '"x" is no case', id="amount-unknown-case"),
+    ],
+)
+def test_form_refusals(call, message):
+    with pytest.raises(dervolis.NumberError) as caught:
+        call()
+    assert message in str(caught.value)
+
+
+@pytest.mark.parametrize(
     "digits, options, expected",
     [
         pytest.param("05", {}, "Penkios šimtosios", id="hundredths"),
@@ -205,6 +254,8 @@ def test_stub_signature_matches_the_module(name):
     signature = function.__doc__.splitlines()[0]
     node = stub_functions()[name]
     stub = f"{name}({ast.unparse(node.args)}) -> {ast.unparse(node.returns)}"
-    # pybind11 writes typing's names (Tuple[str, str]) where the stub has the builtins'.
+    # pybind11 writes typing's names (Tuple[str, str], Optional[str]) where the stub has the
+    # builtins' (str | None).
     signature = re.sub(r"\b(Tuple|List)\[", lambda m: m[1].lower() + "[", signature)
+    signature = re.sub(r"\bOptional\[(\w+)\]", r"\1 | None", signature)
     check(re.sub(r"\s+", "", stub), re.sub(r"\s+", "", signature))
