@@ -43,6 +43,32 @@ dervolis::Separator separator(bool point)
     return point ? dervolis::Separator::Point : dervolis::Separator::Comma;
 }
 
+/// The names of a form's case, gender and kind in the input buffer from `offset` on, one
+/// after another; a size of -1 is a name left out, which keeps the default.
+struct FormNames {
+    std::size_t offset;
+    int caseSize = -1, genderSize = -1, kindSize = -1;
+    bool given() const { return caseSize >= 0 || genderSize >= 0 || kindSize >= 0; }
+};
+
+/// The form that the names and flags give, as the Python module reads its keywords.
+dervolis::Form formOf(const FormNames& names, bool definite = false, bool plural = false)
+{
+    dervolis::Form form;
+    std::size_t at = names.offset;
+    const auto next = [&](int size) {
+        const std::string_view name = argument(at, static_cast<std::size_t>(size));
+        at += static_cast<std::size_t>(size);
+        return name;
+    };
+    if (names.caseSize >= 0) form.grammatical_case = dervolis::parse_case(next(names.caseSize));
+    if (names.genderSize >= 0) form.gender = dervolis::parse_gender(next(names.genderSize));
+    if (names.kindSize >= 0) form.kind = dervolis::parse_kind(next(names.kindSize));
+    form.definite = definite;
+    form.plural = plural;
+    return form;
+}
+
 } // namespace
 
 extern "C" {
@@ -65,14 +91,28 @@ EMSCRIPTEN_KEEPALIVE std::size_t dervolis_result_size()
     return result.size();
 }
 
-EMSCRIPTEN_KEEPALIVE int dervolis_words(std::size_t size, bool feminine, bool lowercase)
+/// The written number, then the names of the form's case, gender and kind that are given.
+EMSCRIPTEN_KEEPALIVE int dervolis_words(std::size_t size, bool feminine, bool lowercase,
+                                        int caseSize, int genderSize, int kindSize, bool definite,
+                                        bool plural)
 {
-    return kept([&] { return dervolis::words(argument(0, size), {feminine, lowercase}); });
+    return kept([&] {
+        const FormNames names{size, caseSize, genderSize, kindSize};
+        const dervolis::Options options{feminine, lowercase};
+        if (!names.given() && !definite && !plural)
+            return dervolis::words(argument(0, size), options);
+        return dervolis::words(argument(0, size), formOf(names, definite, plural), options);
+    });
 }
 
-EMSCRIPTEN_KEEPALIVE int dervolis_fraction_words(std::size_t size, bool lowercase)
+/// The digits, then the name of the case when it is given.
+EMSCRIPTEN_KEEPALIVE int dervolis_fraction_words(std::size_t size, bool lowercase, int caseSize)
 {
-    return kept([&] { return dervolis::fraction_words(argument(0, size), {lowercase}); });
+    return kept([&] {
+        const FormNames names{size, caseSize};
+        if (!names.given()) return dervolis::fraction_words(argument(0, size), {lowercase});
+        return dervolis::fraction_words(argument(0, size), formOf(names), {lowercase});
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE int dervolis_digits(std::size_t size, bool point)
@@ -90,13 +130,17 @@ EMSCRIPTEN_KEEPALIVE int dervolis_fraction_digits(std::size_t size)
     return kept([&] { return dervolis::fraction_digits(argument(0, size)); });
 }
 
-/// The written amount, then the currency's code.
+/// The written amount, the currency's code, then the name of the case when it is given.
 EMSCRIPTEN_KEEPALIVE int dervolis_amount(std::size_t size, std::size_t currencySize,
-                                         bool centsDigits, bool omitZeroCents, bool lowercase)
+                                         bool centsDigits, bool omitZeroCents, bool lowercase,
+                                         int caseSize)
 {
     return kept([&] {
-        return dervolis::amount(argument(0, size), {argument(size, currencySize), centsDigits,
-                                                    omitZeroCents, lowercase});
+        const dervolis::AmountOptions options{argument(size, currencySize), centsDigits,
+                                              omitZeroCents, lowercase};
+        const FormNames names{size + currencySize, caseSize};
+        if (!names.given()) return dervolis::amount(argument(0, size), options);
+        return dervolis::amount(argument(0, size), formOf(names), options);
     });
 }
 

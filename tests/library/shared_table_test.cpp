@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,25 +105,50 @@ std::vector<Row> rows()
     return out;
 }
 
+/// The form that a row's options case=, gender=, kind=, definite and plural name; nothing
+/// when they name none, for the calls without a form.
+std::optional<dervolis::Form> formOf(const Row& row)
+{
+    const auto flag = [&](const char* name) { return row.options.count(name) != 0; };
+    if (!flag("case") && !flag("gender") && !flag("kind") && !flag("definite") && !flag("plural"))
+        return std::nullopt;
+    dervolis::Form form;
+    if (flag("case")) form.grammatical_case = dervolis::parse_case(row.options.at("case"));
+    if (flag("gender")) form.gender = dervolis::parse_gender(row.options.at("gender"));
+    if (flag("kind")) form.kind = dervolis::parse_kind(row.options.at("kind"));
+    form.definite = flag("definite");
+    form.plural = flag("plural");
+    return form;
+}
+
 /// The row's call through the library; "amount currency" for readAmount.
 std::string call(const Row& row)
 {
     const auto flag = [&](const char* name) { return row.options.count(name) != 0; };
     const auto separator = flag("point") ? dervolis::Separator::Point : dervolis::Separator::Comma;
-    if (row.call == "words")
-        return dervolis::words(row.input,
-                               {.feminine = flag("feminine"), .lowercase = flag("lowercase")});
-    if (row.call == "fractionWords")
-        return dervolis::fraction_words(row.input, {.lowercase = flag("lowercase")});
+    const std::optional<dervolis::Form> form = formOf(row);
+    if (row.call == "words") {
+        const dervolis::Options options{.feminine = flag("feminine"),
+                                        .lowercase = flag("lowercase")};
+        return form ? dervolis::words(row.input, *form, options)
+                    : dervolis::words(row.input, options);
+    }
+    if (row.call == "fractionWords") {
+        const dervolis::FractionOptions options{.lowercase = flag("lowercase")};
+        return form ? dervolis::fraction_words(row.input, *form, options)
+                    : dervolis::fraction_words(row.input, options);
+    }
     if (row.call == "digits") return dervolis::digits(row.input, separator);
     if (row.call == "integerDigits") return dervolis::integer_digits(row.input);
     if (row.call == "fractionDigits") return dervolis::fraction_digits(row.input);
     if (row.call == "amount") {
         const std::string currency = flag("currency") ? row.options.at("currency") : "EUR";
-        return dervolis::amount(row.input, {.currency = currency,
-                                            .cents_digits = flag("centsDigits"),
-                                            .omit_zero_cents = flag("omitZeroCents"),
-                                            .lowercase = flag("lowercase")});
+        const dervolis::AmountOptions options{.currency = currency,
+                                              .cents_digits = flag("centsDigits"),
+                                              .omit_zero_cents = flag("omitZeroCents"),
+                                              .lowercase = flag("lowercase")};
+        return form ? dervolis::amount(row.input, *form, options)
+                    : dervolis::amount(row.input, options);
     }
     if (row.call == "readAmount") {
         const dervolis::ReadAmount read = dervolis::read_amount(row.input, separator);

@@ -81,7 +81,8 @@ function written(value, name) {
     return text(value, name);
 }
 
-// The options object of a function: only the names it knows, each of its type.
+// The options object of a function: only the names it knows, each of its type. A
+// default of null stands for a name (a string) that may be left out.
 function options(given, defaults, functionName) {
     if (given === undefined) return defaults;
     if (given === null || typeof given !== "object" || Array.isArray(given))
@@ -91,31 +92,43 @@ function options(given, defaults, functionName) {
         if (!Object.hasOwn(defaults, name))
             throw new TypeError(
                 `${functionName}() has no option "${name}" (its options: ${Object.keys(defaults).join(", ")})`);
-        if (value === undefined) continue;
-        if (typeof value !== typeof defaults[name])
-            throw new TypeError(
-                `the option ${name} of ${functionName}() must be a ${typeof defaults[name]}, not ${describe(value)}`);
-        chosen[name] = value;
+        if (value === undefined || value === null && defaults[name] === null) continue;
+        const type = defaults[name] === null ? "string" : typeof defaults[name];
+        if (typeof value !== type)
+            throw new TypeError(`the option ${name} of ${functionName}() must be a ${type}, not ${describe(value)}`);
+        chosen[name] = type === "string" ? text(value, `the option ${name}`) : value;
     }
     return chosen;
 }
 
+// The names of a form's case, gender and kind go after the other texts; a name
+// left out has the size -1.
+function formNames(o, names) {
+    return names.map((name) => o[name] ?? "");
+}
+function formSizes(o, names, sizes) {
+    return names.map((name, i) => (o[name] === null ? -1 : sizes[i]));
+}
+
 /** The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios". */
 function words(writtenNumber, wordsOptions) {
-    const o = options(wordsOptions, { feminine: false, lowercase: false }, "words");
-    const [size] = put(written(writtenNumber, "the number"));
-    return result(core._dervolis_words(size, o.feminine, o.lowercase));
+    const o = options(wordsOptions, { feminine: false, lowercase: false, case: null, gender: null,
+                                      kind: null, definite: false, plural: false }, "words");
+    const names = ["case", "gender", "kind"];
+    const [size, ...sizes] = put(written(writtenNumber, "the number"), ...formNames(o, names));
+    return result(core._dervolis_words(size, o.feminine, o.lowercase, ...formSizes(o, names, sizes),
+                                       o.definite, o.plural));
 }
 
 /** The words of the digits after the decimal separator: fractionWords("05") gives "Penkios šimtosios". */
 function fractionWords(digitsAfter, fractionOptions) {
-    const o = options(fractionOptions, { lowercase: false }, "fractionWords");
+    const o = options(fractionOptions, { lowercase: false, case: null }, "fractionWords");
     if (typeof digitsAfter === "bigint" || typeof digitsAfter === "number")
         throw new TypeError(
             `the digits must be a string, not ${describe(digitsAfter)}: the zeros at the ` +
                 `start of a fraction count ("05" is five hundredths)`);
-    const [size] = put(text(digitsAfter, "the digits"));
-    return result(core._dervolis_fraction_words(size, o.lowercase));
+    const [size, caseSize] = put(text(digitsAfter, "the digits"), ...formNames(o, ["case"]));
+    return result(core._dervolis_fraction_words(size, o.lowercase, ...formSizes(o, ["case"], [caseSize])));
 }
 
 /** The digits of a number in words: digits("du šimtai trys") gives "203". */
@@ -140,9 +153,11 @@ function fractionDigits(numberWords) {
 /** The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas". */
 function amount(writtenAmount, amountOptions) {
     const o = options(amountOptions,
-        { currency: "EUR", centsDigits: false, omitZeroCents: false, lowercase: false }, "amount");
-    const [size, currencySize] = put(written(writtenAmount, "the amount"), text(o.currency, "the currency"));
-    return result(core._dervolis_amount(size, currencySize, o.centsDigits, o.omitZeroCents, o.lowercase));
+        { currency: "EUR", centsDigits: false, omitZeroCents: false, lowercase: false, case: null }, "amount");
+    const [size, currencySize, caseSize] =
+        put(written(writtenAmount, "the amount"), o.currency, ...formNames(o, ["case"]));
+    return result(core._dervolis_amount(size, currencySize, o.centsDigits, o.omitZeroCents, o.lowercase,
+                                        ...formSizes(o, ["case"], [caseSize])));
 }
 
 /** The amount and currency that words name: readAmount("penki eurai") gives { amount: "5,00", currency: "EUR" }. */

@@ -13,16 +13,35 @@ export class NumberError extends Error {
  */
 export type WrittenNumber = string | bigint;
 
+/**
+ * A grammatical case: nominative, genitive, dative, accusative, instrumental, locative,
+ * vocative, or its Lithuanian name ("kilmininkas", marks optional) or short form ("K"), in any
+ * letter case. A name that is no case throws NumberError.
+ */
+export type CaseName = string;
+
 export interface WordsOptions {
     /** Feminine cardinals (viena, dvi...) for counting feminine nouns. */
     feminine?: boolean;
     /** No capital initial, for words inside a sentence. */
     lowercase?: boolean;
+    /** The case of every word that declines: words("2026", { case: "genitive" }) gives "Dviejų tūkstančių dvidešimt šešių". */
+    case?: CaseName | null;
+    /** "masculine" or "feminine" (also "m", "f", "vyriškoji", "moteriškoji"). */
+    gender?: string | null;
+    /** "cardinal", "ordinal", "plural-only" or "collective" (also "kiekinis", "kelintinis", "dauginis", "kuopinis"). */
+    kind?: string | null;
+    /** An ordinal's definite form: words("2000", { kind: "ordinal", definite: true }) gives "Dutūkstantasis". */
+    definite?: boolean;
+    /** An ordinal's plural. */
+    plural?: boolean;
 }
 
 export interface FractionWordsOptions {
     /** No capital initial. */
     lowercase?: boolean;
+    /** The case: fractionWords("05", { case: "dative" }) gives "Penkioms šimtosioms". */
+    case?: CaseName | null;
 }
 
 export interface DigitsOptions {
@@ -39,6 +58,8 @@ export interface AmountOptions {
     omitZeroCents?: boolean;
     /** No capital initial. */
     lowercase?: boolean;
+    /** The case; the numerals take the currency's gender. */
+    case?: CaseName | null;
 }
 
 export interface ReadAmount {
@@ -48,7 +69,11 @@ export interface ReadAmount {
     currency: string;
 }
 
-/** The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios". Throws NumberError. */
+/**
+ * The words of a written number or a common fraction ("2/3") in a form: words("12,05") gives
+ * "Dvylika sveikų penkios šimtosios". Throws NumberError, also for a form the number does not
+ * have (the collective of 12, an ordinal fraction, definite without ordinal).
+ */
 export function words(written: WrittenNumber, options?: WordsOptions): string;
 
 /** The words of the digits after the decimal separator: fractionWords("05") gives "Penkios šimtosios"; "" for zeros. Throws NumberError. */

@@ -18,9 +18,24 @@ const TEXTS = {
         modeNumber: "a number",
         modeAmount: "an amount of money",
         currencyLabel: "Currency",
+        caseLabel: "Case",
+        nominative: "nominative",
+        genitive: "genitive",
+        dative: "dative",
+        accusative: "accusative",
+        instrumental: "instrumental",
+        locative: "locative",
+        vocative: "vocative",
         genderLabel: "Gender",
         masculine: "masculine",
         feminine: "feminine",
+        kindLabel: "Kind",
+        cardinal: "cardinal (du)",
+        ordinal: "ordinal (antras)",
+        pluralOnly: "plural-only (dveji)",
+        collective: "collective (dvejetas)",
+        definite: "definite (antrasis)",
+        plural: "plural (antri)",
         wholeLabel: "The whole number in words",
         wholeAmountLabel: "The amount in words",
         copy: "Copy the words",
@@ -46,9 +61,24 @@ const TEXTS = {
         modeNumber: "skaičių",
         modeAmount: "pinigų sumą",
         currencyLabel: "Valiuta",
+        caseLabel: "Linksnis",
+        nominative: "vardininkas",
+        genitive: "kilmininkas",
+        dative: "naudininkas",
+        accusative: "galininkas",
+        instrumental: "įnagininkas",
+        locative: "vietininkas",
+        vocative: "šauksmininkas",
         genderLabel: "Giminė",
         masculine: "vyriškoji",
         feminine: "moteriškoji",
+        kindLabel: "Rūšis",
+        cardinal: "kiekinis (du)",
+        ordinal: "kelintinis (antras)",
+        pluralOnly: "dauginis (dveji)",
+        collective: "kuopinis (dvejetas)",
+        definite: "įvardžiuotinis (antrasis)",
+        plural: "daugiskaita (antri)",
         wholeLabel: "Visas skaičius žodžiais",
         wholeAmountLabel: "Suma žodžiais",
         copy: "Kopijuoti žodžius",
@@ -99,23 +129,29 @@ for (const part of ["integer", "fraction"]) {
     else comma.after(column);
 }
 
-const mode = $("mode"), currency = $("currency"), gender = $("gender");
+const mode = $("mode"), currency = $("currency"), grammaticalCase = $("case"), gender = $("gender");
+const kind = $("kind"), definite = $("definite"), plural = $("plural");
 const wholeWords = $("whole-words"), copyButton = $("copy"), copyNote = $("copy-note");
 
-function feminine() {
-    return mode.value === "number" && gender.value === "feminine";
+// The form chosen for the integer's numeral: an amount's numerals agree with its
+// currency, so it takes only a case; definite and plural belong to ordinals.
+function form() {
+    if (mode.value === "amount") return { case: grammaticalCase.value };
+    const ordinal = kind.value === "ordinal";
+    return { case: grammaticalCase.value, gender: gender.value, kind: kind.value,
+             definite: ordinal && definite.checked, plural: ordinal && plural.checked };
 }
 
 // A column: its digit field, its word area, and how each is turned into the other.
 const columns = {
     integer: {
         digits: $("integer-digits"), words: $("integer-words"), maxDigits: MAX_INTEGER_DIGITS,
-        toWords: (digits) => Dervolis.words(digits, { feminine: feminine() }),
+        toWords: (digits) => Dervolis.words(digits, form()),
         toDigits: (words) => Dervolis.integerDigits(words),
     },
     fraction: {
         digits: $("fraction-digits"), words: $("fraction-words"), maxDigits: MAX_FRACTION_DIGITS,
-        toWords: (digits) => Dervolis.fractionWords(digits),
+        toWords: (digits) => Dervolis.fractionWords(digits, { case: grammaticalCase.value }),
         toDigits: (words) => Dervolis.fractionDigits(words),
     },
 };
@@ -124,6 +160,15 @@ for (const element of document.querySelectorAll("[data-text]"))
     element.textContent = text[element.dataset.text];
 document.title = `Dervolis: ${text.title}`;
 for (const code of Dervolis.currencies()) currency.add(new Option(code, code));
+// Each choice of a form: the name the library takes, and its text's key.
+const FORM_CHOICES = {
+    case: ["nominative", "genitive", "dative", "accusative", "instrumental", "locative", "vocative"],
+    gender: ["masculine", "feminine"],
+    kind: ["cardinal", "ordinal", "plural-only", "collective"],
+};
+for (const [id, names] of Object.entries(FORM_CHOICES))
+    for (const name of names)
+        $(id).add(new Option(text[name.replace(/-(.)/, (_, c) => c.toUpperCase())], name));
 
 function note(field, message) {
     $(`${field.id}-note`).textContent = message || "";
@@ -178,8 +223,8 @@ function writeWhole() {
     const written = (integer || "0") + (fraction ? "," + fraction : "");
     try {
         wholeWords.value = amount
-            ? Dervolis.amount(written, { currency: currency.value })
-            : Dervolis.words(written, { feminine: feminine() });
+            ? Dervolis.amount(written, { currency: currency.value, case: grammaticalCase.value })
+            : Dervolis.words(written, form());
     } catch (error) {
         if (!(error instanceof Dervolis.NumberError)) throw error;
         wholeWords.value = "";
@@ -294,16 +339,17 @@ for (const column of Object.values(columns)) {
 }
 
 function rewriteAll() {
-    // An amount's numbers agree with its currency's nouns, so it has no gender to choose.
+    // An amount's numbers agree with its currency's nouns: no gender or kind to choose.
     $("currency-choice").hidden = mode.value !== "amount";
-    $("gender-choice").hidden = mode.value === "amount";
+    for (const choice of document.querySelectorAll(".number-only")) choice.hidden = mode.value === "amount";
+    for (const choice of document.querySelectorAll(".ordinal-only"))
+        choice.hidden = mode.value === "amount" || kind.value !== "ordinal";
     writeWords(columns.integer);
     writeWords(columns.fraction);
     writeWhole();
 }
-mode.addEventListener("change", rewriteAll);
-currency.addEventListener("change", rewriteAll);
-gender.addEventListener("change", rewriteAll);
+for (const choice of [mode, currency, grammaticalCase, gender, kind, definite, plural])
+    choice.addEventListener("change", rewriteAll);
 
 copyButton.addEventListener("click", async () => {
     const words = wholeWords.value;

@@ -49,7 +49,7 @@ describe("numbers", () => {
 describe("options", () => {
     test("unknown options are refused naming the known ones", () => {
         assert.throws(() => dervolis.words("1", { feminin: true }),
-            { name: "TypeError", message: 'words() has no option "feminin" (its options: feminine, lowercase)' });
+            { name: "TypeError", message: 'words() has no option "feminin" (its options: feminine, lowercase, case, gender, kind, definite, plural)' });
     });
 
     test("an option of the wrong type is refused", () => {
@@ -57,6 +57,15 @@ describe("options", () => {
             { name: "TypeError", message: "the option feminine of words() must be a boolean, not a string" });
         assert.throws(() => dervolis.amount("1", { currency: 978 }), /currency of amount\(\) must be a string/);
         assert.throws(() => dervolis.digits("du", "point"), /options of digits\(\) must be an object/);
+    });
+
+    test("the names of a form are strings, null or undefined for the default", () => {
+        sameText(dervolis.words("12", { case: null, gender: undefined, kind: null }), "Dvylika");
+        sameText(dervolis.amount("2", { case: "naudininkas", currency: "NOK" }), "Dviem Norvegijos kronoms nuliui erių");
+        assert.throws(() => dervolis.words("12", { case: 2 }),
+            { name: "TypeError", message: "the option case of words() must be a string, not a number" });
+        assert.throws(() => dervolis.fractionWords("5", { kind: "ordinal" }), /fractionWords\(\) has no option "kind"/);
+        assert.throws(() => dervolis.words("12", { case: "" }), dervolis.NumberError);
     });
 
     test("an option left undefined takes its default", () => {

@@ -24,7 +24,7 @@ describe("the page in Chromium", { skip }, () => {
     });
     after(() => browser?.close());
 
-    const retype = (css, text) => browser.type(css, `${KEY.control}a${KEY.release}${text}`);
+    const retype = (css, text) => browser.type(css, `${KEY.control}a${KEY.release}${KEY.backspace}${text}`);
 
     test("12,05 typed into the integer digits: the comma moves on to the fraction", async () => {
         await browser.type("#integer-digits", "12,05");
@@ -53,6 +53,29 @@ describe("the page in Chromium", { skip }, () => {
         sameText(await browser.value("#integer-digits"), "12");
     });
 
+    const choose = (css, value) => browser.run(
+        "const c = document.querySelector(arguments[0]); c.value = arguments[1]; c.dispatchEvent(new Event('change'));",
+        css, value);
+
+    test("the genitive puts both columns and the whole number into the genitive", async () => {
+        await choose("#case", "genitive");
+        sameText(await browser.value("#integer-words"), "Dvylikos");
+        sameText(await browser.value("#fraction-words"), "Trijų tūkstantųjų");
+        sameText(await browser.text("#whole-words"), "Dvylikos sveikų trijų tūkstantųjų");
+    });
+
+    test("an ordinal, definite and plural, for the integer alone", async () => {
+        await retype("#fraction-digits", "");
+        await choose("#kind", "ordinal");
+        await browser.click("#definite");
+        sameText(await browser.value("#integer-words"), "Dvyliktojo");
+        await choose("#case", "nominative");
+        await browser.click("#plural");
+        sameText(await browser.value("#integer-words"), "Dvyliktieji");
+        await choose("#kind", "cardinal");
+        assert.equal(await browser.run("return document.querySelector('#definite').closest('label').hidden"), true);
+    });
+
     test("words that name no number are refused at their field, the digits kept", async () => {
         await retype("#integer-words", "dvylika obuolių");
         sameText(await browser.value("#integer-digits"), "12");
@@ -69,11 +92,14 @@ describe("the page in Chromium", { skip }, () => {
     test("the feminine gender and the amount mode with a currency", async () => {
         await retype("#integer-digits", "21");
         await retype("#fraction-digits", "01");
-        await browser.run("const g = document.querySelector('#gender'); g.value = 'feminine'; g.dispatchEvent(new Event('change'));");
+        await choose("#gender", "feminine");
         sameText(await browser.value("#integer-words"), "Dvidešimt viena");
-        await browser.run("const m = document.querySelector('#mode'); m.value = 'amount'; m.dispatchEvent(new Event('change'));" +
-            "const c = document.querySelector('#currency'); c.value = 'USD'; c.dispatchEvent(new Event('change'));");
+        await choose("#mode", "amount");
+        await choose("#currency", "USD");
         sameText(await browser.text("#whole-words"), "Dvidešimt vienas JAV doleris vienas centas");
+        await choose("#case", "dative");
+        sameText(await browser.text("#whole-words"), "Dvidešimt vienam JAV doleriui vienam centui");
+        await choose("#case", "nominative");
         sameText(await browser.text("#whole-label"), "Suma žodžiais");
     });
 
