@@ -101,13 +101,14 @@ function options(given, defaults, functionName) {
     return chosen;
 }
 
-// The names of a form's case, gender and kind go after the other texts; a name
-// left out has the size -1.
-function formNames(o, names) {
-    return names.map((name) => o[name] ?? "");
+// The names of a form's case, gender and kind that are given go after the other
+// texts; the core takes the size of each, -1 for one left out.
+function givenNames(o, names) {
+    return names.filter((name) => o[name] !== null).map((name) => o[name]);
 }
-function formSizes(o, names, sizes) {
-    return names.map((name, i) => (o[name] === null ? -1 : sizes[i]));
+function nameSizes(o, names, sizes) {
+    let given = 0;
+    return names.map((name) => (o[name] === null ? -1 : sizes[given++]));
 }
 
 /** The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios". */
@@ -115,8 +116,8 @@ function words(writtenNumber, wordsOptions) {
     const o = options(wordsOptions, { feminine: false, lowercase: false, case: null, gender: null,
                                       kind: null, definite: false, plural: false }, "words");
     const names = ["case", "gender", "kind"];
-    const [size, ...sizes] = put(written(writtenNumber, "the number"), ...formNames(o, names));
-    return result(core._dervolis_words(size, o.feminine, o.lowercase, ...formSizes(o, names, sizes),
+    const [size, ...sizes] = put(written(writtenNumber, "the number"), ...givenNames(o, names));
+    return result(core._dervolis_words(size, o.feminine, o.lowercase, ...nameSizes(o, names, sizes),
                                        o.definite, o.plural));
 }
 
@@ -127,8 +128,8 @@ function fractionWords(digitsAfter, fractionOptions) {
         throw new TypeError(
             `the digits must be a string, not ${describe(digitsAfter)}: the zeros at the ` +
                 `start of a fraction count ("05" is five hundredths)`);
-    const [size, caseSize] = put(text(digitsAfter, "the digits"), ...formNames(o, ["case"]));
-    return result(core._dervolis_fraction_words(size, o.lowercase, ...formSizes(o, ["case"], [caseSize])));
+    const [size, ...sizes] = put(text(digitsAfter, "the digits"), ...givenNames(o, ["case"]));
+    return result(core._dervolis_fraction_words(size, o.lowercase, ...nameSizes(o, ["case"], sizes)));
 }
 
 /** The digits of a number in words: digits("du šimtai trys") gives "203". */
@@ -154,10 +155,10 @@ function fractionDigits(numberWords) {
 function amount(writtenAmount, amountOptions) {
     const o = options(amountOptions,
         { currency: "EUR", centsDigits: false, omitZeroCents: false, lowercase: false, case: null }, "amount");
-    const [size, currencySize, caseSize] =
-        put(written(writtenAmount, "the amount"), o.currency, ...formNames(o, ["case"]));
+    const [size, currencySize, ...sizes] =
+        put(written(writtenAmount, "the amount"), o.currency, ...givenNames(o, ["case"]));
     return result(core._dervolis_amount(size, currencySize, o.centsDigits, o.omitZeroCents, o.lowercase,
-                                        ...formSizes(o, ["case"], [caseSize])));
+                                        ...nameSizes(o, ["case"], sizes)));
 }
 
 /** The amount and currency that words name: readAmount("penki eurai") gives { amount: "5,00", currency: "EUR" }. */
