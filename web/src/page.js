@@ -249,8 +249,14 @@ function pastedParts(field, pasted) {
     }
     const bare = trimmed.replace(/[\s\u00A0\u202F]/g, "");
     const separator = bare.search(/[,.]/);
-    return separator < 0 ? { integer: bare, fraction: null }
-                         : { integer: bare.slice(0, separator), fraction: bare.slice(separator + 1) };
+    const parts = separator < 0 ? { integer: bare, fraction: null }
+                                : { integer: bare.slice(0, separator), fraction: bare.slice(separator + 1) };
+    // A common fraction ("2/3") is a written number too, but no digits of a decimal.
+    if (!/^[0-9]*$/.test(parts.integer + (parts.fraction ?? ""))) {
+        note(field, text.onlyDigits);
+        return null;
+    }
+    return parts;
 }
 
 function fits(column, digits) {

@@ -82,6 +82,27 @@ describe("the page in Chromium", { skip }, () => {
         sameText(await browser.text("#integer-words-note"), '"dvylika obuolių": "obuolių" is not a number word');
     });
 
+    // A paste as the browser announces it, before it changes the field.
+    const paste = (css, pasted) => browser.run(
+        "const field = document.querySelector(arguments[0]); const data = new DataTransfer();" +
+        "data.setData('text/plain', arguments[1]); field.focus(); field.select();" +
+        "field.dispatchEvent(new InputEvent('beforeinput', { inputType: 'insertFromPaste', dataTransfer: data, cancelable: true }));",
+        css, pasted);
+
+    test("a number pasted as people write it is split between the digit fields", async () => {
+        await paste("#integer-digits", "1 234,56");
+        sameText(await browser.value("#integer-digits"), "1234");
+        sameText(await browser.value("#fraction-digits"), "56");
+        await paste("#fraction-digits", "2/3");
+        sameText(await browser.value("#fraction-digits"), "56");
+        sameText(await browser.text("#fraction-digits-note"), "Čia rašomi tik skaitmenys");
+        await paste("#integer-digits", "-5");
+        sameText(await browser.value("#integer-digits"), "1234");
+        sameText(await browser.text("#integer-digits-note"), "Čia be ženklo: skaitmenų laukuose skaičius rašomas be + ar −");
+        await paste("#integer-digits", "12a");
+        sameText(await browser.text("#integer-digits-note"), "\"12a\": 'a' at column 3 is not a digit");
+    });
+
     test("a letter typed into a digit field is refused with a note", async () => {
         await retype("#integer-digits", "12");
         await browser.type("#integer-digits", "a");
