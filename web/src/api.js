@@ -10,11 +10,28 @@
 const core = {};
 createDervolisCore(core);
 
-/** Text that is not a number (or not words of one); the message says what is wrong and where. */
+/** The N of the first "at column N" after the quoted text that a message starts with, or null. */
+function columnOf(message) {
+    let from = 0;
+    if (message.startsWith('"')) { // skip the quote, whose \" are escaped
+        from = 1;
+        while (from < message.length && message[from] !== '"') from += message[from] === "\\" ? 2 : 1;
+    }
+    const found = / at column ([0-9]+)/.exec(message.slice(from));
+    return found ? Number(found[1]) : null;
+}
+
+/**
+ * Text that is not a number (or not words of one); the message says what is wrong and where.
+ * `text` is the text refused (a bigint written out), `column` the place in it that the message
+ * names, in characters from 1; null when there is none.
+ */
 class NumberError extends Error {
-    constructor(message) {
+    constructor(message, text = null) {
         super(message);
         this.name = "NumberError";
+        this.text = text;
+        this.column = columnOf(message);
     }
 }
 
@@ -39,11 +56,11 @@ function put(...texts) {
     return sizes;
 }
 
-/** The result of a call that returned `status`: its text, or a NumberError with the refusal. */
-function result(status) {
+/** The result of a call about `refused` that returned `status`: its text, or a NumberError. */
+function result(status, refused = null) {
     const at = core._dervolis_result();
     const text = decoder.decode(core.HEAPU8.subarray(at, at + core._dervolis_result_size()));
-    if (status !== 0) throw new NumberError(text);
+    if (status !== 0) throw new NumberError(text, refused);
     return text;
 }
 
@@ -116,9 +133,10 @@ function words(writtenNumber, wordsOptions) {
     const o = options(wordsOptions, { feminine: false, lowercase: false, case: null, gender: null,
                                       kind: null, definite: false, plural: false }, "words");
     const names = ["case", "gender", "kind"];
-    const [size, ...sizes] = put(written(writtenNumber, "the number"), ...givenNames(o, names));
+    const number = written(writtenNumber, "the number");
+    const [size, ...sizes] = put(number, ...givenNames(o, names));
     return result(core._dervolis_words(size, o.feminine, o.lowercase, ...nameSizes(o, names, sizes),
-                                       o.definite, o.plural));
+                                       o.definite, o.plural), number);
 }
 
 /** The words of the digits after the decimal separator: fractionWords("05") gives "Penkios šimtosios". */
@@ -129,43 +147,44 @@ function fractionWords(digitsAfter, fractionOptions) {
             `the digits must be a string, not ${describe(digitsAfter)}: the zeros at the ` +
                 `start of a fraction count ("05" is five hundredths)`);
     const [size, ...sizes] = put(text(digitsAfter, "the digits"), ...givenNames(o, ["case"]));
-    return result(core._dervolis_fraction_words(size, o.lowercase, ...nameSizes(o, ["case"], sizes)));
+    return result(core._dervolis_fraction_words(size, o.lowercase, ...nameSizes(o, ["case"], sizes)),
+                  digitsAfter);
 }
 
 /** The digits of a number in words: digits("du šimtai trys") gives "203". */
 function digits(numberWords, digitsOptions) {
     const o = options(digitsOptions, { point: false }, "digits");
     const [size] = put(text(numberWords, "the words"));
-    return result(core._dervolis_digits(size, o.point));
+    return result(core._dervolis_digits(size, o.point), numberWords);
 }
 
 /** The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020". */
 function integerDigits(numberWords) {
     const [size] = put(text(numberWords, "the words"));
-    return result(core._dervolis_integer_digits(size));
+    return result(core._dervolis_integer_digits(size), numberWords);
 }
 
 /** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". */
 function fractionDigits(numberWords) {
     const [size] = put(text(numberWords, "the words"));
-    return result(core._dervolis_fraction_digits(size));
+    return result(core._dervolis_fraction_digits(size), numberWords);
 }
 
 /** The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas". */
 function amount(writtenAmount, amountOptions) {
     const o = options(amountOptions,
         { currency: "EUR", centsDigits: false, omitZeroCents: false, lowercase: false, case: null }, "amount");
-    const [size, currencySize, ...sizes] =
-        put(written(writtenAmount, "the amount"), o.currency, ...givenNames(o, ["case"]));
+    const number = written(writtenAmount, "the amount");
+    const [size, currencySize, ...sizes] = put(number, o.currency, ...givenNames(o, ["case"]));
     return result(core._dervolis_amount(size, currencySize, o.centsDigits, o.omitZeroCents, o.lowercase,
-                                        ...nameSizes(o, ["case"], sizes)));
+                                        ...nameSizes(o, ["case"], sizes)), number);
 }
 
 /** The amount and currency that words name: readAmount("penki eurai") gives { amount: "5,00", currency: "EUR" }. */
 function readAmount(amountWords, readOptions) {
     const o = options(readOptions, { point: false }, "readAmount");
     const [size] = put(text(amountWords, "the words"));
-    const read = result(core._dervolis_read_amount(size, o.point));
+    const read = result(core._dervolis_read_amount(size, o.point), amountWords);
     const space = read.indexOf(" ");
     return { amount: read.slice(0, space), currency: read.slice(space + 1) };
 }

@@ -4,6 +4,10 @@
 /** Text that is not a number (or not words of one); the message says what is wrong and where. */
 export class NumberError extends Error {
     name: "NumberError";
+    /** The text refused; a bigint given, written out. */
+    text: string | null;
+    /** The place in text that the message names ("at column 3"), in characters from 1; null when it names none. */
+    column: number | null;
 }
 
 /**

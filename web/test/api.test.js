@@ -87,6 +87,22 @@ describe("errors and results", () => {
         }
     });
 
+    for (const [name, call, text, column] of [
+        ["a letter", () => dervolis.words("12a"), "12a", 3],
+        ["a word", () => dervolis.digits("du šimtai kažkas"), "du šimtai kažkas", null],
+        ["a bigint", () => dervolis.amount(10n ** 200n), "1" + "0".repeat(200), null],
+        ["a quote holding \"at column\"", () => dervolis.words('"at column 9"x'), '"at column 9"x', 1],
+    ]) {
+        test(`NumberError carries the text refused and the column named: ${name}`, () => {
+            assert.throws(call, (error) => {
+                assert.ok(error instanceof dervolis.NumberError);
+                assert.equal(error.text, text);
+                assert.equal(error.column, column);
+                return true;
+            });
+        });
+    }
+
     test("a refusal leaves the package working", () => {
         assert.throws(() => dervolis.digits("du šimtai kažkas"), dervolis.NumberError);
         sameText(dervolis.digits("du šimtai trys"), "203");
