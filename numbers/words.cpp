@@ -373,13 +373,15 @@ std::string readWords(std::string_view whole, std::string_view part, Mode mode)
     const Denominator denominator =
         mode == Mode::Fraction ? denominatorOf(part, words) : Denominator{};
     if (digits.empty()) refuseWords(whole, part, mode, words, denominator);
-    if (digits == "0") return digits;
+    if (digits == "0" && denominator.words == 0) return digits;
     if (denominator.words == 0)
         throw NumberError(quote(whole) +
                           ": a fraction ends with a denominator word such as \"dešimtosios\"");
     if (denominator.places > kMaxFractionDigits)
         throw NumberError(quote(whole) + ": " +
                           tooManyDigits(denominator.places, kMaxFractionDigits, "fraction"));
+    // Zero keeps the places its denominator names: "nulis šimtųjų" is 00.
+    if (digits == "0") return std::string(denominator.places, '0');
     if (digits.size() > denominator.places) {
         const std::string_view value = dropLeadingZeros(digits);
         const std::string numerator = value.size() <= 24
@@ -549,7 +551,7 @@ std::string readDecimalWords(std::string_view text, Separator separator)
     const std::string integer = readWords(text, piece(first, *whole), Mode::Integer);
     const std::string fraction =
         readWords(text, piece(fractionStart, words.size()), Mode::Fraction);
-    if (integer == "0" && fraction == "0") result.clear();
+    if (integer == "0" && fraction.find_first_not_of('0') == std::string::npos) result.clear();
     result += integer;
     result += separator == Separator::Point ? '.' : ',';
     result += fraction;

@@ -223,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"AgreementNotChecked", "dvylika sveikas penkios šimtosios", "12,05"},
                     Row{"RunsOfBlanks", "  dvylika   sveikų  penkios šimtosios \r", "12,05"},
                     Row{"ZeroFraction", "dvylika sveikų nulis dešimtųjų", "12,0"},
+                    Row{"ZeroHundredths", "dvylika sveikų nulis šimtųjų", "12,00"},
                     Row{"MinusZeroZero", "minus nulis sveikų nulis dešimtųjų", "0,0"},
                     Row{"MinusHalf", "minus nulis sveikų penkios dešimtosios", "-0,5"},
                     Row{"LongDenominator", "trys sveiki viena dešimt tūkstantoji", "3,0001"}),
@@ -330,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Row{"Thousandths", "trys tūkstantosios", "003"},
         Row{"TenThousandths", "viena dešimt tūkstantųjų", "0001"}, Row{"Zero", "nulis", "0"},
-        Row{"ZeroTenths", "nulis dešimtųjų", "0"},
+        Row{"ZeroTenths", "nulis dešimtųjų", "0"}, Row{"ZeroHundredths", "nulis šimtųjų", "00"},
+        Row{"ZeroTenThousandths", "nulis dešimt tūkstantųjų", "0000"},
         Row{"Longest", "viena šimtas seksagintilijonoji", std::string(184, '0') + "1"},
         Row{"TooLong", "viena dešimt šimtas seksagintilijonųjų",
             "error: \"viena dešimt šimtas seksagintilijonųjų\": the fraction has 186 digits; "
