@@ -75,6 +75,18 @@ std::string fraction_digits(std::string_view text)
     return translated([&] { return numbers::readFractionWords(text); });
 }
 
+std::string integer_digits(std::string_view text, Strictness strictness)
+{
+    if (strictness == Strictness::Strict) return integer_digits(text);
+    return translated([&] { return numbers::readWordsLeniently(text, false); });
+}
+
+std::string fraction_digits(std::string_view text, Strictness strictness)
+{
+    if (strictness == Strictness::Strict) return fraction_digits(text);
+    return translated([&] { return numbers::readWordsLeniently(text, true); });
+}
+
 std::string amount(std::string_view written, AmountOptions options)
 {
     return translated([&] {

@@ -54,6 +54,11 @@ std::string readIntegerWords(std::string_view words);
 /// the numerator is not below the denominator or the result has more than 185 digits.
 std::string readFractionWords(std::string_view words);
 
+/// The digits of integer or fraction words as the window reads them (see
+/// convert::Strictness::Lenient): any length, the numerator not compared with the
+/// denominator. Throws NumberError naming the first word from the right that cannot be placed.
+std::string readWordsLeniently(std::string_view words, bool fraction);
+
 /// The digits of a whole decimal in words: "minus dvylika sveikų penkios šimtosios" → "-12,05";
 /// words without sveikas/sveiki/sveikų read as an integer. Throws NumberError.
 std::string readDecimalWords(std::string_view words, Separator separator = Separator::Comma);

@@ -77,6 +77,19 @@ DERVOLIS_EXPORT std::string integer_digits(std::string_view text);
 /// Throws NumberError.
 DERVOLIS_EXPORT std::string fraction_digits(std::string_view text);
 
+/// How strictly words are read back. Strict: the words must say their number as it is
+/// written. Lenient: as the Dervolis window reads them, building digits from the right
+/// ("šimtas šimtas" → "100", "du šimtai du šimtai" → "200200", any number of digits).
+enum class Strictness { Strict, Lenient };
+
+/// integer_digits() with a choice of strictness; lenient words are only the integer's.
+/// Throws NumberError naming the first word from the right that cannot be placed.
+DERVOLIS_EXPORT std::string integer_digits(std::string_view text, Strictness strictness);
+
+/// fraction_digits() with a choice of strictness; a lenient reading does not compare the
+/// numerator with the denominator. Throws NumberError naming the word.
+DERVOLIS_EXPORT std::string fraction_digits(std::string_view text, Strictness strictness);
+
 /// The words of an amount of money, a written number with at most two fraction digits:
 /// "21,01" → "Dvidešimt vienas euras vienas centas". Throws NumberError, also for an unknown
 /// currency.

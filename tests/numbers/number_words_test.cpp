@@ -226,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"ZeroHundredths", "dvylika sveikų nulis šimtųjų", "12,00"},
                     Row{"MinusZeroZero", "minus nulis sveikų nulis dešimtųjų", "0,0"},
                     Row{"MinusHalf", "minus nulis sveikų penkios dešimtosios", "-0,5"},
-                    Row{"LongDenominator", "trys sveiki viena dešimt tūkstantoji", "3,0001"}),
+                    Row{"LongDenominator", "trys sveiki viena dešimt tūkstantoji", "3,0001"},
+                    Row{"JoinedDenominator", "du sveiki trys šimtatūkstantosios", "2,00003"}),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -312,10 +313,10 @@ INSTANTIATE_TEST_SUITE_P(
             "error: \"vienas du šimtai\": \"vienas\" cannot stand before \"du\""},
         Row{"HundredsBeforeFullGroup", "Šimtas du šimtai trys",
             "error: \"Šimtas du šimtai trys\": \"Šimtas\" cannot stand before \"du\""},
-        Row{"TooLong", repeatedWords("du šimtai", 63),
+        // Too many digits for words, and not said as written: the word is what is wrong.
+        Row{"TooLongAndMalformed", repeatedWords("du šimtai", 63),
             "error: \"" + repeatedWords("du šimtai", 6) + " " +
-                "...\" (629 characters): the number has 189 digits; at most 186 can be put "
-                "into words"}),
+                "...\" (629 characters): \"šimtai\" cannot stand before \"du\""}),
     rowName);
 
 class ReadFraction : public testing::TestWithParam<Row> {};
@@ -333,6 +334,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"TenThousandths", "viena dešimt tūkstantųjų", "0001"}, Row{"Zero", "nulis", "0"},
         Row{"ZeroTenths", "nulis dešimtųjų", "0"}, Row{"ZeroHundredths", "nulis šimtųjų", "00"},
         Row{"ZeroTenThousandths", "nulis dešimt tūkstantųjų", "0000"},
+        Row{"JoinedTenThousandths", "viena dešimttūkstantoji", "0001"},
+        Row{"JoinedHundredMillionths", "trys šimtamilijonosios", "00000003"},
+        Row{"JoinedNumeratorTooBig", "dvidešimt tūkstančių viena dešimttūkstantoji",
+            "error: \"dvidešimt tūkstančių viena dešimttūkstantoji\": the numerator 20001 is "
+            "not below the denominator 10000"},
         Row{"Longest", "viena šimtas seksagintilijonoji", std::string(184, '0') + "1"},
         Row{"TooLong", "viena dešimt šimtas seksagintilijonųjų",
             "error: \"viena dešimt šimtas seksagintilijonųjų\": the fraction has 186 digits; "
@@ -374,11 +380,18 @@ INSTANTIATE_TEST_SUITE_P(
 // A failure deep in a long text is found and named, and the message stays short.
 TEST(ReadWordsLongText, NamesTheWordAndStaysShort)
 {
-    std::string text = repeatedWords("du šimtai", 20000);
-    text.insert(text.size() / 2, " kažkas");
+    std::string text =
+        dervolis::convert::keistiiteksta(std::string(186, '7'), dervolis::convert::Mode::Integer);
+    text.insert(text.find(' ', text.size() / 2), " kažkas");
     const std::string message = outcome([&] { return readIntegerWords(text); });
     EXPECT_LT(message.size(), 200u) << message;
     EXPECT_NE(message.find(": \"kažkas\" is not a number word"), std::string::npos) << message;
+
+    const std::string repeated = repeatedWords("du šimtai", 20000);
+    const std::string refused = outcome([&] { return readIntegerWords(repeated); });
+    EXPECT_LT(refused.size(), 200u) << refused;
+    EXPECT_NE(refused.find(": \"šimtai\" cannot stand before \"du\""), std::string::npos)
+        << refused;
 }
 
 // Random whole decimals of every length, through words and back.
