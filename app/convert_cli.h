@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// dervolis-convert: the command-line converter on the written-number layer.
+// dervolis-convert: the command-line converter, a door to the public library
+// (<dervolis/dervolis.h>) for scripts and pipes. Its parts: convert_help (the
+// texts), convert_commands (the commands and options, as tables),
+// convert_arguments (the command line read against them), line_reader and
+// line_converter (the standard input and each line's conversion).
 #pragma once
 
 #include <cstdio>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace dervolis::cli {
@@ -22,10 +25,5 @@ enum ExitStatus : int {
 /// reading `in` would wait, and at the end.
 int runConvert(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
                std::FILE* err);
-
-/// Quotes text for a message on one terminal line: valid UTF-8 text stays
-/// readable, control characters and invalid bytes are written as \xNN, and only
-/// the first `maxBytes` bytes are shown (then "..." and the full length).
-std::string quoteText(std::string_view text, std::size_t maxBytes = 80);
 
 } // namespace dervolis::cli

@@ -45,7 +45,4 @@ private:
     Reason reason_;
 };
 
-/// Quotes text for an error message: printable ASCII as is, other bytes as \xNN.
-std::string quoteForMessage(std::string_view text);
-
 } // namespace dervolis::convert

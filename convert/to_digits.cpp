@@ -3,6 +3,7 @@
 
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
+#include "text/text.h"
 
 #include <algorithm>
 #include <array>
@@ -18,11 +19,7 @@ namespace detail {
 using lexicon::Entry;
 using lexicon::loadLittle;
 using lexicon::Table;
-
-bool isBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= 0x20;
-}
+using text::isBlankByte;
 
 constexpr std::uint64_t kEachByte = 0x0101010101010101u;
 
@@ -60,7 +57,7 @@ public:
     /// call only while wordsRemain().
     [[gnu::always_inline]] const lexicon::Meaning* next()
     {
-        while (isBlank(text_[end_ - 1]))
+        while (isBlankByte(text_[end_ - 1]))
             --end_; // stops at begin_, which is not blank
         const std::size_t end = end_;
         // Bytes [end - 8(i + 1), end - 8i) are chunk i, read from the text or, near
@@ -124,7 +121,7 @@ public:
     Span toEnd(std::size_t begin) const
     {
         std::size_t end = text_.size();
-        while (end > begin && isBlank(text_[end - 1]))
+        while (end > begin && isBlankByte(text_[end - 1]))
             --end;
         return {begin, end};
     }
@@ -136,7 +133,7 @@ private:
     Span wordFrom(std::size_t begin) const
     {
         std::size_t end = std::min(text_.find(' ', begin), text_.size());
-        while (end > begin && isBlank(text_[end - 1]))
+        while (end > begin && isBlankByte(text_[end - 1]))
             --end;
         return {begin, end};
     }
@@ -551,7 +548,7 @@ private:
 
 template <Strictness kStrictness> Reading read(std::string_view words, Mode mode)
 {
-    const auto begin = std::find_if_not(words.begin(), words.end(), isBlank);
+    const auto begin = std::find_if_not(words.begin(), words.end(), text::isBlankByte);
     if (begin == words.end()) {
         Reading blank;
         blank.refusal = Refusal::Blank;

@@ -2,6 +2,7 @@
 #include "convert/to_words.h"
 
 #include "lexicon/lexicon.h"
+#include "text/text.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,7 @@ int readNumber(std::string_view text)
     int value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9')
-            throw ConversionError(quoteForMessage(text) + " is not a number",
+            throw ConversionError(text::quote(text) + " is not a number",
                                   ConversionError::notANumber(text));
         value = value * 10 + (c - '0');
     }

@@ -4,6 +4,7 @@
 #include "convert/mode.h"
 #include "lexicon/lexicon.h"
 #include "numbers/message.h"
+#include "text/text.h"
 
 #include <algorithm>
 #include <array>
@@ -19,15 +20,7 @@ namespace detail {
 constexpr std::size_t kMaxUnitDigits = convert::kMaxIntegerDigits;
 constexpr std::size_t kCentDigits = 2;
 
-bool isBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-bool allDigits(std::string_view text)
-{
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
+using text::allDigits;
 
 /// The key a noun's word is matched by: the lexicon's comparison key, with the marks of
 /// ą, ę, ė, į and ž also dropped, since currency nouns use letters that number words do not.
@@ -79,27 +72,13 @@ std::size_t columnOf(std::string_view text, std::size_t at)
     return column;
 }
 
-/// Calls `f` with the byte offset of each run of non-blank bytes in `text` and the run.
-template <typename F> void forEachRun(std::string_view text, F f)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (isBlank(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && !isBlank(text[end]))
-            ++end;
-        f(i, text.substr(i, end - i));
-        i = end;
-    }
-}
-
+/// The words of an amount: any blank ends a word, so that tabs and line breaks
+/// separate words as spaces do.
 std::vector<Word> splitWords(std::string_view text)
 {
     std::vector<Word> words;
-    forEachRun(text, [&](std::size_t, std::string_view word) {
+    text::forEachWord(text, text::WordEnd::Blank, [&](text::WordSpan span) {
+        const std::string_view word = text::wordText(text, span);
         words.push_back({word, nounKey(word)});
     });
     return words;
@@ -322,11 +301,13 @@ private:
     /// naming the character.
     void splitPunctuated()
     {
-        std::string_view text = text_;
-        while (!text.empty() && isBlank(text.back()))
-            text.remove_suffix(1);
-        if (text.ends_with('.')) text.remove_suffix(1);
-        forEachRun(text, [&](std::size_t at, std::string_view word) {
+        std::string_view body = text_;
+        while (!body.empty() && text::isBlankByte(body.back()))
+            body.remove_suffix(1);
+        if (body.ends_with('.')) body.remove_suffix(1);
+        text::forEachWord(body, text::WordEnd::Blank, [&](text::WordSpan span) {
+            const std::size_t at = span.begin;
+            std::string_view word = text::wordText(body, span);
             const bool comma = word.ends_with(',');
             if (comma) word.remove_suffix(1);
             if (const std::size_t p = findPunctuation(word, 0); p != std::string_view::npos) {

@@ -1,47 +1,25 @@
 // SPDX-License-Identifier: MIT
-// How the messages of the written-number layer show the user's text: quoted on
-// one line, bounded in length, with invisible characters and malformed bytes
-// written so that they can be seen.
+// How the messages of the written-number layer name the user's characters: a
+// character as itself, an invisible one by its code point, malformed bytes as
+// \xNN; the text around them is quoted as text/text.h shows it.
 #pragma once
 
 #include "numbers/written_number.h"
+#include "text/text.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace dervolis::numbers::detail {
 
-/// One character of UTF-8 text: its code point, or -1 when the bytes there are
-/// not valid UTF-8 (then `size` covers the malformed bytes), and its size in bytes.
-struct Character {
-    std::int32_t codePoint = -1;
-    std::size_t size = 0;
-};
-
-/// The character that starts at byte `at` of `text` (at < text.size()).
-Character characterAt(std::string_view text, std::size_t at);
-
-/// Whether a character would not be seen as itself in a message: controls, spaces,
-/// format characters, combining marks, unassigned code points.
-bool isInvisible(std::int32_t codePoint);
-
-/// The text as a message shows it, without quotes: invisible characters as \uXXXX,
-/// malformed bytes as \xNN, '"' and '\\' escaped; at most 60 characters.
-struct ShownText {
-    std::string text;
-    std::size_t length = 0; ///< the whole text's characters when `text` is only its start, else 0
-};
-
-/// The text as a message shows it (see ShownText).
-ShownText showText(std::string_view text);
-
-/// The text in double quotes for a message: invisible characters as \uXXXX, malformed bytes
-/// as \xNN; at most 60 characters, then ... and the length, e.g. "1234..." (1000 characters).
-std::string quote(std::string_view text);
-/// The same for text already shown.
-std::string quote(const ShownText& shown);
+// How text is shown and stepped through is the text layer's; the names below are
+// those the messages of this layer are written with.
+using text::Character;
+using text::characterAt;
+using text::quote;
+using text::ShownText;
+using text::showText;
 
 /// How a message names one character: 'a', U+00A0 for an invisible one, or its bytes
 /// (the byte \xC5) when they are not valid UTF-8.

@@ -7,6 +7,7 @@
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
 #include "numbers/message.h"
+#include "text/text.h"
 
 #include <algorithm>
 #include <array>
@@ -67,40 +68,19 @@ std::string tooManyDigits(std::size_t digits, std::size_t most, const char* part
            std::to_string(most) + " can be put into words";
 }
 
-bool allDigits(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+using text::allDigits;
 
 // ---- Reading words ---------------------------------------------------------
 
-bool isBlankByte(char c)
-{
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-/// A word of a word text as the word conversion takes it: separated by spaces,
-/// without the control bytes at its right end; [begin, end) in the text.
-struct WordSpan {
-    std::size_t begin;
-    std::size_t end;
-};
+// A word of a word text is what the word conversion takes as one: it ends at a space,
+// without the blanks at its right end.
+using text::WordSpan;
+using text::wordText;
 
 /// Calls `f` with each word of `text`, left to right.
 template <typename F> void forEachWord(std::string_view text, F f)
 {
-    std::size_t at = 0;
-    while (at < text.size() && isBlankByte(text[at]))
-        ++at;
-    while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::size_t last = end;
-        while (last > at && isBlankByte(text[last - 1]))
-            --last;
-        if (last > at) f(WordSpan{at, last});
-        at = end + 1;
-    }
+    text::forEachWord(text, text::WordEnd::Space, f);
 }
 
 std::vector<WordSpan> splitWords(std::string_view text)
@@ -108,11 +88,6 @@ std::vector<WordSpan> splitWords(std::string_view text)
     std::vector<WordSpan> words;
     forEachWord(text, [&](WordSpan w) { words.push_back(w); });
     return words;
-}
-
-std::string_view wordText(std::string_view text, WordSpan w)
-{
-    return text.substr(w.begin, w.end - w.begin);
 }
 
 std::string keyOf(std::string_view text, WordSpan w)

@@ -26,8 +26,9 @@ bool isGroupSeparator(std::int32_t c)
     return c == ' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
 }
 
-/// The blanks allowed around a number.
-bool isBlank(std::int32_t c)
+/// The blanks allowed around a number: the group separators and the tab (a character
+/// class of written numbers, unlike text::isBlankByte, the bytes that separate words).
+bool isBlankAroundNumber(std::int32_t c)
 {
     return isGroupSeparator(c) || c == '\t';
 }
@@ -167,7 +168,7 @@ WrittenNumber readWrittenNumber(std::string_view text)
     Scanner s(text, body);
     WrittenNumber number;
 
-    while (isBlank(s.peek()))
+    while (isBlankAroundNumber(s.peek()))
         s.advance();
     if (s.peek() == '+' || s.peek() == '-' || s.peek() == kMinusSign) {
         number.negative = s.peek() != '+';
@@ -215,7 +216,7 @@ WrittenNumber readWrittenNumber(std::string_view text)
 
     // Blanks may follow; anything after them is an error that names the blank
     // when it splits digits.
-    if (s.atEnd() || !isBlank(s.peek())) {
+    if (s.atEnd() || !isBlankAroundNumber(s.peek())) {
         if (!s.atEnd()) s.failHere(Refusal::Kind::NotADigit);
     } else {
         const std::int32_t blank = s.peek();
@@ -223,7 +224,7 @@ WrittenNumber readWrittenNumber(std::string_view text)
         const NamedCharacter blankNamed = s.named();
         s.advance();
         const std::int32_t second = s.peek();
-        while (isBlank(s.peek()))
+        while (isBlankAroundNumber(s.peek()))
             s.advance();
         if (!s.atEnd()) {
             const std::int32_t c = s.peek();
@@ -231,7 +232,8 @@ WrittenNumber readWrittenNumber(std::string_view text)
                 return refusal(kind, blankColumn, blankNamed);
             };
             if (isDigit(c) && hasDecimalSeparator) s.fail(atBlank(Refusal::Kind::GroupedFraction));
-            if (isDigit(c) && !number.integer.empty() && isGroupSeparator(blank) && isBlank(second))
+            if (isDigit(c) && !number.integer.empty() && isGroupSeparator(blank) &&
+                isBlankAroundNumber(second))
                 s.fail(refusal(Refusal::Kind::DoubledSeparator, blankColumn));
             if (isDigit(c) && !number.integer.empty())
                 s.fail(atBlank(Refusal::Kind::BlankBetweenGroups));
@@ -247,14 +249,6 @@ WrittenNumber readWrittenNumber(std::string_view text)
 WrittenNumberError::WrittenNumberError(Refusal refusal)
     : NumberError(detail::describe(refusal)), refusal_(std::move(refusal))
 {
-}
-
-std::string_view dropByteOrderMark(std::string_view text)
-{
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        text.remove_prefix(kByteOrderMark.size());
-    return text;
 }
 
 } // namespace dervolis::numbers

@@ -86,7 +86,4 @@ struct WrittenNumber {
 /// or '.' and fraction digits. A trailing CR is dropped. Throws WrittenNumberError otherwise.
 WrittenNumber readWrittenNumber(std::string_view text);
 
-/// Drops a UTF-8 byte-order mark from the start of `text` (the first line of a stream).
-std::string_view dropByteOrderMark(std::string_view text);
-
 } // namespace dervolis::numbers

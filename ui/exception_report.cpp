@@ -2,6 +2,7 @@
 #include "ui/exception_report.h"
 
 #include "convert/conversion_error.h"
+#include "text/text.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -73,12 +74,13 @@ QString conversionMessage(const convert::ConversionError& error)
             .arg(reason.limit);
     }
     case Kind::NotANumber: {
-        QString text = QString::fromStdString(convert::quoteForMessage(reason.text));
-        text = text.mid(1, text.size() - 2); // without its quotes: the sentence has its own
+        // Without quotes: the sentence has its own.
+        const text::ShownText shown = text::showText(reason.text);
+        const QString quoted = QString::fromStdString(shown.text) + (shown.length ? "..." : "");
         return QCoreApplication::translate(
                    "ExceptionReport",
                    "These digits cannot be put into words: \"%1\" is not a number.")
-            .arg(text);
+            .arg(quoted);
     }
     case Kind::Other:
         break;

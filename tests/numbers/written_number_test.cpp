@@ -291,13 +291,4 @@ TEST(RefusedLongText, MessageIsBoundedAndNamesTheColumn)
     }
 }
 
-TEST(ByteOrderMark, DroppedOnlyAtTheStart)
-{
-    using dervolis::numbers::dropByteOrderMark;
-    EXPECT_TRUE(sameText(dropByteOrderMark("\uFEFF12"), "12"));
-    EXPECT_TRUE(sameText(dropByteOrderMark("12\uFEFF"), "12\uFEFF"));
-    EXPECT_TRUE(sameText(dropByteOrderMark("\xEF\xBB"), "\xEF\xBB"));
-    EXPECT_TRUE(sameText(dropByteOrderMark(""), ""));
-}
-
 } // namespace

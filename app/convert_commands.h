@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// dervolis-convert's commands and their options, as two tables: each option
+// names the commands that take it, each command how it converts a line and
+// which of its options cannot go together. Adding an option is a row of
+// kOptions, a member of Options, and its use in the commands' conversions.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace dervolis::cli {
+
+/// The options of every command, as given on the command line.
+struct Options {
+    bool fraction = false;
+    bool feminine = false;
+    bool lowercase = false;
+    bool point = false;
+    bool read = false;
+    bool centsDigits = false;
+    bool noZeroCents = false;
+    std::string_view currency; ///< the value of --currency; empty when not given
+};
+
+/// The commands, as bits of a set: the commands that take an option.
+enum CommandSet : unsigned {
+    kWords = 1u << 0,
+    kDigits = 1u << 1,
+    kAmount = 1u << 2,
+};
+
+/// An option: a flag (`flag` set) or an option with a value (`value` set), given as
+/// "--name VALUE" or "--name=VALUE".
+struct Option {
+    std::string_view name;
+    unsigned commands;                          ///< the CommandSet of those that take it
+    bool Options::*flag = nullptr;              ///< set to true when given
+    std::string_view Options::*value = nullptr; ///< takes the value
+    std::string_view valueNeeded = {};          ///< what a missing value is called in the message
+};
+
+/// Converts one line (never empty) into `result`; throws dervolis::NumberError.
+using LineConversion = void (*)(const Options&, std::string_view line, std::string& result);
+
+/// A command of the converter: a row of the command table.
+struct Command {
+    std::string_view name;
+    CommandSet id;
+    bool signedOperands;     ///< "-5" is an operand, not an option
+    bool blankLinesAreEmpty; ///< a line of blanks gives an empty line, not a failure
+    LineConversion convert;
+    std::string (*conflict)(const Options&); ///< what is wrong with its options, or ""
+};
+
+/// The command named `name`, or nullptr.
+const Command* findCommand(std::string_view name);
+
+/// The option `arg` names ("--name", or "--name=VALUE" for an option with a value), or nullptr.
+const Option* findOption(std::string_view arg);
+
+/// The commands' names for a message: "the command is 'words', 'digits' or 'amount'".
+std::string commandNames();
+
+} // namespace dervolis::cli

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+#include "app/line_converter.h"
+
+#include "app/convert_cli.h"
+#include "app/convert_help.h"
+#include "app/line_reader.h"
+#include "text/text.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <dervolis/dervolis.h>
+#include <exception>
+#include <limits>
+#include <new>
+#include <optional>
+#include <string>
+
+namespace dervolis::cli {
+namespace {
+
+/// The most bytes shown of a message that does not come from the library.
+constexpr std::size_t kMaxOtherMessage = 400;
+
+/// A message made safe for one line: control bytes escaped, and at most `maxBytes` of it
+/// kept, cut between characters. The library's messages are bounded already and are kept
+/// whole, since what is wrong comes after the quoted text.
+std::string oneLine(std::string_view message,
+                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max())
+{
+    std::string_view kept = message;
+    if (kept.size() > maxBytes) {
+        std::size_t cut = maxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80)
+            --cut;
+        kept = kept.substr(0, cut);
+    }
+    std::string line;
+    for (const char c : kept) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F)
+            line += text::escapedByte(b);
+        else
+            line += c;
+    }
+    if (kept.size() < message.size()) line += "...";
+    return line;
+}
+
+/// Converts lines one by one, numbering them from 1, into the buffered output.
+class LineConverter {
+public:
+    LineConverter(const Request& request, std::FILE* out, std::FILE* err)
+        : request_(request), out_(out), err_(err)
+    {
+    }
+
+    /// Converts a line without its LF; a CR at its end is dropped. Returns false when the
+    /// output cannot be written (already reported).
+    bool handle(std::string_view line)
+    {
+        ++number_;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        result_.clear();
+        std::optional<std::string> failure;
+        const bool empty =
+            line.empty() || (request_.command->blankLinesAreEmpty && text::isBlank(line));
+        if (!empty) {
+            try {
+                request_.command->convert(request_.options, line, result_);
+            } catch (const NumberError& e) {
+                failure = oneLine(e.what());
+            } catch (const std::bad_alloc&) {
+                failure = "not enough memory to convert the line";
+            } catch (const std::exception& e) {
+                failure = "cannot convert the line: " + oneLine(e.what(), kMaxOtherMessage);
+            }
+        }
+        if (failure) {
+            result_.clear();
+            status_ = kSomeFailed;
+            // Results written before the message stay before it where both streams meet.
+            if (!flush()) return false;
+            report("line " + std::to_string(number_) + ": " + *failure);
+        }
+        writeText(out_, result_);
+        putc_unlocked('\n', out_);
+        return checkOutput();
+    }
+
+    /// Writes out what is buffered; false when that fails (reported).
+    bool flush()
+    {
+        std::fflush(out_);
+        return checkOutput();
+    }
+
+    void report(std::string_view message)
+    {
+        std::string line(kProgram);
+        line += ": ";
+        line += message;
+        line += '\n';
+        writeText(err_, line);
+        std::fflush(err_);
+    }
+
+    void fail() { status_ = kSomeFailed; }
+    std::uintmax_t lines() const { return number_; }
+    int status() const { return status_; }
+
+private:
+    bool checkOutput()
+    {
+        if (!std::ferror(out_)) return true;
+        if (!outputFailed_) reportSystemError(err_, "cannot write output", errno ? errno : EIO);
+        outputFailed_ = true;
+        status_ = kSomeFailed;
+        return false;
+    }
+
+    const Request& request_;
+    std::FILE* out_;
+    std::FILE* err_;
+    std::uintmax_t number_ = 0;
+    int status_ = kAllConverted;
+    bool outputFailed_ = false;
+    std::string result_;
+};
+
+} // namespace
+
+void writeText(std::FILE* stream, std::string_view text)
+{
+    fwrite_unlocked(text.data(), 1, text.size(), stream);
+}
+
+void reportSystemError(std::FILE* err, std::string_view what, int error)
+{
+    std::string message(kProgram);
+    message += ": ";
+    message += what;
+    message += ": ";
+    message += std::strerror(error);
+    message += '\n';
+    writeText(err, message);
+}
+
+int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    LineConverter converter(request, out, err);
+    bool outputOk = true;
+    LineReader reader(in, [&] { outputOk = converter.flush() && outputOk; });
+    std::string_view line;
+    for (;;) {
+        const LineReader::Status status = reader.next(line);
+        if (!outputOk) return converter.status();
+        if (status == LineReader::Status::End) break;
+        if (status == LineReader::Status::Error) {
+            converter.flush();
+            reportSystemError(err,
+                              "cannot read line " + std::to_string(converter.lines() + 1) +
+                                  " of the standard input",
+                              reader.error());
+            converter.fail();
+            return converter.status();
+        }
+        if (converter.lines() == 0) line = text::dropByteOrderMark(line);
+        if (!converter.handle(line)) return converter.status();
+    }
+    converter.flush();
+    return converter.status();
+}
+
+int convertOperands(const Request& request, std::FILE* out, std::FILE* err)
+{
+    LineConverter converter(request, out, err);
+    for (const std::string_view operand : request.operands) {
+        if (!converter.handle(operand)) return converter.status();
+    }
+    converter.flush();
+    return converter.status();
+}
+
+} // namespace dervolis::cli
