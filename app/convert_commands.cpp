@@ -18,6 +18,7 @@ constexpr Option kOptions[] = {
     {"--read", kAmount, &Options::read},
     {"--cents-digits", kAmount, &Options::centsDigits},
     {"--no-zero-cents", kAmount, &Options::noZeroCents},
+    {"--lenient", kDigits, &Options::lenient},
     {"--currency", kAmount, nullptr, &Options::currency, "a currency code, such as EUR"},
 };
 
@@ -46,10 +47,21 @@ std::string wordsConflict(const Options& options)
 
 void digitsOfLine(const Options& options, std::string_view line, std::string& result)
 {
-    if (options.fraction)
+    if (options.lenient)
+        result = options.fraction ? fraction_digits(line, Strictness::Lenient)
+                                  : integer_digits(line, Strictness::Lenient);
+    else if (options.fraction)
         result = fraction_digits(line);
     else
         result = digits(line, separatorOf(options));
+}
+
+std::string digitsConflict(const Options& options)
+{
+    if (options.lenient && options.point)
+        return "--point does not go with --lenient (lenient words are an integer's or a "
+               "fraction's digits alone)";
+    return {};
 }
 
 void amountOfLine(const Options& options, std::string_view line, std::string& result)
@@ -107,7 +119,7 @@ std::string amountConflict(const Options& options)
 
 constexpr Command kCommands[] = {
     {"words", kWords, true, false, wordsOfLine, wordsConflict},
-    {"digits", kDigits, false, true, digitsOfLine, nullptr},
+    {"digits", kDigits, false, true, digitsOfLine, digitsConflict},
     {"amount", kAmount, true, false, amountOfLine, amountConflict},
 };
 

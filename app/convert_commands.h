@@ -20,6 +20,7 @@ struct Options {
     bool read = false;
     bool centsDigits = false;
     bool noZeroCents = false;
+    bool lenient = false;
     std::string_view currency; ///< the value of --currency; empty when not given
 };
 
