@@ -17,6 +17,8 @@ namespace {
 using dervolis::convert::keistiiskaiciu;
 using dervolis::convert::keistiiteksta;
 using dervolis::convert::Mode;
+using dervolis::convert::readWords;
+using dervolis::convert::Strictness;
 
 /// Random digits, none zero at the ends, so that every digit counts in both modes.
 std::string randomDigits(std::size_t length)
@@ -154,5 +156,44 @@ void split_words(benchmark::State& state)
 BENCHMARK(split_words)->Apply(textSizes);
 BENCHMARK_CAPTURE(keistiiskaiciu_text, fraction, Text::Fraction)->Apply(textSizes);
 BENCHMARK_CAPTURE(keistiiskaiciu_text, unreadable, Text::Unreadable)->Apply(textSizes);
+
+// The strict reading beside the lenient one, on the same texts: the words written for
+// 372 random numbers, two of each length from 1 to 186 digits (integer) or 185 (fraction),
+// which both readings take. Strict also checks that the words say their number as it is
+// written, in the same pass; the row pair shows what that costs.
+void read_words(benchmark::State& state, Mode mode, Strictness strictness)
+{
+    std::vector<std::string> texts;
+    std::size_t bytes = 0;
+    const std::size_t longest = mode == Mode::Integer ? 186 : 185;
+    for (std::size_t length = 1; length <= longest; ++length) {
+        for (std::size_t copy = 0; copy < 2; ++copy) {
+            texts.push_back(
+                keistiiteksta(randomDigits(length + 1000 * copy).substr(0, length), mode));
+            bytes += texts.back().size();
+        }
+    }
+    for (const std::string& text : texts) {
+        if (readWords(text, mode, strictness).digits.empty()) {
+            state.SkipWithError("a text was refused");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            auto reading = readWords(text, mode, strictness);
+            benchmark::DoNotOptimize(reading);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK_CAPTURE(read_words, integer_lenient, Mode::Integer, Strictness::Lenient)
+    ->Apply(withFastest);
+BENCHMARK_CAPTURE(read_words, integer_strict, Mode::Integer, Strictness::Strict)
+    ->Apply(withFastest);
+BENCHMARK_CAPTURE(read_words, fraction_lenient, Mode::Fraction, Strictness::Lenient)
+    ->Apply(withFastest);
+BENCHMARK_CAPTURE(read_words, fraction_strict, Mode::Fraction, Strictness::Strict)
+    ->Apply(withFastest);
 
 } // namespace

@@ -307,7 +307,12 @@ std::string readDecimalWords(std::string_view text, Separator separator)
     }
     std::optional<std::size_t> whole;
     for (std::size_t i = first; i < words.size(); ++i) {
-        const auto key = shortKey(text, words[i]);
+        // Only a word that begins with "sv" in any case may be sveikas; no number word does.
+        const WordSpan w = words[i];
+        if (w.end - w.begin < 6 || (text[w.begin] | 0x20) != 's' ||
+            (text[w.begin + 1] | 0x20) != 'v')
+            continue;
+        const auto key = shortKey(text, w);
         if (!key || !isWholeWord(*key)) continue;
         if (whole) throw NumberError(quote(text) + ": a second " + quote(wordText(text, words[i])));
         whole = i;
