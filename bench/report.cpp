@@ -52,6 +52,19 @@ const std::vector<Floor> kFloors = {
      1.5},
 };
 
+/// A form of the numbers against the nominative cardinal of the same numbers, run in the
+/// same process: the largest allowed ratio of the form's time to the nominative's.
+const std::vector<Floor> kForms = {
+    {"genitive", "forms/genitive", "forms/nominative", 1.5},
+    {"instrumental, feminine", "forms/instrumental_feminine", "forms/nominative", 1.5},
+    {"ordinal", "forms/ordinal", "forms/nominative", 1.5},
+    {"ordinal, definite plural genitive", "forms/ordinal_definite_plural_genitive",
+     "forms/nominative", 1.5},
+    {"plural-only, accusative", "forms/plural_only_accusative", "forms/nominative", 1.5},
+    {"collective, dative (1 to 9)", "forms/collective_dative_1_9", "forms/nominative_1_9", 1.5},
+    {"amount, genitive", "forms/amount_genitive", "forms/amount_nominative", 1.5},
+};
+
 /// The largest allowed time ratio of a text ten times as long (1 MB to 100 KB).
 constexpr double kGrowthTarget = 12;
 
@@ -115,7 +128,12 @@ public:
         ConsoleReporter::Finalize();
         GetOutputStream().flush(); // the summaries follow the table on stdout
         printComparisons(stdout);
-        printFloors(stdout);
+        printRatios(stdout, kFloors,
+                    "Against the floors: time per iteration, and Dervolis's as a multiple of "
+                    "the floor's");
+        printRatios(stdout, kForms,
+                    "Against the nominative: time per iteration of the same numbers, and the "
+                    "form's as a multiple of the nominative cardinal's");
         printGrowth(stdout);
     }
 
@@ -153,17 +171,16 @@ private:
         }
     }
 
-    void printFloors(std::FILE* out) const
+    void printRatios(std::FILE* out, const std::vector<Floor>& ratios, const char* title) const
     {
         bool header = false;
-        for (const Floor& f : kFloors) {
+        for (const Floor& f : ratios) {
             const auto ours = timeByName_.find(f.ours);
             const auto floor = timeByName_.find(f.floor);
             if (ours == timeByName_.end() || floor == timeByName_.end() || floor->second <= 0)
                 continue;
             if (!header) {
-                std::fprintf(out, "\nAgainst the floors: time per iteration, and Dervolis's as a "
-                                  "multiple of the floor's\n");
+                std::fprintf(out, "\n%s\n", title);
                 header = true;
             }
             const double ratio = ours->second / floor->second;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "convert/to_words.h"
 
+#include "convert/piece.h"
 #include "lexicon/lexicon.h"
 #include "text/text.h"
 
@@ -248,20 +249,9 @@ std::string walkWords(const Normalised& n, Mode mode)
     return REILUTE;
 }
 
-// A piece of words in a slot of 32 bytes: the text from the first byte, its size in
-// the last. Writing it copies the whole slot, a copy of constant size that compiles
-// to two vector moves, and then advances by the piece's size: a call that copies a
-// measured number of bytes costs more than the copy itself for pieces this short.
-// Whatever the slot writes past the piece is overwritten by the next piece or lies
-// in the room kept past the end of the words. Aligned, a slot never straddles two
-// cache lines.
-struct alignas(32) Piece {
-    std::array<char, 32> bytes{};
-    std::size_t size() const { return static_cast<unsigned char>(bytes.back()); }
-};
-
-// The room a piece may take; the longest is " aštuoniasdešimt aštuonios" (29 bytes).
-constexpr std::size_t kPieceRoom = sizeof(Piece) - 1;
+// The pieces of words (convert/piece.h) in slots of 32 bytes: the longest piece is
+// " aštuoniasdešimt aštuonios" (29 bytes).
+using Piece = SlotPiece<32>;
 // The room written past the words' end, at most.
 constexpr std::size_t kSlack = sizeof(Piece);
 // The most that a fraction's denominator adds: " dešimt" or " šimtas", a space and
@@ -271,17 +261,7 @@ constexpr std::size_t kMaxGroups = (kMaxIntegerDigits + 2) / 3;
 
 Piece makePiece(std::string_view text)
 {
-    if (text.size() > kPieceRoom) throw std::logic_error("a word piece does not fit its slot");
-    Piece piece;
-    std::copy(text.begin(), text.end(), piece.bytes.begin());
-    piece.bytes.back() = static_cast<char>(text.size());
-    return piece;
-}
-
-[[gnu::always_inline]] inline char* put(char* out, const Piece& piece)
-{
-    std::memcpy(out, piece.bytes.data(), sizeof(Piece));
-    return out + piece.size();
+    return convert::makePiece<Piece>(text);
 }
 
 // The words of a group in three pieces, its hundreds, its last two digits and its

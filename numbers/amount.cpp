@@ -428,19 +428,21 @@ std::string amountWords(const Amount& amount, AmountOptions options)
     const bool negative = amount.negative && !zero;
     std::string words;
     if (negative) words = options.lowercase ? "minus " : "Minus ";
-    words += integerWords(amount.units, {currency.unitGender, options.lowercase || negative});
+    const Case inCase = options.grammaticalCase;
+    words +=
+        integerWords(amount.units, {currency.unitGender, options.lowercase || negative, inCase});
     words += ' ';
-    words += currency.unit.form(agreementOf(amount.units));
+    words += currency.unitCases.form(agreementOf(amount.units), inCase);
     if (options.omitZeroCents && amount.cents == "00") return words;
 
-    const std::string_view noun = currency.subunit.form(agreementOf(amount.cents));
+    const std::string_view noun = currency.subunitCases.form(agreementOf(amount.cents), inCase);
     words += ' ';
     if (options.centsAsDigits) {
         words += amount.cents;
         words += ' ';
         words += currency.subunitShort.empty() ? noun : currency.subunitShort;
     } else {
-        words += integerWords(amount.cents, {currency.subunitGender, true});
+        words += integerWords(amount.cents, {currency.subunitGender, true, inCase});
         words += ' ';
         words += noun;
     }

@@ -32,11 +32,13 @@ struct AmountOptions {
     bool centsAsDigits = false; ///< "… eurai 56 ct" instead of the cents in words
     bool omitZeroCents = false; ///< no "nulis centų" (nor "00 ct") when the cents are zero
     bool lowercase = false;     ///< no capital initial, for an amount inside a sentence
+    Case grammaticalCase = Case::Nominative; ///< the case of the numbers and the nouns
 };
 
 /// The words of an amount: the units, the currency's noun, the cents and the subunit's
-/// noun, each noun agreeing with the number before it. Throws NumberError when the amount
-/// has no currency or its digits are not an amount's.
+/// noun, each noun agreeing with the number before it, all in the options' case ("vieno
+/// tūkstančio dviejų šimtų trisdešimt keturių eurų penkiasdešimt šešių centų"). Throws NumberError
+/// when the amount has no currency or its digits are not an amount's.
 std::string amountWords(const Amount& amount, AmountOptions options = {});
 
 /// The words of a written amount in the currency of an ISO code: "21,01", "EUR" →

@@ -5,6 +5,7 @@
 
 #include "numbers/words.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,16 @@ struct NounForms {
     std::string_view form(Agreement agreement) const;
 };
 
+/// A noun in every case, singular and plural, written as inside a sentence: the forms
+/// that follow a cardinal in a case other than the nominative.
+struct NounCases {
+    std::array<std::array<std::string_view, inflection::kCaseCount>, 2> forms; ///< [plural][case]
+
+    /// The form after a cardinal of this agreement in `grammaticalCase`: the singular or
+    /// plural in that case, or the genitive plural in every case.
+    std::string_view form(Agreement agreement, inflection::Case grammaticalCase) const;
+};
+
 /// A currency and its hundredth part.
 struct Currency {
     std::string_view code;         ///< ISO 4217 code: "EUR"
@@ -30,6 +41,8 @@ struct Currency {
     NounForms subunit;             ///< "centas", "centai", "centų"
     Gender subunitGender;          ///< the gender of the numerals that count the subunit
     std::string_view subunitShort; ///< after cents in digits ("ct"); "" writes the subunit noun
+    NounCases unitCases;           ///< the unit's noun in every case
+    NounCases subunitCases;        ///< the subunit's noun in every case
 };
 
 /// Every currency amounts can be written in, EUR first.

@@ -4,6 +4,7 @@
 #include "convert/mode.h"
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
+#include "inflection/integer.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
 #include "numbers/message.h"
@@ -60,6 +61,22 @@ void makeFeminine(std::string& words, std::string_view digits)
     const std::string& masculine = t.T2[static_cast<std::size_t>(unit)];
     words.replace(words.size() - masculine.size(), masculine.size(),
                   t.T4[static_cast<std::size_t>(unit)]);
+}
+
+/// Whether a form is written as the nominative writer writes it: a nominative (or
+/// vocative, the same words) cardinal.
+bool isNominativeCardinal(const Form& form)
+{
+    return form.kind == Kind::Cardinal && !form.definite && !form.plural &&
+           (form.grammaticalCase == Case::Nominative || form.grammaticalCase == Case::Vocative);
+}
+
+/// Why a number with a fraction cannot be written in `form`, or "".
+std::string fractionProblem(const Form& form)
+{
+    if (form.kind != Kind::Cardinal)
+        return "a fraction has no " + std::string(inflection::kindName(form.kind)) + " numeral";
+    return inflection::formProblem(form);
 }
 
 std::string tooManyDigits(std::size_t digits, std::size_t most, const char* part)
@@ -210,13 +227,19 @@ std::string integerWords(std::string_view digits, WordOptions options)
     if (value.size() > kMaxIntegerDigits)
         throw NumberError(quote(digits) + ": " +
                           tooManyDigits(value.size(), kMaxIntegerDigits, "number"));
+    const Form form = options.form();
+    if (!isNominativeCardinal(form)) {
+        if (!inflection::hasForm(value, form))
+            throw NumberError(quote(digits) + ": " + inflection::missingForm(value, form));
+        return inflection::integerWords(value, form, !options.lowercase);
+    }
     std::string words = convert::keistiiteksta(value, Mode::Integer);
     if (options.gender == Gender::Feminine) makeFeminine(words, value);
     if (options.lowercase) lowercaseFirstWord(words);
     return words;
 }
 
-std::string fractionWords(std::string_view digits, bool lowercase)
+std::string fractionWords(std::string_view digits, bool lowercase, Case grammaticalCase)
 {
     if (digits.empty()) return {};
     if (const std::string message = checkDigits(digits); !message.empty())
@@ -226,13 +249,12 @@ std::string fractionWords(std::string_view digits, bool lowercase)
     if (value.size() > kMaxFractionDigits)
         throw NumberError(quote(digits) + ": " +
                           tooManyDigits(value.size(), kMaxFractionDigits, "fraction"));
-    std::string words = convert::keistiiteksta(value, Mode::Fraction);
-    if (lowercase) lowercaseFirstWord(words);
-    return words;
+    return inflection::fractionWords(value, grammaticalCase, !lowercase);
 }
 
 std::string decimalWords(std::string_view written, WordOptions options)
 {
+    if (written.find('/') != std::string_view::npos) return commonFractionWords(written, options);
     const WrittenNumber number = readWrittenNumber(written);
     try {
         return decimalWords(number, options);
@@ -253,22 +275,64 @@ std::string decimalWords(const WrittenNumber& number, WordOptions options)
     if (!allDigits(integer) || !allDigits(fraction))
         throw NumberError("a written number holds only ASCII digits");
 
+    const Form form = options.form();
+    const bool zero = integer == "0" && fraction.empty();
+    const bool negative = number.negative && !zero;
     std::string words;
     if (fraction.empty()) {
-        words = convert::keistiiteksta(integer, Mode::Integer);
-        if (options.gender == Gender::Feminine) makeFeminine(words, integer);
+        if (const std::string missing = inflection::missingForm(integer, form); !missing.empty())
+            throw NumberError(missing);
+        if (negative && form.kind == Kind::Collective)
+            throw NumberError("a number below zero has no collective numeral");
+        words = integerWords(integer, {options.gender, false, options.grammaticalCase, options.kind,
+                                       options.definite, options.plural});
     } else {
         // The integer part counts "sveiki", which is masculine, whatever the options say.
-        words = convert::keistiiteksta(integer, Mode::Integer);
-        words += ' ';
-        words += kWhole[static_cast<std::size_t>(agreementOf(integer))];
-        words += ' ';
-        std::string fractionText = convert::keistiiteksta(fraction, Mode::Fraction);
-        lowercaseFirstWord(fractionText);
-        words += fractionText;
+        if (const std::string problem = fractionProblem(form); !problem.empty())
+            throw NumberError(problem);
+        words = inflection::decimalWords(integer, fraction, options.grammaticalCase);
     }
-    const bool zero = integer == "0" && fraction.empty();
-    if (number.negative && !zero) {
+    if (negative) {
+        lowercaseFirstWord(words);
+        words.insert(0, std::string(kMinus) + ' ');
+    }
+    if (options.lowercase) lowercaseFirstWord(words);
+    return words;
+}
+
+std::string commonFractionWords(std::string_view written, WordOptions options)
+{
+    const std::size_t slash = written.find('/');
+    if (slash == std::string_view::npos || written.find('/', slash + 1) != std::string_view::npos)
+        throw NumberError(quote(written) + ": a common fraction is two numbers with one '/'");
+    const auto side = [&](std::string_view piece, const char* name, const char* where) {
+        if (text::isBlank(piece))
+            throw NumberError(quote(written) + ": no " + name + ' ' + where + " '/'");
+        try {
+            return readWrittenNumber(piece);
+        } catch (const NumberError& e) {
+            throw NumberError(quote(written) + ": the " + name + ' ' + e.what());
+        }
+    };
+    const WrittenNumber numerator = side(written.substr(0, slash), "numerator", "before");
+    const WrittenNumber denominator = side(written.substr(slash + 1), "denominator", "after");
+    const auto refuse = [&](const std::string& problem) {
+        throw NumberError(quote(written) + ": " + problem);
+    };
+    if (!numerator.fraction.empty() || !denominator.fraction.empty())
+        refuse("a common fraction is written with whole numbers");
+    if (denominator.negative) refuse("the sign goes before the numerator");
+    const std::string_view top = dropLeadingZeros(numerator.integer);
+    const std::string_view bottom = dropLeadingZeros(denominator.integer);
+    if (bottom == "0") refuse("the denominator is zero");
+    if (top.size() > kMaxIntegerDigits)
+        refuse(tooManyDigits(top.size(), kMaxIntegerDigits, "numerator"));
+    if (bottom.size() > kMaxIntegerDigits)
+        refuse(tooManyDigits(bottom.size(), kMaxIntegerDigits, "denominator"));
+    if (const std::string problem = fractionProblem(options.form()); !problem.empty())
+        refuse(problem);
+    std::string words = inflection::commonFractionWords(top, bottom, options.grammaticalCase);
+    if (numerator.negative && top != "0") {
         lowercaseFirstWord(words);
         words.insert(0, std::string(kMinus) + ' ');
     }

@@ -4,6 +4,7 @@
 // needs: feminine numerals and a lower-case initial.
 #pragma once
 
+#include "inflection/form.h"
 #include "numbers/written_number.h"
 
 #include <string>
@@ -11,13 +12,25 @@
 
 namespace dervolis::numbers {
 
-/// The gender of the noun that a cardinal counts.
-enum class Gender { Masculine, Feminine };
+/// The gender of the noun that a numeral counts or describes.
+using Gender = inflection::Gender;
+/// The grammatical case that numbers are written in.
+using Case = inflection::Case;
+/// Cardinal, ordinal, plural-only or collective numeral.
+using Kind = inflection::Kind;
+using Form = inflection::Form;
 
-/// How words are written.
+/// How words are written. The default is today's nominative masculine cardinal.
 struct WordOptions {
-    Gender gender = Gender::Masculine; ///< of the integer part's cardinal
-    bool lowercase = false;            ///< no capital initial
+    Gender gender = Gender::Masculine;       ///< of the integer part's numeral
+    bool lowercase = false;                  ///< no capital initial
+    Case grammaticalCase = Case::Nominative; ///< the case of every word that declines
+    Kind kind = Kind::Cardinal;              ///< an integer's kind of numeral
+    bool definite = false;                   ///< an ordinal's definite form (pirmasis)
+    bool plural = false;                     ///< an ordinal's plural (pirmieji)
+
+    /// The form these options ask for.
+    Form form() const { return {grammaticalCase, gender, kind, definite, plural}; }
 };
 
 /// The form of a noun after a cardinal: vienas euras, du eurai, dešimt eurų.
@@ -28,19 +41,30 @@ enum class Agreement { Singular, NominativePlural, GenitivePlural };
 /// otherwise nominative plural.
 Agreement agreementOf(std::string_view digits);
 
-/// The cardinal words of an integer digit string (no sign, up to 186 digits, leading zeros
-/// allowed); throws NumberError for anything else.
+/// The words of an integer digit string (no sign, up to 186 digits, leading zeros allowed) in
+/// the options' form; throws NumberError for anything else, and for a form the number does
+/// not have (the collective of 12, the ordinal of 0, definite without ordinal).
 std::string integerWords(std::string_view digits, WordOptions options = {});
 
 /// The fraction words of the digits after the separator (up to 185 digits without trailing
-/// zeros), "" when they are all zeros; throws NumberError for anything else.
-std::string fractionWords(std::string_view digits, bool lowercase = false);
+/// zeros) in a case, "" when they are all zeros: "05" → "Penkios šimtosios", "00001" →
+/// "Viena šimtatūkstantoji". Throws NumberError for anything else.
+std::string fractionWords(std::string_view digits, bool lowercase = false,
+                          Case grammaticalCase = Case::Nominative);
 
 /// The words of a written number: "12,05" → "Dvylika sveikų penkios šimtosios",
-/// "-3,50" → "Minus trys sveiki penkios dešimtosios"; throws NumberError.
+/// "-3,50" → "Minus trys sveiki penkios dešimtosios", or of a common fraction: "2/3" →
+/// "Dvi trečiosios", in the options' form. A number with a fraction is a cardinal in a case
+/// (its integer part counts sveiki, masculine); other kinds are refused. Throws NumberError.
 std::string decimalWords(std::string_view written, WordOptions options = {});
 /// The same for a number already read.
 std::string decimalWords(const WrittenNumber& number, WordOptions options = {});
+
+/// The words of a common fraction as written, "2/3" or "-1/100" (blanks around it, a sign,
+/// digits, '/', digits): the numerator a feminine cardinal in the options' case, the
+/// denominator a feminine definite ordinal agreeing with it. Throws NumberError, also for a
+/// zero denominator and for a kind other than cardinal.
+std::string commonFractionWords(std::string_view written, WordOptions options = {});
 
 /// The decimal separator that digits are written with.
 enum class Separator { Comma, Point };

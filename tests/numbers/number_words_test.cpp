@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"SeparatorLast", "12,", "Dvylika"},
                     Row{"LeadingZeros", "007,010", "Septyni sveiki viena šimtoji"},
                     Row{"FractionTeen", "1,11", "Vienas sveikas vienuolika šimtųjų"},
-                    Row{"LongFraction", "3,0001", "Trys sveiki viena dešimt tūkstantoji"},
+                    Row{"LongFraction", "3,0001", "Trys sveiki viena dešimttūkstantoji"},
                     Row{"CrAtEnd", "21\r", "Dvidešimt vienas"}),
     rowName);
 
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "...\" (188 characters): the fraction part has 186 digits; at most 185 can be "
                 "put into words"},
         Row{"LongestFraction", "0," + std::string(184, '0') + "1",
-            "Nulis sveikų viena šimtas seksagintilijonoji"},
+            "Nulis sveikų viena šimtaseksagintilijonoji"},
         Row{"LeadingZerosDoNotCount", std::string(300, '0') + "5", "Penki"}),
     rowName);
 
@@ -190,7 +190,7 @@ TEST(FractionWords, ZerosAndLimits)
     EXPECT_TRUE(sameText(fractionWords("000"), ""));
     EXPECT_TRUE(sameText(fractionWords("50"), "Penkios dešimtosios"));
     EXPECT_TRUE(sameText(fractionWords(std::string(184, '0') + "1" + std::string(50, '0')),
-                         "Viena šimtas seksagintilijonoji"));
+                         "Viena šimtaseksagintilijonoji"));
     EXPECT_TRUE(sameText(outcome([] { return fractionWords(std::string(185, '0') + "1"); }),
                          "error: \"" + std::string(60, '0') +
                              "...\" (186 characters): the fraction has 186 digits; at most 185 "

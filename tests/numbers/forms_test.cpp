@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: MIT
+// Written numbers in any form through the numbers layer: integers of every kind,
+// decimals and common fractions in each case, amounts in each case, the forms
+// that do not exist with their messages, and the joined denominators read back.
+#include "numbers/amount.h"
+#include "numbers/currencies.h"
+#include "numbers/words.h"
+#include "support/named_rows.h"
+#include "support/same_text.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace dervolis::numbers;
+using dervolis::test::nameOfRow;
+using dervolis::test::PrintTo;
+using dervolis::test::sameText;
+
+constexpr Gender M = Gender::Masculine;
+constexpr Gender F = Gender::Feminine;
+
+WordOptions inCase(Case c, Gender g = M)
+{
+    return {g, false, c};
+}
+WordOptions ordinal(Case c, bool definite, bool plural, Gender g = M)
+{
+    return {g, false, c, Kind::Ordinal, definite, plural};
+}
+
+/// The words, or "error: MESSAGE".
+template <typename F> std::string outcome(F&& f)
+{
+    try {
+        return f();
+    } catch (const NumberError& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+struct Row {
+    const char* name;
+    std::string written;
+    WordOptions options;
+    std::string expected;
+};
+
+class WrittenInForm : public testing::TestWithParam<Row> {};
+
+TEST_P(WrittenInForm, Words)
+{
+    const Row& row = GetParam();
+    EXPECT_TRUE(
+        sameText(outcome([&] { return decimalWords(row.written, row.options); }), row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Integers, WrittenInForm,
+    testing::Values(
+        Row{"Genitive", "2026", inCase(Case::Genitive), "Dviejų tūkstančių dvidešimt šešių"},
+        Row{"OrdinalDefinitePluralGenitive", "2026", ordinal(Case::Genitive, true, true),
+            "Du tūkstančiai dvidešimt šeštųjų"},
+        Row{"JoinedRoundOrdinal", "2000", ordinal(Case::Nominative, true, false), "Dutūkstantasis"},
+        Row{"PluralOnlyAccusative",
+            "22",
+            {M, false, Case::Accusative, Kind::PluralOnly, false, false},
+            "Dvidešimt dvejus"},
+        Row{"CollectiveDative",
+            "4",
+            {M, false, Case::Dative, Kind::Collective, false, false},
+            "Ketvertui"},
+        Row{"FeminineLowercase", "21", {F, true, Case::Instrumental}, "dvidešimt viena"},
+        Row{"GroupedAndSigned", "-1 000 000", inCase(Case::Dative), "Minus vienam milijonui"},
+        Row{"NegativeOrdinal", "-1", ordinal(Case::Nominative, false, false), "Minus pirmas"},
+        Row{"VocativeIsNominative", "1002", inCase(Case::Vocative, F), "Vienas tūkstantis dvi"},
+        Row{"ZeroFractionIsAnInteger", "12,00", ordinal(Case::Locative, true, false),
+            "Dvyliktajame"}),
+    nameOfRow<Row>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Decimals, WrittenInForm,
+    testing::Values(
+        Row{"Nominative", "12,05", inCase(Case::Nominative), "Dvylika sveikų penkios šimtosios"},
+        Row{"Genitive", "1,5", inCase(Case::Genitive), "Vieno sveiko penkių dešimtųjų"},
+        Row{"Dative", "0,5", inCase(Case::Dative), "Nuliui sveikų penkioms dešimtosioms"},
+        Row{"DativeTwelve", "12,05", inCase(Case::Dative), "Dvylikai sveikų penkioms šimtosioms"},
+        Row{"Accusative", "22,01", inCase(Case::Accusative), "Dvidešimt du sveikus vieną šimtąją"},
+        Row{"Instrumental", "3,25", inCase(Case::Instrumental),
+            "Trimis sveikais dvidešimt penkiomis šimtosiomis"},
+        Row{"Locative", "21,3", inCase(Case::Locative),
+            "Dvidešimt viename sveikame trijose dešimtosiose"},
+        Row{"Vocative", "2,2", inCase(Case::Vocative), "Du sveiki dvi dešimtosios"},
+        Row{"OneWordDenominator", "0,00001", {}, "Nulis sveikų viena šimtatūkstantoji"},
+        Row{"TenThousandths", "0,0002", inCase(Case::Genitive),
+            "Nulio sveikų dviejų dešimttūkstantųjų"},
+        Row{"Negative", "-3,5", inCase(Case::Dative),
+            "Minus trims sveikiems penkioms dešimtosioms"},
+        Row{"FeminineDoesNotReachSveiki", "1,5", inCase(Case::Nominative, F),
+            "Vienas sveikas penkios dešimtosios"}),
+    nameOfRow<Row>);
+
+INSTANTIATE_TEST_SUITE_P(
+    CommonFractions, WrittenInForm,
+    testing::Values(Row{"TwoThirds", "2/3", {}, "Dvi trečiosios"},
+                    Row{"TwoThirdsDative", "2/3", inCase(Case::Dative), "Dviem trečiosioms"},
+                    Row{"OneThird", "1/3", {}, "Viena trečioji"},
+                    Row{"OneThirdGenitive", "1/3", inCase(Case::Genitive), "Vienos trečiosios"},
+                    Row{"TenThirds", "10/3", inCase(Case::Dative), "Dešimčiai trečiųjų"},
+                    Row{"TwentyOneHundredths", "21/100", inCase(Case::Accusative),
+                        "Dvidešimt vieną šimtąją"},
+                    Row{"CompoundDenominator", "5/2026", inCase(Case::Genitive),
+                        "Penkių du tūkstančiai dvidešimt šeštųjų"},
+                    Row{"JoinedDenominator", "3/2000", {}, "Trys dutūkstantosios"},
+                    Row{"Negative", "-1/2", {}, "Minus viena antroji"},
+                    Row{"Blanks", " 2 / 3 ", {}, "Dvi trečiosios"},
+                    Row{"ZeroNumerator", "0/7", inCase(Case::Instrumental), "Nuliu septintųjų"}),
+    nameOfRow<Row>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, WrittenInForm,
+    testing::Values(
+        Row{"CollectiveOfTwelve",
+            "12",
+            {M, false, Case::Nominative, Kind::Collective, false, false},
+            "error: \"12\": only 1 to 9 have a collective numeral"},
+        Row{"CollectiveBelowZero",
+            "-4",
+            {M, false, Case::Nominative, Kind::Collective, false, false},
+            "error: \"-4\": a number below zero has no collective numeral"},
+        Row{"OrdinalOfZero", "0", ordinal(Case::Nominative, true, false),
+            "error: \"0\": zero has no ordinal"},
+        Row{"DefiniteCardinal",
+            "5",
+            {M, false, Case::Nominative, Kind::Cardinal, true, false},
+            "error: \"5\": only an ordinal is definite"},
+        Row{"OrdinalFraction", "1,5", ordinal(Case::Nominative, false, false),
+            "error: \"1,5\": a fraction has no ordinal numeral"},
+        Row{"PluralOnlyFraction",
+            "1,5",
+            {M, false, Case::Nominative, Kind::PluralOnly, false, false},
+            "error: \"1,5\": a fraction has no plural-only numeral"},
+        Row{"OrdinalCommonFraction", "2/3", ordinal(Case::Nominative, false, false),
+            "error: \"2/3\": a fraction has no ordinal numeral"},
+        Row{"ZeroDenominator", "2/0", {}, "error: \"2/0\": the denominator is zero"},
+        Row{"NoDenominator", "2/", {}, "error: \"2/\": no denominator after '/'"},
+        Row{"NoNumerator", "/3", {}, "error: \"/3\": no numerator before '/'"},
+        Row{"TwoSlashes",
+            "1/2/3",
+            {},
+            "error: \"1/2/3\": a common fraction is two numbers with one '/'"},
+        Row{"DecimalInAFraction",
+            "1,5/3",
+            {},
+            "error: \"1,5/3\": a common fraction is written with whole numbers"},
+        Row{"SignedDenominator", "1/-3", {}, "error: \"1/-3\": the sign goes before the numerator"},
+        Row{"LetterInTheDenominator",
+            "1/3a",
+            {},
+            "error: \"1/3a\": the denominator \"3a\": 'a' at column 2 is not a digit"}),
+    nameOfRow<Row>);
+
+TEST(FractionDigits, EveryCase)
+{
+    EXPECT_TRUE(
+        sameText(fractionWords("0002", false, Case::Instrumental), "Dviem dešimttūkstantosiomis"));
+    EXPECT_TRUE(sameText(fractionWords("10", true, Case::Locative), "vienoje dešimtojoje"));
+    EXPECT_TRUE(sameText(fractionWords("000", false, Case::Dative), ""));
+}
+
+// The library writes one-word denominators and reads them back, beside the two words
+// that the window writes.
+TEST(JoinedDenominators, ReadBack)
+{
+    EXPECT_EQ(readFractionWords("viena šimtatūkstantoji"), "00001");
+    EXPECT_EQ(readFractionWords("dvi dešimttūkstantosios"), "0002");
+    EXPECT_EQ(readFractionWords("trys DESIMTMILIJONOSIOS"), "0000003");
+    EXPECT_EQ(readDecimalWords("nulis sveikų viena šimtatūkstantoji"), "0,00001");
+    EXPECT_EQ(readFractionWords("viena dešimt tūkstantoji"), "0001");
+}
+
+// ---- Amounts ----------------------------------------------------------------
+
+struct AmountRow {
+    const char* name;
+    std::string written;
+    std::string code;
+    Case grammaticalCase;
+    bool centsAsDigits;
+    std::string expected;
+};
+
+class AmountInCase : public testing::TestWithParam<AmountRow> {};
+
+TEST_P(AmountInCase, Words)
+{
+    const AmountRow& row = GetParam();
+    AmountOptions options;
+    options.grammaticalCase = row.grammaticalCase;
+    options.centsAsDigits = row.centsAsDigits;
+    EXPECT_TRUE(sameText(amountWords(row.written, row.code, options), row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCase, AmountInCase,
+    testing::Values(
+        AmountRow{"Genitive", "1234,56", "EUR", Case::Genitive, false,
+                  "Vieno tūkstančio dviejų šimtų trisdešimt keturių eurų penkiasdešimt šešių "
+                  "centų"},
+        AmountRow{"Dative", "21,01", "EUR", Case::Dative, false,
+                  "Dvidešimt vienam eurui vienam centui"},
+        AmountRow{"Accusative", "2,02", "USD", Case::Accusative, false,
+                  "Du JAV dolerius du centus"},
+        AmountRow{"Instrumental", "10,15", "GBP", Case::Instrumental, false,
+                  "Dešimčia svarų sterlingų penkiolika pensų"},
+        AmountRow{"Locative", "3,03", "PLN", Case::Locative, false,
+                  "Trijuose zlotuose trijuose grašiuose"},
+        AmountRow{"Vocative", "1,01", "EUR", Case::Vocative, false, "Vienas eure vienas cente"},
+        AmountRow{"FeminineDative", "21,02", "SEK", Case::Dative, false,
+                  "Dvidešimt vienai Švedijos kronai dviem erėms"},
+        AmountRow{"FeminineInstrumental", "2,01", "DKK", Case::Instrumental, false,
+                  "Dviem Danijos kronomis viena ere"},
+        AmountRow{"CentsAsDigits", "5,07", "EUR", Case::Genitive, true, "Penkių eurų 07 ct"},
+        AmountRow{"CentsAsDigitsNoShortNoun", "5,07", "NOK", Case::Dative, true,
+                  "Penkioms Norvegijos kronoms 07 erėms"}),
+    nameOfRow<AmountRow>);
+
+// The nouns of the nominative writer are the nominative and genitive of the cases.
+TEST(CurrencyNouns, CasesAgreeWithTheFormsThatFollowACardinal)
+{
+    for (const Currency& currency : currencies())
+        for (const auto& [forms, cases] : {std::pair{&currency.unit, &currency.unitCases},
+                                           std::pair{&currency.subunit, &currency.subunitCases}}) {
+            EXPECT_EQ(forms->singular, cases->form(Agreement::Singular, Case::Nominative));
+            EXPECT_EQ(forms->plural, cases->form(Agreement::NominativePlural, Case::Nominative));
+            EXPECT_EQ(forms->genitivePlural, cases->form(Agreement::GenitivePlural, Case::Dative));
+        }
+}
+
+} // namespace
