@@ -26,23 +26,7 @@ using text::allDigits;
 /// ą, ę, ė, į and ž also dropped, since currency nouns use letters that number words do not.
 std::string nounKey(std::string_view word)
 {
-    static constexpr std::array<std::pair<std::string_view, char>, 5> kFolds = {
-        {{"ą", 'a'}, {"ę", 'e'}, {"ė", 'e'}, {"į", 'i'}, {"ž", 'z'}}};
-    const std::string key = lexicon::comparisonKey(word);
-    std::string folded;
-    folded.reserve(key.size());
-    for (std::size_t i = 0; i < key.size();) {
-        const auto fold = std::ranges::find_if(kFolds, [&](const auto& f) {
-            return std::string_view(key).substr(i, f.first.size()) == f.first;
-        });
-        if (fold != kFolds.end()) {
-            folded += fold->second;
-            i += fold->first.size();
-        } else {
-            folded += key[i++];
-        }
-    }
-    return folded;
+    return lexicon::looseKey(word);
 }
 
 /// A word of the text: as written, and the key it is matched by.

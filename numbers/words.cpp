@@ -5,6 +5,7 @@
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "inflection/integer.h"
+#include "inflection/reading.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
 #include "numbers/message.h"
@@ -155,7 +156,18 @@ std::string powerOfTen(std::size_t places)
 /// The digits of integer or fraction words: `part` is the piece of `whole` to read.
 std::string readWords(std::string_view whole, std::string_view part, Mode mode)
 {
-    const convert::Reading reading = convert::readWords(part, mode, convert::Strictness::Strict);
+    convert::Reading reading = convert::readWords(part, mode, convert::Strictness::Strict);
+    using convert::Refusal;
+    const bool unknownWord =
+        reading.refusal == Refusal::NotANumberWord || reading.refusal == Refusal::FractionWord;
+    if (unknownWord && mode == Mode::Integer) {
+        // A word that is no nominative may be another form; words that are all of the
+        // nominative are placed alike in every form.
+        inflection::FormsReading forms = inflection::readIntegerForms(part);
+        if (!forms.disagreement.empty())
+            throw NumberError(quote(whole) + ": " + forms.disagreement);
+        reading = std::move(forms.reading);
+    }
     if (reading.digits.empty()) refuseWords(whole, part, reading);
     const std::string& digits = reading.digits;
     if (mode == Mode::Integer) {

@@ -120,13 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"digits_integer", {"digits", "du šimtai trys"}, "", "203\n", 0, {}},
         Case{"digits_any_case_marks_optional", {"digits", "DU SIMTAI TRYS"}, "", "203\n", 0, {}},
         Case{"digits_fraction", {"digits", "--fraction", "trys tūkstantosios"}, "", "003\n", 0, {}},
-        Case{"digits_ordinal_needs_fraction_mode",
-             {"digits", "trys tūkstantosios"},
+        // Without --fraction the words are an integer in any form: an ordinal here.
+        Case{"digits_ordinal_in_any_form", {"digits", "trys tūkstantosios"}, "", "3000\n", 0, {}},
+        Case{"digits_dative", {"digits", "dvidešimt penkiais"}, "", "25\n", 0, {}},
+        Case{"digits_preposition_named",
+             {"digits", "su dvidešimt penkiais"},
              "",
              "\n",
              1,
-             {"dervolis-convert: line 1: \"trys tūkstantosios\": \"tūkstantosios\" is a word of "
-              "a fraction"}},
+             {"dervolis-convert: line 1: \"su dvidešimt penkiais\": \"su\" is not a number "
+              "word"}},
         Case{"empty_operands_are_no_failure", {"words", "", "1"}, "", "\nVienas\n", 0, {}},
         Case{"empty_word_operand_is_no_failure", {"digits", ""}, "", "\n", 0, {}},
         Case{"words_non_digit_is_an_error",
