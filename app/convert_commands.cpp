@@ -19,6 +19,7 @@ constexpr Option kOptions[] = {
     {"--cents-digits", kAmount, &Options::centsDigits},
     {"--no-zero-cents", kAmount, &Options::noZeroCents},
     {"--lenient", kDigits, &Options::lenient},
+    {"--form", kDigits, &Options::form},
     {"--currency", kAmount, nullptr, &Options::currency, "a currency code, such as EUR"},
 };
 
@@ -47,7 +48,15 @@ std::string wordsConflict(const Options& options)
 
 void digitsOfLine(const Options& options, std::string_view line, std::string& result)
 {
-    if (options.lenient)
+    if (options.form) {
+        const WordsRead read = dervolis::read(line);
+        result = read.digits;
+        result += '\t';
+        for (std::size_t i = 0; i < read.forms.size(); ++i) {
+            if (i > 0) result += '|';
+            result += read.forms[i];
+        }
+    } else if (options.lenient)
         result = options.fraction ? fraction_digits(line, Strictness::Lenient)
                                   : integer_digits(line, Strictness::Lenient);
     else if (options.fraction)
@@ -58,6 +67,9 @@ void digitsOfLine(const Options& options, std::string_view line, std::string& re
 
 std::string digitsConflict(const Options& options)
 {
+    if (options.form && (options.fraction || options.lenient || options.point))
+        return "--form goes with integer words alone (not with --fraction, --lenient or "
+               "--point)";
     if (options.lenient && options.point)
         return "--point does not go with --lenient (lenient words are an integer's or a "
                "fraction's digits alone)";

@@ -21,6 +21,7 @@ struct Options {
     bool centsDigits = false;
     bool noZeroCents = false;
     bool lenient = false;
+    bool form = false;
     std::string_view currency; ///< the value of --currency; empty when not given
 };
 

@@ -87,6 +87,17 @@ std::string fraction_digits(std::string_view text, Strictness strictness)
     return translated([&] { return numbers::readWordsLeniently(text, true); });
 }
 
+WordsRead read(std::string_view text)
+{
+    return translated([&] {
+        numbers::FormsRead read = numbers::readIntegerForms(text);
+        WordsRead result{std::move(read.digits), {}};
+        for (const auto& form : read.forms)
+            result.forms.push_back(inflection::describe(form));
+        return result;
+    });
+}
+
 std::string amount(std::string_view written, AmountOptions options)
 {
     return translated([&] {

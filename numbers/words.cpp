@@ -362,6 +362,17 @@ std::string readFractionWords(std::string_view words)
     return readWords(words, words, convert::Mode::Fraction);
 }
 
+FormsRead readIntegerForms(std::string_view words)
+{
+    inflection::FormsReading read = inflection::readIntegerForms(words);
+    if (!read.disagreement.empty()) throw NumberError(quote(words) + ": " + read.disagreement);
+    if (read.reading.digits.empty()) refuseWords(words, words, read.reading);
+    if (read.reading.digits.size() > kMaxIntegerDigits)
+        throw NumberError(quote(words) + ": " +
+                          tooManyDigits(read.reading.digits.size(), kMaxIntegerDigits, "number"));
+    return {std::move(read.reading.digits), std::move(read.forms)};
+}
+
 std::string readWordsLeniently(std::string_view words, bool fraction)
 {
     const Mode mode = fraction ? Mode::Fraction : Mode::Integer;

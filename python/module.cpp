@@ -64,8 +64,8 @@ namespace {
 // a plain builtin of the package that hands its call on to the pybind11 one: pickle
 // finds it by its name, and the call costs one C call more, not a Python frame.
 constexpr std::array kPublicFunctions{"words",          "fraction_words",  "digits",
-                                      "integer_digits", "fraction_digits", "amount",
-                                      "read_amount",    "currencies"};
+                                      "integer_digits", "fraction_digits", "read",
+                                      "amount",         "read_amount",     "currencies"};
 
 struct Forwarded {
     std::string doc;
@@ -164,6 +164,20 @@ PYBIND11_MODULE(_dervolis, module)
         "text"_a,
         "The digits after the decimal separator that fraction words name: "
         "fraction_digits(\"trys tūkstantosios\") gives \"003\". Raises NumberError.");
+    module.def(
+        "read",
+        [](Text text) {
+            auto read = dervolis::read(text.bytes);
+            return std::pair{std::move(read.digits), std::move(read.forms)};
+        },
+        "text"_a,
+        "Integer words in any form read back: read(\"dviem\") gives (\"2\", [\"cardinal "
+        "masculine dative\", \"cardinal feminine dative\", \"cardinal masculine instrumental\", "
+        "\"cardinal feminine instrumental\"]), the digits and every form the words can be.\n\n"
+        "Any case, gender and kind (cardinal, ordinal, plural-only, collective), definite or "
+        "not, singular or plural, any letter case, every mark optional. Raises NumberError "
+        "naming the word that is no number word or whose form disagrees with the words after "
+        "it (\"dviejų tūkstančiai\").");
     module.def(
         "amount",
         [](Text written, Text currency, bool cents_digits, bool omit_zero_cents, bool lowercase) {

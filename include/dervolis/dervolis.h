@@ -90,6 +90,19 @@ DERVOLIS_EXPORT std::string integer_digits(std::string_view text, Strictness str
 /// numerator with the denominator. Throws NumberError naming the word.
 DERVOLIS_EXPORT std::string fraction_digits(std::string_view text, Strictness strictness);
 
+/// Integer words read back with the forms they can be in.
+struct WordsRead {
+    std::string digits;             ///< "25"
+    std::vector<std::string> forms; ///< "cardinal masculine dative", …; kind, gender, then
+                                    ///< "definite" and "plural" for ordinals, then the case
+};
+
+/// The digits of integer words in any form and every form they can be: "dviem" → {"2",
+/// {"cardinal masculine dative", "cardinal feminine dative", "cardinal masculine instrumental",
+/// …}}; any case, gender and kind, every mark optional. Throws NumberError naming the word
+/// that is not a number word or whose form disagrees with the words after it.
+DERVOLIS_EXPORT WordsRead read(std::string_view text);
+
 /// The words of an amount of money, a written number with at most two fraction digits:
 /// "21,01" → "Dvidešimt vienas euras vienas centas". Throws NumberError, also for an unknown
 /// currency.

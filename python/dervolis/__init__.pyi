@@ -31,6 +31,9 @@ def amount(
 ) -> str:
     """The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas"."""
 
+def read(text: str) -> tuple[str, list[str]]:
+    """Integer words in any form: read("dviem") gives ("2", ["cardinal masculine dative", ...])."""
+
 def read_amount(text: str, *, point: bool = False) -> tuple[str, str]:
     """The amount and currency that words name: read_amount("penki eurai") gives ("5,00", "EUR")."""
 

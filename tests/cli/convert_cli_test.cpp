@@ -123,6 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Without --fraction the words are an integer in any form: an ordinal here.
         Case{"digits_ordinal_in_any_form", {"digits", "trys tūkstantosios"}, "", "3000\n", 0, {}},
         Case{"digits_dative", {"digits", "dvidešimt penkiais"}, "", "25\n", 0, {}},
+        Case{"digits_form",
+             {"digits", "--form", "dviem", "du tūkstančiai dvidešimt šeštųjų"},
+             "",
+             "2\tcardinal masculine dative|cardinal feminine dative|cardinal masculine "
+             "instrumental|cardinal feminine instrumental\n2026\tordinal masculine definite "
+             "plural genitive|ordinal feminine definite plural genitive\n",
+             0,
+             {}},
         Case{"digits_preposition_named",
              {"digits", "su dvidešimt penkiais"},
              "",
@@ -359,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"digits", "--feminine"},
                       std::vector<std::string>{"digits", "--lowercase"},
                       std::vector<std::string>{"digits", "--lenient", "--point", "du"},
+                      std::vector<std::string>{"digits", "--form", "--fraction", "du"},
                       std::vector<std::string>{"words", "--lenient", "1"},
                       std::vector<std::string>{"words", "--fraction", "--feminine", "1"},
                       std::vector<std::string>{"-5", "words"}));

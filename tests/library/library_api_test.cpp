@@ -68,6 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"FractionDigitsLenient",
              [] { return fraction_digits("dvidešimt viena dešimtoji", Strictness::Lenient); },
              "21"},
+        Call{"ReadForms",
+             [] {
+                 const WordsRead r = read("dviem");
+                 std::string shown = r.digits;
+                 for (const std::string& form : r.forms)
+                     shown += "|" + form;
+                 return shown;
+             },
+             "2|cardinal masculine dative|cardinal feminine dative|cardinal masculine "
+             "instrumental|cardinal feminine instrumental"},
         Call{"Amount", [] { return amount("1234,56"); },
              "Vienas tūkstantis du šimtai trisdešimt keturi eurai penkiasdešimt šeši centai"},
         Call{"AmountZeroCents", [] { return amount("1"); }, "Vienas euras nulis centų"},
@@ -140,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"obuoliai\" is not a number word"},
         Refusal{"FractionDigitsLenientBlank", [] { fraction_digits(" ", Strictness::Lenient); },
                 "no words"},
+        Refusal{"ReadFormsDisagree", [] { read("dviem šimtų"); },
+                "\"dviem\" is dative or instrumental, but \"šimtų\" after it is genitive"},
         Refusal{"AmountThreeFractionDigits", [] { amount("12,345"); },
                 "an amount has at most two digits after the decimal separator"},
         Refusal{"AmountUnknownCurrency", [] { amount("1", {.currency = "XYZ"}); }, "XYZ"},
