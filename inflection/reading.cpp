@@ -51,9 +51,10 @@ bool exists(const Form& f)
 }
 
 struct Masks {
-    FormSet all;                                  // every form that exists
-    FormSet notCollective;                        // a collective numeral stands alone
-    FormSet cardinal;                             // the forms of a number ending in a noun
+    FormSet all;           // every form that exists
+    FormSet notCollective; // a collective numeral stands alone
+    FormSet cardinal;      // the forms of a number ending in a noun
+    FormSet ordinal;
     std::array<FormSet, kCaseCount> beforeInCase; // forms whose earlier words may be in case c
 };
 
@@ -67,6 +68,7 @@ const Masks& masks()
             built.all.set(i);
             if (f.kind != Kind::Collective) built.notCollective.set(i);
             if (f.kind == Kind::Cardinal) built.cardinal.set(i);
+            if (f.kind == Kind::Ordinal) built.ordinal.set(i);
             for (const Case c : kCases) {
                 // Earlier words take the number's case; an ordinal's may stay nominative.
                 const bool nominative = c == Case::Nominative || c == Case::Vocative;
@@ -94,19 +96,6 @@ const Vocabulary& vocabulary()
         Vocabulary built;
         for (const Word& word : paradigmWords())
             if (word.role != Role::Whole) built[keyOf(word.text)].push_back(&word);
-        return built;
-    }();
-    return map;
-}
-
-// The same by their lower case with the marks: a word typed with its marks is only what
-// it says (šimtų is genitive, šimtu instrumental), one typed without them may be either.
-const Vocabulary& markedVocabulary()
-{
-    static const auto map = [] {
-        Vocabulary built;
-        for (const Word& word : paradigmWords())
-            if (word.role != Role::Whole) built[std::string(word.text)].push_back(&word);
         return built;
     }();
     return map;
@@ -263,11 +252,8 @@ FormsReading readIntegerForms(std::string_view text)
     };
     for (std::size_t n = words.size(); n-- > 0;) {
         ReadWord& word = words[n];
-        const std::string lower = lexicon::lowercase(text::wordText(text, word.span));
-        const std::string key = keyOf(lower);
-        if (const auto marked = markedVocabulary().find(lower); marked != markedVocabulary().end())
-            word.entries = marked->second;
-        else if (const auto found = vocabulary.find(key); found != vocabulary.end())
+        const std::string key = keyOf(text::wordText(text, word.span));
+        if (const auto found = vocabulary.find(key); found != vocabulary.end())
             word.entries = found->second;
         else if (!readJoined(key, word)) {
             result.reading.refusal = convert::Refusal::NotANumberWord;
@@ -275,6 +261,11 @@ FormsReading readIntegerForms(std::string_view text)
             return result;
         }
         const bool head = n + 1 == words.size();
+        // A round ordinal's multiplier written apart (du tūkstantasis) stays nominative.
+        const bool beforeRoundOrdinal =
+            n + 2 == words.size() &&
+            std::any_of(words[n + 1].entries.begin(), words[n + 1].entries.end(),
+                        [](const Word* w) { return w->role == Role::NounOrdinal; });
         FormSet allowed;
         for (const Word* w : word.entries) {
             if (head) {
@@ -289,15 +280,21 @@ FormsReading readIntegerForms(std::string_view text)
                 w->role == Role::Tens && isUnitLike(words[n + 1].entries.front());
             if (isNoun(w) || (insideGroup && w->form.grammaticalCase == Case::Nominative))
                 allowed |= m.notCollective;
-            else
-                allowed |= m.beforeInCase[static_cast<std::size_t>(w->form.grammaticalCase)] &
-                           m.notCollective;
+            else {
+                FormSet inCase = m.beforeInCase[static_cast<std::size_t>(w->form.grammaticalCase)] &
+                                 m.notCollective;
+                const bool nominative = w->form.grammaticalCase == Case::Nominative ||
+                                        w->form.grammaticalCase == Case::Vocative;
+                if (beforeRoundOrdinal && !nominative) inCase &= ~m.ordinal;
+                allowed |= inCase;
+            }
         }
         if (!head && anyNoun(words[n + 1].entries)) {
             const Word* left = word.entries.front();
             const bool larger = isNoun(left) && left->value > words[n + 1].entries.front()->value &&
                                 words[n + 1].entries.front()->value != 0;
-            const FormSet agreeing = nounAgreement(words[n + 1].entries, larger ? nullptr : left);
+            FormSet agreeing = nounAgreement(words[n + 1].entries, larger ? nullptr : left);
+            if (beforeRoundOrdinal) agreeing |= m.ordinal; // no noun to agree with
             if ((forms & agreeing).none()) {
                 disagree(n, n + 1);
                 return result;

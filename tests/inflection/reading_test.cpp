@@ -142,9 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Preposition", "su dvidešimt penkiais", "refused 2 [su]"},
         Row{"GenitiveBeforeNominative", "dviejų tūkstančiai",
             "disagree: \"dviejų\" is genitive, but \"tūkstančiai\" after it is nominative"},
+        // Marks are optional, so šimtų may be šimtu too, instrumental; a round ordinal's
+        // multiplier written apart stays nominative.
         Row{"DativeBeforeGenitive", "dviem šimtų",
             "disagree: \"dviem\" is dative or instrumental, but \"šimtų\" after it is "
-            "genitive"},
+            "genitive or instrumental"},
+        Row{"DeclinedRoundOrdinalMultiplier", "dviem šimtu",
+            "disagree: \"dviem\" is dative or instrumental, but \"šimtu\" after it is "
+            "genitive or instrumental"},
         Row{"CasesApart", "penkiems dvidešimt",
             "disagree: \"penkiems\" is dative, but \"dvidešimt\" after it is nominative or "
             "accusative"},
