@@ -20,6 +20,7 @@ constexpr Option kOptions[] = {
     {"--no-zero-cents", kAmount, &Options::noZeroCents},
     {"--lenient", kDigits, &Options::lenient},
     {"--form", kDigits, &Options::form},
+    {"--ordinal-ending", kDigits, &Options::ordinalEnding},
     {"--currency", kAmount, nullptr, &Options::currency, "a currency code, such as EUR"},
 };
 
@@ -48,7 +49,9 @@ std::string wordsConflict(const Options& options)
 
 void digitsOfLine(const Options& options, std::string_view line, std::string& result)
 {
-    if (options.form) {
+    if (options.ordinalEnding) {
+        result = ordinal_digits(line);
+    } else if (options.form) {
         const WordsRead read = dervolis::read(line);
         result = read.digits;
         result += '\t';
@@ -67,6 +70,9 @@ void digitsOfLine(const Options& options, std::string_view line, std::string& re
 
 std::string digitsConflict(const Options& options)
 {
+    if (options.ordinalEnding &&
+        (options.form || options.fraction || options.lenient || options.point))
+        return "--ordinal-ending goes with integer words alone";
     if (options.form && (options.fraction || options.lenient || options.point))
         return "--form goes with integer words alone (not with --fraction, --lenient or "
                "--point)";

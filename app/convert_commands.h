@@ -22,6 +22,7 @@ struct Options {
     bool noZeroCents = false;
     bool lenient = false;
     bool form = false;
+    bool ordinalEnding = false;
     std::string_view currency; ///< the value of --currency; empty when not given
 };
 

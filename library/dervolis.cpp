@@ -98,6 +98,11 @@ WordsRead read(std::string_view text)
     });
 }
 
+std::string ordinal_digits(std::string_view text)
+{
+    return translated([&] { return numbers::readOrdinalWithDigits(text); });
+}
+
 std::string amount(std::string_view written, AmountOptions options)
 {
     return translated([&] {

@@ -4,6 +4,7 @@
 #include "convert/mode.h"
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
+#include "inflection/digit_ordinal.h"
 #include "inflection/integer.h"
 #include "inflection/reading.h"
 #include "lexicon/lexicon.h"
@@ -267,6 +268,15 @@ std::string fractionWords(std::string_view digits, bool lowercase, Case grammati
 std::string decimalWords(std::string_view written, WordOptions options)
 {
     if (written.find('/') != std::string_view::npos) return commonFractionWords(written, options);
+    if (std::string problem; const auto ordinal = inflection::readDigitOrdinal(written, problem)) {
+        if (!problem.empty()) throw NumberError(quote(written) + ": " + problem);
+        if (options.form() != Form{})
+            throw NumberError(quote(written) + ": the ending names the form");
+        if (ordinal->digits.size() > kMaxIntegerDigits)
+            throw NumberError(quote(written) + ": " +
+                              tooManyDigits(ordinal->digits.size(), kMaxIntegerDigits, "number"));
+        return inflection::integerWords(ordinal->digits, ordinal->form, !options.lowercase);
+    }
     const WrittenNumber number = readWrittenNumber(written);
     try {
         return decimalWords(number, options);
@@ -371,6 +381,28 @@ FormsRead readIntegerForms(std::string_view words)
         throw NumberError(quote(words) + ": " +
                           tooManyDigits(read.reading.digits.size(), kMaxIntegerDigits, "number"));
     return {std::move(read.reading.digits), std::move(read.forms)};
+}
+
+std::string readOrdinalWithDigits(std::string_view words)
+{
+    const FormsRead read = readIntegerForms(words);
+    // The form whose last word is the one typed, marks and all; else the first ordinal.
+    const std::string_view trimmed = words.substr(0, words.find_last_not_of(" \t\r\n") + 1);
+    const std::string typed = lexicon::lowercase(trimmed.substr(trimmed.rfind(' ') + 1));
+    const Form* chosen = nullptr;
+    for (const Form& form : read.forms) {
+        if (form.kind != Kind::Ordinal) continue;
+        if (!chosen) chosen = &form;
+        const std::string own = inflection::integerWords(read.digits, form, false);
+        if (own.ends_with(typed) &&
+            (own.size() == typed.size() || own[own.size() - typed.size() - 1] == ' ')) {
+            chosen = &form;
+            break;
+        }
+    }
+    if (chosen) return read.digits + "-" + inflection::ordinalEnding(read.digits, *chosen);
+    throw NumberError(quote(words) + ": the words are no ordinal (such as \"dvidešimt "
+                                     "šeštųjų\")");
 }
 
 std::string readWordsLeniently(std::string_view words, bool fraction)

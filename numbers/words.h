@@ -89,6 +89,10 @@ struct FormsRead {
 /// either gender). Throws NumberError naming the word that is wrong.
 FormsRead readIntegerForms(std::string_view words);
 
+/// An ordinal in words written with digits and its ending, as the norms write it:
+/// "dviejų tūkstančių dvidešimt šeštųjų" → "2026-ųjų". Throws NumberError.
+std::string readOrdinalWithDigits(std::string_view words);
+
 /// The digits of integer or fraction words as the window reads them (see
 /// convert::Strictness::Lenient): any length, the numerator not compared with the
 /// denominator. Throws NumberError naming the first word from the right that cannot be placed.

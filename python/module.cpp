@@ -63,9 +63,9 @@ namespace {
 // sends functions to its workers by pickling them. Each public function is therefore
 // a plain builtin of the package that hands its call on to the pybind11 one: pickle
 // finds it by its name, and the call costs one C call more, not a Python frame.
-constexpr std::array kPublicFunctions{"words",          "fraction_words",  "digits",
-                                      "integer_digits", "fraction_digits", "read",
-                                      "amount",         "read_amount",     "currencies"};
+constexpr std::array kPublicFunctions{
+    "words", "fraction_words", "digits", "integer_digits", "fraction_digits",
+    "read",  "ordinal_digits", "amount", "read_amount",    "currencies"};
 
 struct Forwarded {
     std::string doc;
@@ -178,6 +178,12 @@ PYBIND11_MODULE(_dervolis, module)
         "not, singular or plural, any letter case, every mark optional. Raises NumberError "
         "naming the word that is no number word or whose form disagrees with the words after "
         "it (\"dviejų tūkstančiai\").");
+    module.def(
+        "ordinal_digits", [](Text text) { return dervolis::ordinal_digits(text.bytes); }, "text"_a,
+        "An ordinal in words as digits with the ending the norms write: "
+        "ordinal_digits(\"du tūkstančiai dvidešimt šeštųjų\") gives \"2026-ųjų\"; words() "
+        "takes \"2026-ųjų\" back into words. Raises NumberError for words that are no "
+        "ordinal.");
     module.def(
         "amount",
         [](Text written, Text currency, bool cents_digits, bool omit_zero_cents, bool lowercase) {

@@ -58,7 +58,9 @@ struct ReadAmount {
 DERVOLIS_EXPORT const char* version() noexcept;
 
 /// The words of a written number: "21" → "Dvidešimt vienas", "-12,05" → "Minus dvylika sveikų
-/// penkios šimtosios"; blanks, a sign and thousands groups are allowed. Throws NumberError.
+/// penkios šimtosios"; blanks, a sign and thousands groups are allowed. An ordinal written
+/// with digits and its ending ("2026-ųjų", "3-iasis") gives its words in the form the ending
+/// names. Throws NumberError.
 DERVOLIS_EXPORT std::string words(std::string_view written, Options options = {});
 
 /// The words of the digits after the decimal separator alone: "05" → "Penkios šimtosios"
@@ -102,6 +104,11 @@ struct WordsRead {
 /// …}}; any case, gender and kind, every mark optional. Throws NumberError naming the word
 /// that is not a number word or whose form disagrees with the words after it.
 DERVOLIS_EXPORT WordsRead read(std::string_view text);
+
+/// An ordinal in words as digits with its ending: "du tūkstančiai dvidešimt šeštųjų" →
+/// "2026-ųjų" (words() reads such a number back into words). Throws NumberError, also for
+/// words that are no ordinal.
+DERVOLIS_EXPORT std::string ordinal_digits(std::string_view text);
 
 /// The words of an amount of money, a written number with at most two fraction digits:
 /// "21,01" → "Dvidešimt vienas euras vienas centas". Throws NumberError, also for an unknown

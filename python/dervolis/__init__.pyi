@@ -31,6 +31,9 @@ def amount(
 ) -> str:
     """The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas"."""
 
+def ordinal_digits(text: str) -> str:
+    """An ordinal in words as digits and ending: ordinal_digits("du tūkstančiai dvidešimt šeštųjų") gives "2026-ųjų"."""
+
 def read(text: str) -> tuple[str, list[str]]:
     """Integer words in any form: read("dviem") gives ("2", ["cardinal masculine dative", ...])."""
 

@@ -4,6 +4,7 @@
 // that names the word which cannot be read, and the limits of the word texts.
 #include "convert/to_words.h"
 #include "numbers/words.h"
+#include "outcome.h"
 #include "support/same_text.h"
 #include "support/text_rows.h"
 
@@ -18,15 +19,7 @@ using dervolis::test::rowName;
 using dervolis::test::sameText;
 using Row = dervolis::test::TextRow;
 
-/// The words, or "error: MESSAGE".
-template <typename F> std::string outcome(F&& f)
-{
-    try {
-        return f();
-    } catch (const NumberError& e) {
-        return std::string("error: ") + e.what();
-    }
-}
+using dervolis::test::outcome;
 
 class DecimalWords : public testing::TestWithParam<Row> {};
 
@@ -45,6 +38,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"MinusThreeFifty", "-3,50", "Minus trys sveiki penkios dešimtosios"},
                     Row{"GroupedMillion", "1 000 000", "Vienas milijonas"},
                     Row{"ZeroFraction", "12,00", "Dvylika"}, Row{"MinusZero", "-0", "Nulis"}),
+    rowName);
+
+// Ordinals written with digits: the ending names the form; an ending that is none of the
+// number's is refused saying what was expected.
+INSTANTIATE_TEST_SUITE_P(
+    DigitOrdinals, DecimalWords,
+    testing::Values(
+        Row{"PluralGenitive", "2026-ųjų", "Du tūkstančiai dvidešimt šeštųjų"},
+        Row{"PluralNominative", "2026-ieji", "Du tūkstančiai dvidešimt šeštieji"},
+        Row{"First", "1-asis", "Pirmasis"}, Row{"SoftStem", "3-iasis", "Trečiasis"},
+        Row{"SoftStemFeminine", "3-ioji", "Trečioji"},
+        Row{"FemininePlural", "60-osios", "Šešiasdešimtosios"},
+        Row{"SimpleGenitive", "5-o", "Penkto"}, Row{"Blanks", " 7-ajam ", "Septintajam"},
+        Row{"NoMarks", "2026-uju", "Du tūkstančiai dvidešimt šeštųjų"},
+        Row{"JoinedRound", "30-tūkstantasis", "Trisdešimttūkstantasis"},
+        Row{"HundredOne", "101-asis", "Vienas šimtas pirmasis"},
+        Row{"Thousandth", "1000-asis", "Tūkstantasis"},
+        Row{"WithoutSoftI", "3-asis",
+            "error: \"3-asis\": \"asis\" is no ending of the ordinal of 3; its endings are such "
+            "as -iasis, -ioji, -iųjų"},
+        Row{"NoEnding", "5-xyz",
+            "error: \"5-xyz\": \"xyz\" is no ending of the ordinal of 5; its endings are such "
+            "as -asis, -oji, -ųjų"},
+        Row{"Adjective", "100-milijoninė",
+            "error: \"100-milijoninė\": \"milijoninė\" is no ending of the ordinal of 100; its "
+            "endings are such as -asis, -oji, -ųjų"},
+        Row{"Zero", "0-asis", "error: \"0-asis\": zero has no ordinal"}),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,8 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ZeroLeft", "vienas nulis", "error: \"vienas nulis\": \"nulis\" stands only alone"},
         Row{"ZeroRight", "nulis vienas", "error: \"nulis vienas\": \"nulis\" stands only alone"},
         // Any form reads: the three-thousandth (feminine, plural), the dative.
-        Row{"Ordinal", "trys tūkstantosios", "3000"},
-        Row{"Dative", "dvidešimt penkiais", "25"},
+        Row{"Ordinal", "trys tūkstantosios", "3000"}, Row{"Dative", "dvidešimt penkiais", "25"},
         Row{"OrdinalDeclined", "dviejų tūkstančių dvidešimt šeštųjų", "2026"},
         Row{"Preposition", "su dvidešimt penkiais",
             "error: \"su dvidešimt penkiais\": \"su\" is not a number word"},

@@ -114,6 +114,14 @@ def test_read(text, expected):
     assert dervolis.read(text) == expected
 
 
+def test_ordinals_with_digits():
+    assert dervolis.ordinal_digits("dviejų tūkstančių dvidešimt šeštųjų") == "2026-ųjų"
+    assert dervolis.words("2026-ųjų") == "Du tūkstančiai dvidešimt šeštųjų"
+    assert dervolis.words("3-iasis") == "Trečiasis"
+    with pytest.raises(dervolis.NumberError, match="is no ending of the ordinal of 3"):
+        dervolis.words("3-asis")
+
+
 def test_currencies():
     codes = dervolis.currencies()
     assert codes[0] == "EUR"
