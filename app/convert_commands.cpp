@@ -19,10 +19,32 @@ constexpr Option kOptions[] = {
     {"--cents-digits", kAmount, &Options::centsDigits},
     {"--no-zero-cents", kAmount, &Options::noZeroCents},
     {"--lenient", kDigits, &Options::lenient},
-    {"--form", kDigits, &Options::form},
+    {"--form", kDigits, &Options::showForms},
     {"--ordinal-ending", kDigits, &Options::ordinalEnding},
     {"--currency", kAmount, nullptr, &Options::currency, "a currency code, such as EUR"},
+    {"--case", kWords | kAmount, nullptr, &Options::grammaticalCase,
+     "a case, such as genitive or kilmininkas"},
+    {"--ordinal", kWords, &Options::ordinal},
+    {"--definite", kWords, &Options::definite},
+    {"--plural", kWords, &Options::plural},
+    {"--plural-only", kWords, &Options::pluralOnly},
+    {"--collective", kWords, &Options::collective},
+    {"--encoding", kWords | kDigits | kAmount, nullptr, &Options::encoding,
+     "a charset, such as windows-1257"},
 };
+
+/// Reads --case into the form; what is wrong with its value, or "".
+std::string readCase(Options& options)
+{
+    if (options.grammaticalCase.empty()) return {};
+    try {
+        options.form.grammatical_case = parse_case(options.grammaticalCase);
+    } catch (const NumberError& error) {
+        return std::string("--case: ") + error.what();
+    }
+    options.formGiven = true;
+    return {};
+}
 
 Separator separatorOf(const Options& options)
 {
@@ -32,26 +54,52 @@ Separator separatorOf(const Options& options)
 void wordsOfLine(const Options& options, std::string_view line, std::string& result)
 {
     if (options.fraction) {
-        result = fraction_words(line, {.lowercase = options.lowercase});
+        result = fraction_words(line, options.form, {.lowercase = options.lowercase});
         // Fraction digits that are all zeros name zero.
-        if (result.empty()) result = words("0", {.lowercase = options.lowercase});
+        if (result.empty()) result = words("0", options.form, {.lowercase = options.lowercase});
         return;
     }
-    result = words(line, {.feminine = options.feminine, .lowercase = options.lowercase});
+    const dervolis::Options wordOptions{.feminine = options.feminine,
+                                        .lowercase = options.lowercase};
+    result = options.formGiven ? words(line, options.form, wordOptions) : words(line, wordOptions);
 }
 
-std::string wordsConflict(const Options& options)
+std::string wordsConflict(Options& options)
 {
     if (options.fraction && options.feminine)
         return "--feminine does not go with --fraction (fraction words are feminine anyway)";
-    return {};
+    const std::pair<bool, const char*> kinds[] = {{options.ordinal, "--ordinal"},
+                                                  {options.pluralOnly, "--plural-only"},
+                                                  {options.collective, "--collective"}};
+    const char* kind = nullptr;
+    for (const auto& [given, name] : kinds) {
+        if (!given) continue;
+        if (kind) return std::string(name) + " does not go with " + kind;
+        if (options.fraction)
+            return std::string(name) + " does not go with --fraction (a fraction is no " +
+                   std::string(name + 2) + " numeral)";
+        kind = name;
+    }
+    for (const auto& [given, name] :
+         {std::pair{options.definite, "--definite"}, std::pair{options.plural, "--plural"}})
+        if (given && !options.ordinal) return std::string(name) + " goes only with --ordinal";
+    if (options.collective && options.feminine)
+        return "--feminine does not go with --collective (collective numerals have no gender)";
+    options.form.kind = options.ordinal      ? Kind::Ordinal
+                        : options.pluralOnly ? Kind::PluralOnly
+                        : options.collective ? Kind::Collective
+                                             : Kind::Cardinal;
+    options.form.definite = options.definite;
+    options.form.plural = options.plural;
+    options.formGiven = kind != nullptr;
+    return readCase(options);
 }
 
 void digitsOfLine(const Options& options, std::string_view line, std::string& result)
 {
     if (options.ordinalEnding) {
         result = ordinal_digits(line);
-    } else if (options.form) {
+    } else if (options.showForms) {
         const WordsRead read = dervolis::read(line);
         result = read.digits;
         result += '\t';
@@ -68,12 +116,12 @@ void digitsOfLine(const Options& options, std::string_view line, std::string& re
         result = digits(line, separatorOf(options));
 }
 
-std::string digitsConflict(const Options& options)
+std::string digitsConflict(Options& options)
 {
     if (options.ordinalEnding &&
-        (options.form || options.fraction || options.lenient || options.point))
+        (options.showForms || options.fraction || options.lenient || options.point))
         return "--ordinal-ending goes with integer words alone";
-    if (options.form && (options.fraction || options.lenient || options.point))
+    if (options.showForms && (options.fraction || options.lenient || options.point))
         return "--form goes with integer words alone (not with --fraction, --lenient or "
                "--point)";
     if (options.lenient && options.point)
@@ -85,14 +133,15 @@ std::string digitsConflict(const Options& options)
 void amountOfLine(const Options& options, std::string_view line, std::string& result)
 {
     if (!options.read) {
-        result = amount(line, {.currency = options.currency.empty() ? "EUR" : options.currency,
-                               .cents_digits = options.centsDigits,
-                               .omit_zero_cents = options.noZeroCents,
-                               .lowercase = options.lowercase});
+        const AmountOptions amountOptions{.currency =
+                                              options.currency.empty() ? "EUR" : options.currency,
+                                          .cents_digits = options.centsDigits,
+                                          .omit_zero_cents = options.noZeroCents,
+                                          .lowercase = options.lowercase};
+        result = options.formGiven ? amount(line, options.form, amountOptions)
+                                   : amount(line, amountOptions);
         return;
     }
-    // As for digits, a line of blanks names nothing and is no failure.
-    if (text::isBlank(line)) return;
     const ReadAmount read = read_amount(line, separatorOf(options));
     result = read.amount + ' ' + read.currency;
 }
@@ -116,14 +165,15 @@ std::string currencyCodes()
     return list;
 }
 
-std::string amountConflict(const Options& options)
+std::string amountConflict(Options& options)
 {
     if (options.read) {
         for (const auto& [given, name] :
              {std::pair{!options.currency.empty(), "--currency (the words name the currency)"},
               std::pair{options.centsDigits, "--cents-digits"},
               std::pair{options.noZeroCents, "--no-zero-cents"},
-              std::pair{options.lowercase, "--lowercase"}}) {
+              std::pair{options.lowercase, "--lowercase"},
+              std::pair{!options.grammaticalCase.empty(), "--case"}}) {
             if (given) return std::string("--read does not go with ") + name;
         }
         return {};
@@ -132,13 +182,13 @@ std::string amountConflict(const Options& options)
     if (!options.currency.empty() && !isCurrency(options.currency))
         return "unknown currency " + text::quote(options.currency) + " (the currencies are " +
                currencyCodes() + ")";
-    return {};
+    return readCase(options);
 }
 
 constexpr Command kCommands[] = {
-    {"words", kWords, true, false, wordsOfLine, wordsConflict},
-    {"digits", kDigits, false, true, digitsOfLine, digitsConflict},
-    {"amount", kAmount, true, false, amountOfLine, amountConflict},
+    {"words", kWords, true, wordsOfLine, wordsConflict},
+    {"digits", kDigits, false, digitsOfLine, digitsConflict},
+    {"amount", kAmount, true, amountOfLine, amountConflict},
 };
 
 } // namespace

@@ -2,9 +2,11 @@
 // dervolis-convert's commands and their options, as two tables: each option
 // names the commands that take it, each command how it converts a line and
 // which of its options cannot go together. Adding an option is a row of
-// kOptions, a member of Options, and its use in the commands' conversions.
+// kOptions, a member of Options, its use in the commands' conversions (and
+// conflicts), and its line in the help text (convert_help.cpp).
 #pragma once
 
+#include <dervolis/dervolis.h>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,9 +23,20 @@ struct Options {
     bool centsDigits = false;
     bool noZeroCents = false;
     bool lenient = false;
-    bool form = false;
+    bool showForms = false; ///< digits --form
     bool ordinalEnding = false;
-    std::string_view currency; ///< the value of --currency; empty when not given
+    std::string_view currency;        ///< the value of --currency; empty when not given
+    std::string_view grammaticalCase; ///< the value of --case; empty when not given
+    std::string_view encoding;        ///< the value of --encoding; empty for UTF-8
+    bool ordinal = false;
+    bool definite = false;
+    bool plural = false;
+    bool pluralOnly = false;
+    bool collective = false;
+    /// The form the options above ask for, completed by the command's check.
+    Form form;
+    /// Whether any option of the form was given (else the default form is written).
+    bool formGiven = false;
 };
 
 /// The commands, as bits of a set: the commands that take an option.
@@ -50,10 +63,10 @@ using LineConversion = void (*)(const Options&, std::string_view line, std::stri
 struct Command {
     std::string_view name;
     CommandSet id;
-    bool signedOperands;     ///< "-5" is an operand, not an option
-    bool blankLinesAreEmpty; ///< a line of blanks gives an empty line, not a failure
+    bool signedOperands; ///< "-5" is an operand, not an option
     LineConversion convert;
-    std::string (*conflict)(const Options&); ///< what is wrong with its options, or ""
+    /// What is wrong with its options, or ""; completes `form` from the options given.
+    std::string (*conflict)(Options&);
 };
 
 /// The command named `name`, or nullptr.

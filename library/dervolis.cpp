@@ -4,10 +4,12 @@
 #include "dervolis/dervolis.h"
 
 #include "convert/conversion_error.h"
+#include "inflection/form.h"
 #include "numbers/amount.h"
 #include "numbers/currencies.h"
 #include "numbers/words.h"
 #include "numbers/written_number.h"
+#include "text/text.h"
 
 #include <utility>
 
@@ -30,12 +32,59 @@ template <class Function> auto translated(Function convert) -> decltype(convert(
     }
 }
 
+/// Empty input, or blanks alone, is refused by every function. The word readers say
+/// "no words" for it themselves; for digits it is said here, since the layer below
+/// gives "" for empty fraction digits and names a line end among blanks as a stray character.
+void refuseBlank(std::string_view digits)
+{
+    if (text::isBlank(digits)) throw NumberError(text::quote(digits) + ": no digits");
+}
+
 numbers::Separator separatorOf(Separator separator)
 {
     return separator == Separator::Point ? numbers::Separator::Point : numbers::Separator::Comma;
 }
 
+/// The options of the numbers layer for `form`; feminine when the form or `feminine` says so.
+numbers::WordOptions wordOptions(const Form& form, bool feminine, bool lowercase)
+{
+    return {form.gender == Gender::Feminine || feminine ? numbers::Gender::Feminine
+                                                        : numbers::Gender::Masculine,
+            lowercase,
+            static_cast<numbers::Case>(form.grammatical_case),
+            static_cast<numbers::Kind>(form.kind),
+            form.definite,
+            form.plural};
+}
+
+/// Refuses a form other than a cardinal in a case, for what is written with cardinals alone.
+void requireCardinal(const Form& form, const char* what)
+{
+    if (form.kind != Kind::Cardinal || form.definite || form.plural)
+        throw NumberError(std::string(what) + " takes only a case, not " +
+                          inflection::describe(
+                              inflection::Form{static_cast<inflection::Case>(form.grammatical_case),
+                                               static_cast<inflection::Gender>(form.gender),
+                                               static_cast<inflection::Kind>(form.kind),
+                                               form.definite, form.plural}));
+}
+
+/// Every name of a set of names for a message: "nominative, genitive or dative".
+template <typename Names> std::string listed(const Names& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
 } // namespace
+
+static_assert(static_cast<int>(Case::Vocative) == static_cast<int>(inflection::Case::Vocative));
+static_assert(static_cast<int>(Kind::Collective) == static_cast<int>(inflection::Kind::Collective));
+static_assert(static_cast<int>(Gender::Feminine) == static_cast<int>(inflection::Gender::Feminine));
 
 NumberError::NumberError(const std::string& message) : std::runtime_error(message) {}
 
@@ -48,6 +97,7 @@ const char* version() noexcept
 
 std::string words(std::string_view written, Options options)
 {
+    refuseBlank(written);
     return translated([&] {
         return numbers::decimalWords(
             written, {options.feminine ? numbers::Gender::Feminine : numbers::Gender::Masculine,
@@ -55,8 +105,26 @@ std::string words(std::string_view written, Options options)
     });
 }
 
+std::string words(std::string_view written, const Form& form, Options options)
+{
+    return translated([&] {
+        return numbers::decimalWords(written,
+                                     wordOptions(form, options.feminine, options.lowercase));
+    });
+}
+
+std::string fraction_words(std::string_view digits, const Form& form, FractionOptions options)
+{
+    requireCardinal(form, "a fraction");
+    return translated([&] {
+        return numbers::fractionWords(digits, options.lowercase,
+                                      static_cast<numbers::Case>(form.grammatical_case));
+    });
+}
+
 std::string fraction_words(std::string_view digits, FractionOptions options)
 {
+    refuseBlank(digits);
     return translated([&] { return numbers::fractionWords(digits, options.lowercase); });
 }
 
@@ -105,10 +173,22 @@ std::string ordinal_digits(std::string_view text)
 
 std::string amount(std::string_view written, AmountOptions options)
 {
+    refuseBlank(written);
     return translated([&] {
         return numbers::amountWords(
             written, options.currency,
             {options.cents_digits, options.omit_zero_cents, options.lowercase});
+    });
+}
+
+std::string amount(std::string_view written, const Form& form, AmountOptions options)
+{
+    requireCardinal(form, "an amount");
+    return translated([&] {
+        numbers::AmountOptions amountOptions{options.cents_digits, options.omit_zero_cents,
+                                             options.lowercase};
+        amountOptions.grammaticalCase = static_cast<numbers::Case>(form.grammatical_case);
+        return numbers::amountWords(written, options.currency, amountOptions);
     });
 }
 
@@ -118,6 +198,30 @@ ReadAmount read_amount(std::string_view text, Separator separator)
         auto read = numbers::readAmountWords(text, separatorOf(separator));
         return ReadAmount{std::move(read.digits), std::move(read.code)};
     });
+}
+
+Case parse_case(std::string_view name)
+{
+    if (const auto c = inflection::parseCase(name)) return static_cast<Case>(*c);
+    std::vector<std::string> names;
+    for (const inflection::Case c : inflection::kCases)
+        names.emplace_back(inflection::caseName(c));
+    throw NumberError(text::quote(name) + " is no case; the cases are " + listed(names) +
+                      ", or their Lithuanian names (vardininkas, K, …)");
+}
+
+Gender parse_gender(std::string_view name)
+{
+    if (const auto g = inflection::parseGender(name)) return static_cast<Gender>(*g);
+    throw NumberError(text::quote(name) + " is no gender; the genders are masculine or feminine");
+}
+
+Kind parse_kind(std::string_view name)
+{
+    if (const auto k = inflection::parseKind(name)) return static_cast<Kind>(*k);
+    throw NumberError(text::quote(name) +
+                      " is no kind of numeral; the kinds are cardinal, ordinal, plural-only or "
+                      "collective");
 }
 
 std::vector<std::string> currencies()

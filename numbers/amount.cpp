@@ -126,7 +126,7 @@ struct NounMatch {
 
     bool names(const Currency* currency) const
     {
-        return std::ranges::find(currencies, currency) != currencies.end();
+        return std::find(currencies.begin(), currencies.end(), currency) != currencies.end();
     }
 };
 

@@ -3,6 +3,11 @@
 // other programs. "12,05" → "Dvylika sveikų penkios šimtosios" and back;
 // "1234,56" EUR → "Vienas tūkstantis du šimtai trisdešimt keturi eurai
 // penkiasdešimt šeši centai" and back. All text is UTF-8.
+//
+// Empty input: every function that reads text refuses text that is empty or
+// holds only blanks (spaces, tabs, line ends) with NumberError, e.g. "": no
+// digits, "": no words; none returns "" for it. A result is "" only for digits
+// whose number has no words: fraction_words("000").
 #pragma once
 
 #include <stdexcept>
@@ -48,6 +53,25 @@ struct AmountOptions {
     bool lowercase = false;            ///< no capital initial
 };
 
+/// The seven grammatical cases.
+enum class Case { Nominative, Genitive, Dative, Accusative, Instrumental, Locative, Vocative };
+
+/// The gender of the noun a numeral counts or an ordinal describes.
+enum class Gender { Masculine, Feminine };
+
+/// The kind of numeral: du, antras, dveji (for nouns without a singular), dvejetas.
+enum class Kind { Cardinal, Ordinal, PluralOnly, Collective };
+
+/// The form numbers are written in. The default is the nominative masculine cardinal that
+/// the functions without a Form write: Form{} changes nothing.
+struct Form {
+    Case grammatical_case = Case::Nominative; ///< the case of every word that declines
+    Gender gender = Gender::Masculine;        ///< of an integer's numeral
+    Kind kind = Kind::Cardinal;               ///< of an integer's numeral
+    bool definite = false;                    ///< an ordinal's definite form: pirmasis
+    bool plural = false;                      ///< an ordinal's plural: pirmieji
+};
+
 /// An amount read from words: its digits ("1234,56") and its currency's code ("EUR").
 struct ReadAmount {
     std::string amount;
@@ -63,9 +87,22 @@ DERVOLIS_EXPORT const char* version() noexcept;
 /// names. Throws NumberError.
 DERVOLIS_EXPORT std::string words(std::string_view written, Options options = {});
 
+/// The words of a written number or a common fraction in a form: "2026" genitive →
+/// "Dviejų tūkstančių dvidešimt šešių", definite ordinal → "Du tūkstančiai dvidešimt
+/// šeštasis", "2000" → "Dutūkstantasis", "2/3" dative → "Dviem trečiosioms", "0,5" dative →
+/// "Nuliui sveikų penkioms dešimtosioms". The numeral is feminine when the form or the
+/// options say so. A number with a fraction takes only a case; a form the number does not
+/// have (the collective of 12, the ordinal of 0, definite without ordinal) throws NumberError.
+DERVOLIS_EXPORT std::string words(std::string_view written, const Form& form, Options options = {});
+
 /// The words of the digits after the decimal separator alone: "05" → "Penkios šimtosios"
-/// ("" when they are all zeros). Throws NumberError.
+/// ("" when they are all zeros). Throws NumberError, also for "" as every function does.
 DERVOLIS_EXPORT std::string fraction_words(std::string_view digits, FractionOptions options = {});
+
+/// The same in the case of `form`: "05" dative → "Penkioms šimtosioms". Only a cardinal
+/// form is taken (its gender does not matter: fractions are feminine). Throws NumberError.
+DERVOLIS_EXPORT std::string fraction_words(std::string_view digits, const Form& form,
+                                           FractionOptions options = {});
 
 /// The digits of a number in words, integer or whole decimal: "du šimtai trys" → "203",
 /// "dvylika sveikų penkios šimtosios" → "12,05"; any case, marks optional. Throws NumberError,
@@ -115,10 +152,28 @@ DERVOLIS_EXPORT std::string ordinal_digits(std::string_view text);
 /// currency.
 DERVOLIS_EXPORT std::string amount(std::string_view written, AmountOptions options = {});
 
+/// The words of an amount in the case of `form`: "1234,56" genitive → "Vieno tūkstančio
+/// dviejų šimtų trisdešimt keturių eurų penkiasdešimt šešių centų". Only a cardinal form is
+/// taken; the numerals take the currency's gender. Throws NumberError.
+DERVOLIS_EXPORT std::string amount(std::string_view written, const Form& form,
+                                   AmountOptions options = {});
+
 /// The amount and currency that words name: "penki eurai" → {"5,00", "EUR"}; any case, marks
 /// optional, cents in words, as digits ("56 ct") or missing. Throws NumberError.
 DERVOLIS_EXPORT ReadAmount read_amount(std::string_view text,
                                        Separator separator = Separator::Comma);
+
+/// The case a name gives: English ("genitive", "gen"), Lithuanian ("kilmininkas", marks
+/// optional) or short ("K", "Įn", "Vt"), any letter case. Throws NumberError naming them.
+DERVOLIS_EXPORT Case parse_case(std::string_view name);
+
+/// The gender a name gives: "masculine" or "feminine" (also "m", "f", "vyriškoji",
+/// "moteriškoji"), any letter case. Throws NumberError.
+DERVOLIS_EXPORT Gender parse_gender(std::string_view name);
+
+/// The kind a name gives: "cardinal", "ordinal", "plural-only" or "collective" (also
+/// "kiekinis", "kelintinis", "dauginis", "kuopinis"), any letter case. Throws NumberError.
+DERVOLIS_EXPORT Kind parse_kind(std::string_view name);
 
 /// The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first.
 DERVOLIS_EXPORT std::vector<std::string> currencies();

@@ -7,6 +7,7 @@
 #include "convert/to_words.h"
 #include "support/same_text.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"words_longest_fraction",
              {"words", "--fraction", std::string(184, '0') + "1"},
              "",
-             "Viena šimtas seksagintilijonoji\n",
+             "Viena šimtaseksagintilijonoji\n",
              0,
              {}},
         Case{"words_operands_not_options_after_double_dash",
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"fraction_mode",
              {"words", "--fraction"},
              "1\n0001\n11\n",
-             "Viena dešimtoji\nViena dešimt tūkstantoji\nVienuolika šimtųjų\n",
+             "Viena dešimtoji\nViena dešimttūkstantoji\nVienuolika šimtųjų\n",
              0,
              {}},
         Case{"blank_crlf_lines_of_words", {"digits"}, "vienas\r\n\r\ndu\r\n", "1\n\n2\n", 0, {}},
@@ -355,6 +356,253 @@ INSTANTIATE_TEST_SUITE_P(
              {}}),
     caseName);
 
+// Cells of a spreadsheet's CSV: a number in one pair of double quotes is read
+// without them in every command; a quote without its partner is refused naming
+// it; an empty line, a line of blanks and an empty quoted cell give an empty line.
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ConvertRun,
+    ::testing::Values(
+        Case{"quoted_decimal_comma",
+             {"words"},
+             "\"1 234,56\"\n \"7\" \n",
+             "Vienas tūkstantis du šimtai trisdešimt keturi sveiki penkiasdešimt šešios "
+             "šimtosios\nSeptyni\n",
+             0,
+             {}},
+        Case{"quoted_amount",
+             {"amount", "\"12,5\""},
+             "",
+             "Dvylika eurų penkiasdešimt centų\n",
+             0,
+             {}},
+        Case{"quoted_words", {"digits", "\"du šimtai\""}, "", "200\n", 0, {}},
+        Case{"unbalanced_quotes",
+             {"words", "\"12", "12\"", "\"1\"2\"", "\""},
+             "",
+             "\n\n\n\n",
+             1,
+             {"dervolis-convert: line 1: \"\\\"12\": '\"' at column 1 has no closing '\"'",
+              "dervolis-convert: line 2: \"12\\\"\": '\"' at column 3 has no opening '\"'",
+              "dervolis-convert: line 3: \"\\\"1\\\"2\\\"\": '\"' at column 3 stands inside the "
+              "quotes",
+              "dervolis-convert: line 4: \"\\\"\": '\"' at column 1 has no closing '\"'"}},
+        Case{"blank_lines_in_words",
+             {"words"},
+             "1\n  \n\t\r\n\"\"\n2\n",
+             "Vienas\n\n\n\nDu\n",
+             0,
+             {}},
+        Case{"blank_lines_in_amount",
+             {"amount"},
+             " \n\"  \"\n1\n",
+             "\n\nVienas euras nulis centų\n",
+             0,
+             {}},
+        Case{"blank_lines_in_every_command", {"digits", "--fraction", "   "}, "", "\n", 0, {}},
+        Case{"blank_operands_of_amount_read", {"amount", "--read", " ", "\t"}, "", "\n\n", 0, {}}),
+    caseName);
+
+// Files in other charsets: a spreadsheet's CSV from a Lithuanian Windows
+// (windows-1257, a no-break space between the groups, quoted decimal-comma
+// cells, empty and blank cells, CRLF) goes through in its own charset.
+std::string fixture(const char* name)
+{
+    std::ifstream file(std::string(DERVOLIS_CLI_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+/// The second field of each line after the first, as `cut -d';' -f2` gives it.
+std::string secondColumn(const std::string& csv)
+{
+    std::string column;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        const auto first = line.find(';');
+        column += line.substr(first + 1, line.find(';', first + 1) - first - 1) + '\n';
+    }
+    return column;
+}
+
+TEST(Charsets, SpreadsheetFileInWindows1257ComesOutInWindows1257)
+{
+    const std::string amounts = secondColumn(fixture("expenses-windows-1257.csv"));
+    ASSERT_EQ(amounts, "\"1\xA0"
+                       "234,56\"\n650\n\n \n\"0,99\"\n");
+    const RunResult result = run({"amount", "--encoding", "windows-1257"}, amounts);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    // š, ų, ū and Š as windows-1257 writes them: F0, F8, FB, D0.
+    EXPECT_TRUE(sameText(result.out, "Vienas t\xFBkstantis du \xF0imtai trisde\xF0imt keturi eurai "
+                                     "penkiasde\xF0imt \xF0"
+                                     "e\xF0"
+                                     "i centai\n"
+                                     "\xD0"
+                                     "e\xF0"
+                                     "i \xF0imtai penkiasde\xF0imt eur\xF8 nulis cent\xF8\n"
+                                     "\n"
+                                     "\n"
+                                     "Nulis eur\xF8 devyniasde\xF0imt devyni centai\n"));
+    // Back again, read in the same charset.
+    const RunResult back = run({"amount", "--read", "--encoding=windows-1257"}, result.out);
+    EXPECT_EQ(back.out, "1234,56 EUR\n650,00 EUR\n\n\n0,99 EUR\n");
+}
+
+TEST(Charsets, Windows1257ReadAsUtf8GetsAHint)
+{
+    const std::string amounts = secondColumn(fixture("expenses-windows-1257.csv"));
+    const RunResult result = run({"amount"}, amounts);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(lines(result.err),
+              std::vector<std::string>{
+                  "dervolis-convert: line 1: \"1\\xA0234,56\": the byte \\xA0 at column 2 is not "
+                  "valid UTF-8; is this file in windows-1257? try --encoding windows-1257"});
+}
+
+TEST(Charsets, Iso885913BothWays)
+{
+    EXPECT_EQ(run({"words", "--encoding", "iso-8859-13", "21", "-0,5"}).out,
+              "Dvide\xF0imt vienas\nMinus nulis sveik\xF8 penkios de\xF0imtosios\n");
+    EXPECT_EQ(run({"digits", "--encoding", "ISO-8859-13"}, "du \xF0imtai\nDVYLIKA\n").out,
+              "200\n12\n");
+}
+
+TEST(Charsets, WhatCannotPassIsRefused)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string message;
+    } rows[] = {
+        {"unknown_charset",
+         {"words", "--encoding", "no-such-charset", "1"},
+         "",
+         2,
+         "dervolis-convert: unknown encoding \"no-such-charset\" (a charset that ICU knows, such "
+         "as windows-1257 or iso-8859-13)"},
+        {"not_ascii_compatible",
+         {"words", "--encoding", "UTF-16", "1"},
+         "",
+         2,
+         "dervolis-convert: the encoding \"UTF-16\" does not write digits and line ends as "
+         "ASCII does"},
+        {"byte_without_a_character",
+         {"words", "--encoding", "US-ASCII"},
+         "1\xE0\n",
+         1,
+         "dervolis-convert: line 1: the byte \\xE0 at column 2 is not a character of US-ASCII"},
+        {"result_without_bytes",
+         {"amount", "--encoding", "iso-8859-1", "5"},
+         "",
+         1,
+         "dervolis-convert: line 1: the result's \"ų\" cannot be written in iso-8859-1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RunResult result = run(row.args, row.input);
+        EXPECT_EQ(result.status, row.status);
+        EXPECT_TRUE(sameText(lines(result.err).at(0), row.message));
+    }
+}
+
+// Every form: cases by any of their names, ordinals, plural-only and collective numerals,
+// fractions and amounts in a case; a form a number does not have fails its line.
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ConvertRun,
+    ::testing::Values(
+        Case{"genitive",
+             {"words", "--case", "genitive", "2026"},
+             "",
+             "Dviejų tūkstančių dvidešimt šešių\n",
+             0,
+             {}},
+        Case{"ordinal_definite_plural_genitive",
+             {"words", "--ordinal", "--definite", "--plural", "--case", "genitive", "2026"},
+             "",
+             "Du tūkstančiai dvidešimt šeštųjų\n",
+             0,
+             {}},
+        Case{"joined_round_ordinal",
+             {"words", "--ordinal", "--definite", "2000"},
+             "",
+             "Dutūkstantasis\n",
+             0,
+             {}},
+        Case{"plural_only_accusative",
+             {"words", "--plural-only", "--case", "accusative", "22"},
+             "",
+             "Dvidešimt dvejus\n",
+             0,
+             {}},
+        Case{"collective_dative",
+             {"words", "--collective", "--case", "dative", "4"},
+             "",
+             "Ketvertui\n",
+             0,
+             {}},
+        Case{"decimal_dative",
+             {"words", "--case", "dative", "0,5"},
+             "",
+             "Nuliui sveikų penkioms dešimtosioms\n",
+             0,
+             {}},
+        Case{"one_word_denominator",
+             {"words", "0,00001"},
+             "",
+             "Nulis sveikų viena šimtatūkstantoji\n",
+             0,
+             {}},
+        Case{"common_fraction",
+             {"words", "2/3", "--case=dative", "2/3"},
+             "",
+             "Dviem trečiosioms\nDviem trečiosioms\n",
+             0,
+             {}},
+        Case{"lithuanian_and_short_case_names",
+             {"words", "--feminine", "--case", "Kilmininkas", "21"},
+             "",
+             "Dvidešimt vienos\n",
+             0,
+             {}},
+        Case{"short_case_name", {"words", "--case", "Įn", "3"}, "", "Trimis\n", 0, {}},
+        Case{"fraction_in_a_case",
+             {"words", "--fraction", "--case", "dative"},
+             "05\n000\n",
+             "Penkioms šimtosioms\nNuliui\n",
+             0,
+             {}},
+        Case{"amount_genitive",
+             {"amount", "--case", "genitive", "1234,56"},
+             "",
+             "Vieno tūkstančio dviejų šimtų trisdešimt keturių eurų penkiasdešimt šešių "
+             "centų\n",
+             0,
+             {}},
+        Case{"collective_of_twelve_fails_its_line",
+             {"words", "--collective"},
+             "12\n4\n",
+             "\nKetvertas\n",
+             1,
+             {"dervolis-convert: line 1: \"12\": only 1 to 9 have a collective numeral"}},
+        Case{"ordinal_of_a_fraction_fails_its_line",
+             {"words", "--ordinal", "1,5", "2"},
+             "",
+             "\nAntras\n",
+             1,
+             {"dervolis-convert: line 1: \"1,5\": a fraction has no ordinal numeral"}},
+        Case{"zero_denominator_fails_its_line",
+             {"words", "2/0"},
+             "",
+             "\n",
+             1,
+             {"dervolis-convert: line 1: \"2/0\": the denominator is zero"}}),
+    caseName);
+
 /// Usage errors: status 2, nothing on standard output, the usage text on standard error.
 class UsageError : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -382,6 +630,16 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"digits", "--form", "--fraction", "du"},
                       std::vector<std::string>{"words", "--lenient", "1"},
                       std::vector<std::string>{"words", "--fraction", "--feminine", "1"},
+                      std::vector<std::string>{"words", "--definite", "1"},
+                      std::vector<std::string>{"words", "--plural", "1"},
+                      std::vector<std::string>{"words", "--ordinal", "--collective", "1"},
+                      std::vector<std::string>{"words", "--fraction", "--ordinal", "1"},
+                      std::vector<std::string>{"words", "--collective", "--feminine", "1"},
+                      std::vector<std::string>{"words", "--case", "ablative", "1"},
+                      std::vector<std::string>{"words", "--case"},
+                      std::vector<std::string>{"digits", "--case", "K", "du"},
+                      std::vector<std::string>{"amount", "--ordinal", "1"},
+                      std::vector<std::string>{"amount", "--read", "--case", "K", "penki eurai"},
                       std::vector<std::string>{"-5", "words"}));
 
 TEST(ConvertInfo, HelpGoesToStandardOutput)
@@ -651,8 +909,20 @@ std::vector<std::string> randomDigitStrings(std::size_t maxLength, std::mt19937&
     return strings;
 }
 
+/// The converter's words of fraction digits: the core's, with a denominator of 10^4, 10^5,
+/// 10^7 … in one word (dešimttūkstantoji, šimtamilijonoji) where the core writes two.
+std::string withOneWordDenominator(std::string words, const std::string& digits)
+{
+    const std::size_t places = digits.find_last_not_of('0') + 1; // 0 when all are zeros
+    if (places < 4 || places % 3 == 0) return words;
+    const std::size_t space = words.rfind(' ');
+    // " dešimt tūkstantoji" loses its space, " šimtas tūkstantoji" its "s " too.
+    return places % 3 == 1 ? words.erase(space, 1) : words.erase(space - 1, 2);
+}
+
 // The program's output is exactly the core's result, line for line, over
-// thousands of lines through the pipes in both directions.
+// thousands of lines through the pipes in both directions; fractions join their
+// denominator into one word.
 TEST(ConvertPipe, OutputIsTheCoreResult)
 {
     using dervolis::convert::Mode;
@@ -672,7 +942,12 @@ TEST(ConvertPipe, OutputIsTheCoreResult)
         const std::vector<std::string> wordLines = lines(words.out);
         ASSERT_EQ(wordLines.size(), digits.size());
         for (std::size_t i = 0; i < digits.size(); ++i)
-            ASSERT_TRUE(sameText(wordLines[i], dervolis::convert::keistiiteksta(digits[i], mode)))
+            ASSERT_TRUE(
+                sameText(wordLines[i],
+                         mode == Mode::Integer
+                             ? dervolis::convert::keistiiteksta(digits[i], mode)
+                             : withOneWordDenominator(
+                                   dervolis::convert::keistiiteksta(digits[i], mode), digits[i])))
                 << "line " << i + 1 << ": " << digits[i];
 
         args[0] = "digits";
@@ -680,9 +955,11 @@ TEST(ConvertPipe, OutputIsTheCoreResult)
         ASSERT_EQ(back.status, 0) << back.err.substr(0, 500);
         const std::vector<std::string> digitLines = lines(back.out);
         ASSERT_EQ(digitLines.size(), wordLines.size());
+        // The core reads the denominator in its own two words.
         for (std::size_t i = 0; i < wordLines.size(); ++i)
-            ASSERT_TRUE(
-                sameText(digitLines[i], dervolis::convert::keistiiskaiciu(wordLines[i], mode)))
+            ASSERT_TRUE(sameText(digitLines[i],
+                                 dervolis::convert::keistiiskaiciu(
+                                     dervolis::convert::keistiiteksta(digits[i], mode), mode)))
                 << "line " << i + 1 << ": " << wordLines[i];
     }
 }

@@ -9,4 +9,8 @@ TEST(Cxx17, HeaderCompilesAndCalls)
     options.feminine = true;
     EXPECT_EQ(dervolis::words("2", options), "Dvi");
     EXPECT_THROW(dervolis::words("x"), dervolis::NumberError);
+    dervolis::Form form;
+    form.grammatical_case = dervolis::Case::Genitive;
+    EXPECT_EQ(dervolis::words("2", form, options), "Dviejų");
+    EXPECT_EQ(dervolis::amount("2", form), "Dviejų eurų nulio centų");
 }

@@ -98,6 +98,65 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"Version", [] { return std::string(version()); }, DERVOLIS_VERSION}),
     callName);
 
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Results,
+    testing::Values(
+        Call{"DefaultFormIsTodays", [] { return words("1002", Form{}, {.feminine = true}); },
+             "Vienas tūkstantis dvi"},
+        Call{"Genitive", [] { return words("2026", {.grammatical_case = Case::Genitive}); },
+             "Dviejų tūkstančių dvidešimt šešių"},
+        Call{"OrdinalDefinitePluralGenitive",
+             [] {
+                 return words("2026", {.grammatical_case = Case::Genitive,
+                                       .kind = Kind::Ordinal,
+                                       .definite = true,
+                                       .plural = true});
+             },
+             "Du tūkstančiai dvidešimt šeštųjų"},
+        Call{"JoinedRoundOrdinal",
+             [] { return words("2000", {.kind = Kind::Ordinal, .definite = true}); },
+             "Dutūkstantasis"},
+        Call{"PluralOnly",
+             [] {
+                 return words("22",
+                              {.grammatical_case = Case::Accusative, .kind = Kind::PluralOnly});
+             },
+             "Dvidešimt dvejus"},
+        Call{
+            "Collective",
+            [] { return words("4", {.grammatical_case = Case::Dative, .kind = Kind::Collective}); },
+            "Ketvertui"},
+        Call{"FeminineFromTheForm",
+             [] {
+                 return words("21", {.grammatical_case = Case::Dative, .gender = Gender::Feminine});
+             },
+             "Dvidešimt vienai"},
+        Call{"DecimalDative", [] { return words("0,5", {.grammatical_case = Case::Dative}); },
+             "Nuliui sveikų penkioms dešimtosioms"},
+        Call{"OneWordDenominator", [] { return words("0,00001"); },
+             "Nulis sveikų viena šimtatūkstantoji"},
+        Call{"CommonFractionDative",
+             [] { return words("2/3", {.grammatical_case = Case::Dative}); }, "Dviem trečiosioms"},
+        Call{"FractionWordsInstrumental",
+             [] {
+                 return fraction_words("05", {.grammatical_case = Case::Instrumental},
+                                       {.lowercase = true});
+             },
+             "penkiomis šimtosiomis"},
+        Call{"AmountGenitive",
+             [] { return amount("1234,56", {.grammatical_case = Case::Genitive}); },
+             "Vieno tūkstančio dviejų šimtų trisdešimt keturių eurų penkiasdešimt šešių centų"},
+        Call{"CaseNames",
+             [] {
+                 return std::to_string(static_cast<int>(parse_case("kilmininkas"))) +
+                        std::to_string(static_cast<int>(parse_case("Įn"))) +
+                        std::to_string(static_cast<int>(parse_case("LOCATIVE"))) +
+                        std::to_string(static_cast<int>(parse_gender("f"))) +
+                        std::to_string(static_cast<int>(parse_kind("plural-only")));
+             },
+             "14512"}),
+    callName);
+
 /// A call that the library refuses, with a part of the reader's message.
 struct Refusal {
     const char* name;
@@ -155,7 +214,57 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"AmountThreeFractionDigits", [] { amount("12,345"); },
                 "an amount has at most two digits after the decimal separator"},
         Refusal{"AmountUnknownCurrency", [] { amount("1", {.currency = "XYZ"}); }, "XYZ"},
-        Refusal{"ReadAmountNoCurrency", [] { read_amount("penki"); }, "no currency"}),
+        Refusal{"ReadAmountNoCurrency", [] { read_amount("penki"); }, "no currency"},
+        Refusal{"CollectiveOfTwelve", [] { words("12", {.kind = Kind::Collective}); },
+                "\"12\": only 1 to 9 have a collective numeral"},
+        Refusal{"DefiniteCardinal", [] { words("5", {.definite = true}); },
+                "only an ordinal is definite"},
+        Refusal{"OrdinalFraction", [] { words("1,5", {.kind = Kind::Ordinal}); },
+                "a fraction has no ordinal numeral"},
+        Refusal{"ZeroDenominator", [] { words("2/0"); }, "the denominator is zero"},
+        Refusal{"OrdinalAmount", [] { amount("5", {.kind = Kind::Ordinal}); },
+                "an amount takes only a case, not ordinal masculine nominative"},
+        Refusal{"UnknownCase", [] { parse_case("ablative"); },
+                "\"ablative\" is no case; the cases are nominative, genitive, dative, "
+                "accusative, instrumental, locative or vocative"},
+        Refusal{"UnknownKind", [] { parse_kind("ordinals"); }, "\"ordinals\" is no kind"}),
     refusalName);
+
+// One rule for empty input across the API: text that is empty or holds only blanks
+// is refused by every function that reads text, with a message that says so.
+TEST(EmptyInput, IsRefusedByEveryFunction)
+{
+    const struct {
+        const char* name;
+        std::function<void(std::string_view)> call;
+        const char* says; ///< after the quoted input
+    } functions[] = {
+        {"words", [](std::string_view t) { words(t); }, ": no digits"},
+        {"fraction_words", [](std::string_view t) { fraction_words(t); }, ": no digits"},
+        {"digits", [](std::string_view t) { digits(t); }, ": no words"},
+        {"integer_digits", [](std::string_view t) { integer_digits(t); }, ": no words"},
+        {"fraction_digits", [](std::string_view t) { fraction_digits(t); }, ": no words"},
+        {"amount", [](std::string_view t) { amount(t); }, ": no digits"},
+        {"read_amount", [](std::string_view t) { read_amount(t); }, ": no words"},
+    };
+    for (const auto& function : functions)
+        for (const std::string_view input : {"", "  ", "\t \r\n"}) {
+            SCOPED_TRACE(std::string(function.name) + " of \"" + std::string(input) + "\"");
+            try {
+                function.call(input);
+                ADD_FAILURE() << "no NumberError";
+            } catch (const NumberError& error) {
+                const std::string message = error.what();
+                EXPECT_EQ(message.substr(message.find("\": ") + 1), function.says) << message;
+            }
+        }
+}
+
+// Digits whose number has no words are not empty input: a fraction of zeros.
+TEST(EmptyInput, ZeroFractionDigitsHaveNoWords)
+{
+    EXPECT_EQ(fraction_words("000"), "");
+    EXPECT_EQ(fraction_words("0"), "");
+}
 
 } // namespace
