@@ -2,7 +2,8 @@
 // dervolis-convert's commands and their options, as two tables: each option
 // names the commands that take it, each command how it converts a line and
 // which of its options cannot go together. Adding an option is a row of
-// kOptions, a member of Options, and its use in the commands' conversions.
+// kOptions, a member of Options, its use in the commands' conversions (and
+// conflicts), and its line in the help text (convert_help.cpp).
 #pragma once
 
 #include <dervolis/dervolis.h>

@@ -40,7 +40,8 @@ struct Entry {
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
-/// Completes the tables; runs once per process however often it is called.
+/// Builds the tables ahead of their first use (tables() builds them itself when they are not
+/// built yet); the window calls it as it opens, so that no keystroke waits for them.
 void reiksmes();
 
 /// The complete tables, completing them first if that has not happened yet.

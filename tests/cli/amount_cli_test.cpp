@@ -44,7 +44,7 @@ TEST_P(AmountCommand, GivesOutputMessagesAndStatus)
     EXPECT_EQ(result.status, row.status);
 }
 
-const std::string kIssueWords =
+const std::string kThousandsInWords =
     "Vienas tūkstantis du šimtai trisdešimt keturi eurai penkiasdešimt šeši centai";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         AmountRun{"Operands",
                   {"amount", "1234,56", "1", "1000000,10", "-0,99"},
                   "",
-                  kIssueWords + "\nVienas euras nulis centų\nVienas milijonas eurų dešimt centų\n"
+                  kThousandsInWords + "\nVienas euras nulis centų\nVienas milijonas eurų dešimt centų\n"
                                 "Minus nulis eurų devyniasdešimt devyni centai\n",
                   "",
                   0},
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"amount"},
                   "\xEF\xBB\xBF"
                   "1234,56\r\n12,345\r\n\r\n1 000,5\r\n12a\r\n",
-                  kIssueWords + "\n\n\nVienas tūkstantis eurų penkiasdešimt centų\n\n",
+                  kThousandsInWords + "\n\n\nVienas tūkstantis eurų penkiasdešimt centų\n\n",
                   "dervolis-convert: line 2: \"12,345\": an amount has at most two digits after "
                   "the decimal separator\n"
                   "dervolis-convert: line 5: \"12a\": 'a' at column 3 is not a digit\n",
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         AmountRun{"ReadLines",
                   {"amount", "--read"},
-                  kIssueWords + "\r\n  \r\npenki eurai du zlotai\r\npenki eurai šimtas centų\n",
+                  kThousandsInWords + "\r\n  \r\npenki eurai du zlotai\r\npenki eurai šimtas centų\n",
                   "1234,56 EUR\n\n\n\n",
                   "dervolis-convert: line 3: \"penki eurai du zlotai\": a second currency "
                   "\"zlotai\" after \"eurai\"\n"

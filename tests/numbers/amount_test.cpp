@@ -64,9 +64,9 @@ constexpr AmountOptions kCentsDigits{.centsAsDigits = true};
 constexpr AmountOptions kNoZeroCents{.omitZeroCents = true};
 constexpr AmountOptions kLower{.lowercase = true};
 
-// The rows of the issue, byte for byte.
+// Amounts as an invoice writes them, byte for byte.
 INSTANTIATE_TEST_SUITE_P(
-    IssueRows, AmountWords,
+    InvoiceRows, AmountWords,
     testing::Values(
         WordsRow{"Thousands", "1234,56", "EUR", kPlain,
                  "Vienas tūkstantis du šimtai trisdešimt keturi eurai penkiasdešimt šeši centai"},
@@ -288,7 +288,7 @@ TEST_P(ReadAmountWords, GiveDigitsAndCurrency)
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadAmountWords,
     testing::Values(
-        ReadRow{"Issue",
+        ReadRow{"InvoiceSum",
                 "Vienas tūkstantis du šimtai trisdešimt keturi eurai penkiasdešimt šeši centai",
                 "1234,56", "EUR"},
         ReadRow{"Capitals", "VIENAS TŪKSTANTIS EURŲ DEŠIMT CENTŲ", "1000,10", "EUR"},

@@ -37,7 +37,7 @@ TEST_P(DecimalWords, Match)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    IssueTable, DecimalWords,
+    Examples, DecimalWords,
     testing::Values(Row{"TwelveHundredthsFive", "12,05", "Dvylika sveikų penkios šimtosios"},
                     Row{"OnePointFive", "1.5", "Vienas sveikas penkios dešimtosios"},
                     Row{"TwentyTwoFive", "22,5", "Dvidešimt du sveiki penkios dešimtosios"},
@@ -103,7 +103,7 @@ TEST_P(WholeAgreement, FollowsTheScaleWordRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    IssueTable, WholeAgreement,
+    ScaleWordRule, WholeAgreement,
     testing::Values(
         AgreementRow{"0", Agreement::GenitivePlural, "Nulis sveikų penkios dešimtosios"},
         AgreementRow{"1", Agreement::Singular, "Vienas sveikas penkios dešimtosios"},
@@ -211,7 +211,7 @@ TEST_P(ReadDecimal, Match)
 
 INSTANTIATE_TEST_SUITE_P(
     Accepted, ReadDecimal,
-    testing::Values(Row{"IssueTwelve", "Dvylika sveikų penkios šimtosios", "12,05"},
+    testing::Values(Row{"TwelveHundredths", "Dvylika sveikų penkios šimtosios", "12,05"},
                     Row{"Singular", "vienas sveikas penkios dešimtosios", "1,5"},
                     Row{"Plural", "dvidešimt du sveiki penkios dešimtosios", "22,5"},
                     Row{"ZeroWhole", "nulis sveikų dvidešimt penkios šimtosios", "0,25"},

@@ -99,7 +99,7 @@ TEST_P(RefusedForm, SaysWhatAndWhere)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    IssueExamples, RefusedForm,
+    Examples, RefusedForm,
     testing::Values(Refused{"LetterAfterDigits", "12a", "\"12a\": 'a' at column 3 is not a digit"},
                     Refused{"SecondSeparator", "1,000,000",
                             "\"1,000,000\": a second decimal separator at column 6"},

@@ -245,19 +245,36 @@ TEST_F(HostileUseTest, RefusedDropIsNotAccepted)
     EXPECT_EQ(form->Memo2->text().size(), 0);
 }
 
+// Swallows the timeouts of parentless QTimers, as the window's demonstration
+// timer is, so that only the test's own Timer1Timer() calls advance it: on a
+// loaded machine a real tick inside processEvents() would type a letter between
+// a test's reading of the fields and its check of them.
+class RealTicksHeld : public QObject {
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        return event->type() == QEvent::Timer && receiver->inherits("QTimer") &&
+               receiver->parent() == nullptr;
+    }
+};
+
 class PastingIntoDemonstrationTest : public WindowTest {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        QCoreApplication::instance()->installEventFilter(&realTicksHeld);
         form->demo = Demonstration{};
         form->demo.seed(7);
     }
     void TearDown() override
     {
+        QCoreApplication::instance()->removeEventFilter(&realTicksHeld);
         QApplication::clipboard()->clear();
         WindowTest::TearDown();
     }
+
+    RealTicksHeld realTicksHeld;
 
     /// Ticks until the demonstration has typed something into a word area.
     void tickUntilWordsAreTyped()
