@@ -85,6 +85,14 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
     }
     if (request.command->conflict) error = request.command->conflict(request.options);
     if (!error.empty()) return std::nullopt;
+    if (!request.options.encoding.empty()) {
+        try {
+            request.charset = std::make_shared<Charset>(request.options.encoding);
+        } catch (const std::invalid_argument& problem) {
+            error = problem.what();
+            return std::nullopt;
+        }
+    }
     return request;
 }
 

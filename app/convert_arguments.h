@@ -2,8 +2,10 @@
 // dervolis-convert's command line read against the tables of convert_commands.h.
 #pragma once
 
+#include "app/charset.h"
 #include "app/convert_commands.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +20,8 @@ struct Request {
     const Command* command = nullptr;
     Options options;
     std::vector<std::string_view> operands;
+    /// The charset of --encoding that lines are read and written in; null for UTF-8.
+    std::shared_ptr<Charset> charset;
 };
 
 /// Reads the arguments (without the program's name). On a usage error returns nothing

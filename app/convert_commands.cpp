@@ -26,6 +26,8 @@ constexpr Option kOptions[] = {
     {"--plural", kWords, &Options::plural},
     {"--plural-only", kWords, &Options::pluralOnly},
     {"--collective", kWords, &Options::collective},
+    {"--encoding", kWords | kDigits | kAmount, nullptr, &Options::encoding,
+     "a charset, such as windows-1257"},
 };
 
 /// Reads --case into the form; what is wrong with its value, or "".
@@ -110,8 +112,6 @@ void amountOfLine(const Options& options, std::string_view line, std::string& re
                                    : amount(line, amountOptions);
         return;
     }
-    // As for digits, a line of blanks names nothing and is no failure.
-    if (text::isBlank(line)) return;
     const ReadAmount read = read_amount(line, separatorOf(options));
     result = read.amount + ' ' + read.currency;
 }
@@ -156,9 +156,9 @@ std::string amountConflict(Options& options)
 }
 
 constexpr Command kCommands[] = {
-    {"words", kWords, true, false, wordsOfLine, wordsConflict},
-    {"digits", kDigits, false, true, digitsOfLine, nullptr},
-    {"amount", kAmount, true, false, amountOfLine, amountConflict},
+    {"words", kWords, true, wordsOfLine, wordsConflict},
+    {"digits", kDigits, false, digitsOfLine, nullptr},
+    {"amount", kAmount, true, amountOfLine, amountConflict},
 };
 
 } // namespace

@@ -24,6 +24,7 @@ struct Options {
     bool noZeroCents = false;
     std::string_view currency;        ///< the value of --currency; empty when not given
     std::string_view grammaticalCase; ///< the value of --case; empty when not given
+    std::string_view encoding;        ///< the value of --encoding; empty for UTF-8
     bool ordinal = false;
     bool definite = false;
     bool plural = false;
@@ -59,8 +60,7 @@ using LineConversion = void (*)(const Options&, std::string_view line, std::stri
 struct Command {
     std::string_view name;
     CommandSet id;
-    bool signedOperands;     ///< "-5" is an operand, not an option
-    bool blankLinesAreEmpty; ///< a line of blanks gives an empty line, not a failure
+    bool signedOperands; ///< "-5" is an operand, not an option
     LineConversion convert;
     /// What is wrong with its options, or ""; completes `form` from the options given.
     std::string (*conflict)(Options&);

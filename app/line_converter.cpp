@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/line_converter.h"
 
+#include "app/charset.h"
 #include "app/convert_cli.h"
 #include "app/convert_help.h"
 #include "app/line_reader.h"
@@ -47,6 +48,44 @@ std::string oneLine(std::string_view message,
     return line;
 }
 
+/// The column, counted in characters from 1, of the byte at `at` of UTF-8 `line`.
+std::size_t columnOf(std::string_view line, std::size_t at)
+{
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < at; ++i)
+        column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+    return column;
+}
+
+/// A cell of a spreadsheet's CSV in one pair of double quotes ("1 234,56", as a
+/// comma-separated export quotes a decimal comma) is read without them. A quote at
+/// either end that has no partner, or one inside the quotes, is refused: `refusal`
+/// says which. Other text is returned as it is.
+std::string_view unquoted(std::string_view line, std::string& refusal)
+{
+    std::size_t first = 0;
+    while (first < line.size() && text::isBlankByte(line[first]))
+        ++first;
+    std::size_t last = line.size();
+    while (last > first && text::isBlankByte(line[last - 1]))
+        --last;
+    const std::string_view cell = line.substr(first, last - first);
+    const bool opens = !cell.empty() && cell.front() == '"';
+    const bool closes = cell.size() > 1 && cell.back() == '"';
+    if (!opens && !closes) return line;
+    const auto refuse = [&](std::size_t at, const char* why) {
+        refusal =
+            text::quote(line) + ": '\"' at column " + std::to_string(columnOf(line, at)) + why;
+        return std::string_view();
+    };
+    if (!closes) return refuse(first, " has no closing '\"'");
+    if (!opens) return refuse(last - 1, " has no opening '\"'");
+    const std::string_view inside = cell.substr(1, cell.size() - 2);
+    if (const auto stray = inside.find('"'); stray != std::string_view::npos)
+        return refuse(first + 1 + stray, " stands inside the quotes");
+    return inside;
+}
+
 /// Converts lines one by one, numbering them from 1, into the buffered output.
 class LineConverter {
 public:
@@ -63,18 +102,21 @@ public:
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         result_.clear();
         std::optional<std::string> failure;
-        const bool empty =
-            line.empty() || (request_.command->blankLinesAreEmpty && text::isBlank(line));
-        if (!empty) {
-            try {
-                request_.command->convert(request_.options, line, result_);
-            } catch (const NumberError& e) {
-                failure = oneLine(e.what());
-            } catch (const std::bad_alloc&) {
-                failure = "not enough memory to convert the line";
-            } catch (const std::exception& e) {
-                failure = "cannot convert the line: " + oneLine(e.what(), kMaxOtherMessage);
+        try {
+            convertLine(line);
+        } catch (const NumberError& e) {
+            failure = oneLine(e.what());
+            // A file from a spreadsheet on a Lithuanian Windows, read as UTF-8.
+            if (!request_.charset) {
+                const std::string hint = charsetHint(line);
+                if (!hint.empty()) *failure += "; " + hint;
             }
+        } catch (const CharsetError& e) {
+            failure = oneLine(e.what());
+        } catch (const std::bad_alloc&) {
+            failure = "not enough memory to convert the line";
+        } catch (const std::exception& e) {
+            failure = "cannot convert the line: " + oneLine(e.what(), kMaxOtherMessage);
         }
         if (failure) {
             result_.clear();
@@ -110,6 +152,23 @@ public:
     int status() const { return status_; }
 
 private:
+    /// Converts one line (without its line end) into result_, in the charset of the output.
+    void convertLine(std::string_view line)
+    {
+        std::string decoded;
+        if (request_.charset) {
+            decoded = request_.charset->toUtf8(line);
+            line = decoded;
+        }
+        std::string refusal;
+        const std::string_view cell = unquoted(line, refusal);
+        if (!refusal.empty()) throw NumberError(refusal);
+        // An empty line, a line of blanks and an empty quoted cell give an empty line.
+        if (text::isBlank(cell)) return;
+        request_.command->convert(request_.options, cell, result_);
+        if (request_.charset) result_ = request_.charset->fromUtf8(result_);
+    }
+
     bool checkOutput()
     {
         if (!std::ferror(out_)) return true;

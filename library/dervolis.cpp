@@ -32,6 +32,14 @@ template <class Function> auto translated(Function convert) -> decltype(convert(
     }
 }
 
+/// Empty input, or blanks alone, is refused by every function. The word readers say
+/// "no words" for it themselves; for digits it is said here, since the layer below
+/// gives "" for empty fraction digits and names a line end among blanks as a stray character.
+void refuseBlank(std::string_view digits)
+{
+    if (text::isBlank(digits)) throw NumberError(text::quote(digits) + ": no digits");
+}
+
 numbers::Separator separatorOf(Separator separator)
 {
     return separator == Separator::Point ? numbers::Separator::Point : numbers::Separator::Comma;
@@ -89,6 +97,7 @@ const char* version() noexcept
 
 std::string words(std::string_view written, Options options)
 {
+    refuseBlank(written);
     return translated([&] {
         return numbers::decimalWords(
             written, {options.feminine ? numbers::Gender::Feminine : numbers::Gender::Masculine,
@@ -115,6 +124,7 @@ std::string fraction_words(std::string_view digits, const Form& form, FractionOp
 
 std::string fraction_words(std::string_view digits, FractionOptions options)
 {
+    refuseBlank(digits);
     return translated([&] { return numbers::fractionWords(digits, options.lowercase); });
 }
 
@@ -135,6 +145,7 @@ std::string fraction_digits(std::string_view text)
 
 std::string amount(std::string_view written, AmountOptions options)
 {
+    refuseBlank(written);
     return translated([&] {
         return numbers::amountWords(
             written, options.currency,

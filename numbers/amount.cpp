@@ -31,7 +31,7 @@ std::string nounKey(std::string_view word)
     std::string folded;
     folded.reserve(key.size());
     for (std::size_t i = 0; i < key.size();) {
-        const auto fold = std::ranges::find_if(kFolds, [&](const auto& f) {
+        const auto fold = std::find_if(kFolds.begin(), kFolds.end(), [&](const auto& f) {
             return std::string_view(key).substr(i, f.first.size()) == f.first;
         });
         if (fold != kFolds.end()) {
@@ -120,7 +120,7 @@ struct NounMatch {
 
     bool names(const Currency* currency) const
     {
-        return std::ranges::find(currencies, currency) != currencies.end();
+        return std::find(currencies.begin(), currencies.end(), currency) != currencies.end();
     }
 };
 

@@ -3,23 +3,38 @@
 // re-exports it (python/dervolis/__init__.py) with its type stub beside it.
 #include "dervolis/dervolis.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace py = pybind11;
 using namespace py::literals;
 
 namespace {
 
-/// The text of an argument as UTF-8 bytes: a str encoded, or bytes as they are.
+/// The text of an argument as UTF-8 bytes: a str encoded, or bytes as they are; and the
+/// argument as a str, for the NumberError that refuses it.
 struct Text {
     std::string_view bytes;
+    pybind11::handle source;
 };
+
+/// A number argument: a str or bytes read as Text, or an int or decimal.Decimal written
+/// out in full; a float is refused, since its digits are not the number that was meant.
+struct Number {
+    Text text;
+};
+
+/// Refuses with dervolis.NumberError: `message`, and as attributes the text refused (or
+/// None) and the column of the message's "at column N" (or None).
+[[noreturn]] void raiseNumberError(const std::string& message, pybind11::handle text);
 
 } // namespace
 
@@ -38,8 +53,23 @@ template <> struct type_caster<Text> {
             make_caster<std::string_view> raw;
             if (!raw.load(source, convert)) return false;
             value.bytes = cast_op<std::string_view>(raw);
+            // A bytearray may change while the conversion runs without the GIL: a copy.
+            if (!PyBytes_Check(source.ptr())) {
+                auto copy = reinterpret_steal<object>(PyBytes_FromStringAndSize(
+                    value.bytes.data(), static_cast<Py_ssize_t>(value.bytes.size())));
+                if (!copy) throw error_already_set();
+                value.bytes = std::string_view(PyBytes_AS_STRING(copy.ptr()), value.bytes.size());
+                loader_life_support::add_patient(copy);
+            }
+            auto decoded = reinterpret_steal<object>(PyUnicode_DecodeUTF8(
+                value.bytes.data(), static_cast<Py_ssize_t>(value.bytes.size()),
+                "surrogateescape"));
+            if (!decoded) throw error_already_set();
+            value.source = decoded;
+            loader_life_support::add_patient(decoded);
             return true;
         }
+        value.source = source;
         Py_ssize_t size = 0;
         if (const char* utf8 = PyUnicode_AsUTF8AndSize(source.ptr(), &size)) {
             value.bytes = std::string_view(utf8, static_cast<std::size_t>(size));
@@ -56,9 +86,172 @@ template <> struct type_caster<Text> {
     }
 };
 
+/// Takes an int or a Decimal as exactly the number it is: str(int), format(Decimal, "f"),
+/// so 1E+3 is "1000"; a str or bytes as Text does.
+template <> struct type_caster<Number> {
+    PYBIND11_TYPE_CASTER(Number, const_name("str | int | Decimal"));
+
+    bool load(handle source, bool convert)
+    {
+        if (!source) return false;
+        if (PyFloat_Check(source.ptr()))
+            throw type_error("a float is inexact: pass a str, int or Decimal");
+        if (PyBool_Check(source.ptr()))
+            throw type_error("a bool is not a number: pass a str, int or Decimal");
+        object written;
+        if (PyLong_Check(source.ptr())) {
+            const auto exact = reinterpret_steal<object>(PyNumber_Long(source.ptr()));
+            if (!exact) throw error_already_set();
+            written = reinterpret_steal<object>(PyObject_Str(exact.ptr()));
+            if (!written && PyErr_ExceptionMatches(PyExc_ValueError)) {
+                PyErr_Clear(); // more digits than Python writes out, far more than words reach
+                raiseNumberError("an int of " +
+                                     str(exact.attr("bit_length")()).cast<std::string>() +
+                                     " bits: far more digits than can be put into words",
+                                 none());
+            }
+            if (!written) throw error_already_set();
+        } else if (isinstance(source, decimalType())) {
+            // Its exponent tells how many digits it has before they are written out.
+            const auto adjusted = source.attr("adjusted")().cast<long long>();
+            if (adjusted > kMostDigits || adjusted < -kMostDigits)
+                raiseNumberError('"' + str(source).cast<std::string>() +
+                                     "\": far more digits than can be put into words",
+                                 str(source));
+            written = pybind11::str("{:f}").format(source);
+        }
+        make_caster<Text> text;
+        if (!text.load(written ? handle(written) : source, convert)) return false;
+        value.text = cast_op<Text&>(text);
+        if (written) loader_life_support::add_patient(written);
+        return true;
+    }
+
+private:
+    /// Far beyond the 186 digits that words reach, and short enough to write out.
+    static constexpr long long kMostDigits = 100000;
+
+    /// decimal.Decimal, held for the life of the process.
+    static handle decimalType()
+    {
+        static const handle type = object(module_::import("decimal").attr("Decimal")).release();
+        return type;
+    }
+};
+
 } // namespace pybind11::detail
 
 namespace {
+
+/// dervolis.NumberError, set when the module is made; it lives as long as the process.
+py::handle numberErrorType;
+
+/// The number N of the first "at column N" after the quoted text that a message starts with.
+py::object columnOf(const std::string& message)
+{
+    std::size_t from = 0;
+    if (!message.empty() && message[0] == '"') { // skip the quote, whose \" are escaped
+        from = 1;
+        while (from < message.size() && message[from] != '"')
+            from += message[from] == '\\' ? 2 : 1;
+    }
+    const std::string_view marker = " at column ";
+    const std::size_t at = message.find(marker, from);
+    if (at == std::string::npos) return py::none();
+    std::size_t column = 0;
+    std::size_t end = at + marker.size();
+    for (; end < message.size() && message[end] >= '0' && message[end] <= '9'; ++end)
+        column = column * 10 + static_cast<std::size_t>(message[end] - '0');
+    if (end == at + marker.size()) return py::none();
+    return py::int_(column);
+}
+
+[[noreturn]] void raiseNumberError(const std::string& message, py::handle text)
+{
+    py::object error = numberErrorType(message);
+    error.attr("text") = text ? py::reinterpret_borrow<py::object>(text) : py::none();
+    error.attr("column") = columnOf(message);
+    PyErr_SetObject(numberErrorType.ptr(), error.ptr());
+    throw py::error_already_set();
+}
+
+/// Runs a conversion of the library without the GIL, so that threads convert in
+/// parallel, and turns its refusal into dervolis.NumberError about `text`.
+template <class Function> auto released(const Text& text, Function convert) -> decltype(convert())
+{
+    try {
+        py::gil_scoped_release release;
+        return convert();
+    } catch (const dervolis::NumberError& error) {
+        raiseNumberError(error.what(), text.source);
+    }
+}
+
+/// Whether amounts can be written in the currency of this code, in any letter case.
+bool knownCurrency(std::string_view code)
+{
+    static const std::vector<std::string> codes = dervolis::currencies();
+    return std::any_of(codes.begin(), codes.end(), [code](const std::string& known) {
+        return std::equal(known.begin(), known.end(), code.begin(), code.end(),
+                          [](char a, char b) { return a == (b >= 'a' && b <= 'z' ? b - 32 : b); });
+    });
+}
+
+/// The value of a keyword option: None stands for its default.
+template <class T> T option(const std::optional<T>& given, T fallback)
+{
+    return given ? *given : fallback;
+}
+
+/// The text signature that inspect.signature() reads, from pybind11's first line of
+/// the docstring: "words(written: str, *, feminine: bool = False) -> str" gives
+/// "words(written, *, feminine=False)", the annotations being the type stub's business.
+std::string textSignature(std::string_view typed)
+{
+    const std::size_t open = typed.find('(');
+    std::string plain(typed.substr(0, open + 1));
+    int depth = 0;
+    char quote = 0;
+    bool annotation = false;
+    for (std::size_t i = open + 1; i < typed.size(); ++i) {
+        const char c = typed[i];
+        if (quote) {
+            if (!annotation) plain += c;
+            if (c == '\\' && i + 1 < typed.size()) {
+                if (!annotation) plain += typed[i + 1];
+                ++i;
+            } else if (c == quote) {
+                quote = 0;
+            }
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '[' || c == '(') {
+            ++depth;
+        } else if (c == ']' || (c == ')' && depth > 0)) {
+            --depth;
+        } else if (c == ')') {
+            plain += ')';
+            break;
+        } else if (depth == 0 && c == ':') {
+            annotation = true;
+            continue;
+        } else if (depth == 0 && (c == ',' || c == '=')) {
+            annotation = false;
+            if (c == '=') {
+                while (!plain.empty() && plain.back() == ' ')
+                    plain.pop_back();
+                plain += '=';
+                while (i + 1 < typed.size() && typed[i + 1] == ' ')
+                    ++i;
+                continue;
+            }
+        }
+        if (!annotation) plain += c;
+    }
+    return plain;
+}
 
 // A pybind11 function does not pickle (its self is a capsule), and multiprocessing
 // sends functions to its workers by pickling them. Each public function is therefore
@@ -92,7 +285,14 @@ template <std::size_t I> void makePicklable(py::module_& module)
     const char* name = kPublicFunctions[I];
     Forwarded& f = forwarded[I];
     const py::object target = module.attr(name);
-    f.doc = py::str(target.attr("__doc__"));
+    // "name(signature)\n--\n\n" starts the docstring of a builtin that has a text signature.
+    const std::string doc = py::str(target.attr("__doc__"));
+    const std::size_t firstLineEnd = std::min(doc.find('\n'), doc.size());
+    std::size_t rest = firstLineEnd;
+    while (rest < doc.size() && doc[rest] == '\n')
+        ++rest;
+    f.doc = textSignature(std::string_view(doc).substr(0, firstLineEnd)) + "\n--\n\n" +
+            doc.substr(rest);
     f.target = target.inc_ref().ptr();
     f.method = {name,
                 reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(FastCall{&forward<I>})),
@@ -138,28 +338,42 @@ PYBIND11_MODULE(_dervolis, module)
     auto& numberError =
         py::register_exception<dervolis::NumberError>(module, "NumberError", PyExc_ValueError);
     numberError.attr("__module__") = "dervolis";
-    numberError.attr("__doc__") = "Text that is not a number (or not words of one); the message "
-                                  "says what is wrong and where.";
+    numberError.attr("__doc__") =
+        "Text that is not a number (or not words of one); the message says what is wrong and "
+        "where. text is the text refused (a number given as int or Decimal written out), column "
+        "the place in it that the message names, counted in characters from 1; either is None "
+        "when there is none.";
+    numberError.attr("text") = py::none();
+    numberError.attr("column") = py::none();
+    numberErrorType = numberError;
 
+    using Flag = std::optional<bool>;
     module.def(
         "words",
-        [](Text written, bool feminine, bool lowercase, OptionalText grammaticalCase,
-           OptionalText gender, OptionalText kind, bool definite, bool plural) {
-            const dervolis::Options options{feminine, lowercase};
-            if (!grammaticalCase && !gender && !kind && !definite && !plural)
-                return dervolis::words(written.bytes, options);
-            return dervolis::words(
-                written.bytes, formOf(grammaticalCase, gender, kind, definite, plural), options);
+        [](Number written, Flag feminine, Flag lowercase, OptionalText grammaticalCase,
+           OptionalText gender, OptionalText kind, Flag definite, Flag plural) {
+            const dervolis::Options options{option(feminine, false), option(lowercase, false)};
+            if (!grammaticalCase && !gender && !kind && !option(definite, false) &&
+                !option(plural, false))
+                return released(written.text,
+                                [&] { return dervolis::words(written.text.bytes, options); });
+            const dervolis::Form form = formOf(grammaticalCase, gender, kind,
+                                               option(definite, false), option(plural, false));
+            return released(written.text,
+                            [&] { return dervolis::words(written.text.bytes, form, options); });
         },
         "written"_a, py::kw_only(), "feminine"_a = false, "lowercase"_a = false,
         "case"_a = py::none(), "gender"_a = py::none(), "kind"_a = py::none(), "definite"_a = false,
         "plural"_a = false,
         "The words of a written number: words(\"12,05\") gives \"Dvylika sveikų penkios "
         "šimtosios\".\n\n"
-        "Blanks around it, a sign (+, -, U+2212), thousands groups separated by spaces and a "
-        "decimal comma or point are allowed, or a common fraction (\"2/3\"). feminine gives the "
-        "feminine cardinals (viena, dvi...) for counting feminine nouns; lowercase leaves out the "
-        "capital initial.\n\n"
+        "written is a str (or UTF-8 bytes), an int or a decimal.Decimal, taken exactly; a float "
+        "is refused with TypeError, since its digits are not the number meant (12.05 is "
+        "12.0500000000000007105...). Blanks around a str, a sign (+, -, U+2212), thousands "
+        "groups separated by spaces and a decimal comma or point are allowed, or a common "
+        "fraction (\"2/3\"). feminine gives the feminine cardinals (viena, dvi...) for counting "
+        "feminine nouns; lowercase leaves out the capital initial. None for any keyword is its "
+        "default.\n\n"
         "The form: case is nominative, genitive, dative, accusative, instrumental, locative or "
         "vocative, or its Lithuanian name (kilmininkas) or short form (K); gender is masculine "
         "or feminine; kind is cardinal, ordinal, plural-only or collective; definite and plural "
@@ -170,9 +384,14 @@ PYBIND11_MODULE(_dervolis, module)
         "have (the collective of 12, an ordinal fraction, definite without ordinal).");
     module.def(
         "fraction_words",
-        [](Text digits, bool lowercase, OptionalText grammaticalCase) {
-            if (!grammaticalCase) return dervolis::fraction_words(digits.bytes, {lowercase});
-            return dervolis::fraction_words(digits.bytes, formOf(grammaticalCase), {lowercase});
+        [](Text digits, Flag lowercase, OptionalText grammaticalCase) {
+            const dervolis::FractionOptions options{option(lowercase, false)};
+            if (!grammaticalCase)
+                return released(digits,
+                                [&] { return dervolis::fraction_words(digits.bytes, options); });
+            const dervolis::Form form = formOf(grammaticalCase);
+            return released(digits,
+                            [&] { return dervolis::fraction_words(digits.bytes, form, options); });
         },
         "digits"_a, py::kw_only(), "lowercase"_a = false, "case"_a = py::none(),
         "The words of the digits after the decimal separator: fraction_words(\"05\") gives "
@@ -180,9 +399,12 @@ PYBIND11_MODULE(_dervolis, module)
         "NumberError.");
     module.def(
         "digits",
-        [](Text text, bool point) {
-            return dervolis::digits(text.bytes, point ? dervolis::Separator::Point
-                                                      : dervolis::Separator::Comma);
+        [](Text text, Flag point) {
+            return released(text, [&] {
+                return dervolis::digits(text.bytes, option(point, false)
+                                                        ? dervolis::Separator::Point
+                                                        : dervolis::Separator::Comma);
+            });
         },
         "text"_a, py::kw_only(), "point"_a = false,
         "The digits of a number in words, integer or whole decimal: digits(\"du šimtai trys\") "
@@ -192,37 +414,55 @@ PYBIND11_MODULE(_dervolis, module)
         "out of place: the words must say the number as it is written (\"šimtas šimtas\" "
         "is refused).");
     module.def(
-        "integer_digits", [](Text text) { return dervolis::integer_digits(text.bytes); }, "text"_a,
+        "integer_digits",
+        [](Text text) {
+            return released(text, [&] { return dervolis::integer_digits(text.bytes); });
+        },
+        "text"_a,
         "The digits of integer words: integer_digits(\"penki tūkstančiai dvidešimt\") "
         "gives \"5020\". Raises NumberError.");
     module.def(
-        "fraction_digits", [](Text text) { return dervolis::fraction_digits(text.bytes); },
+        "fraction_digits",
+        [](Text text) {
+            return released(text, [&] { return dervolis::fraction_digits(text.bytes); });
+        },
         "text"_a,
         "The digits after the decimal separator that fraction words name: "
         "fraction_digits(\"trys tūkstantosios\") gives \"003\". Raises NumberError.");
     module.def(
         "amount",
-        [](Text written, Text currency, bool cents_digits, bool omit_zero_cents, bool lowercase,
-           OptionalText grammaticalCase) {
-            const dervolis::AmountOptions options{currency.bytes, cents_digits, omit_zero_cents,
-                                                  lowercase};
-            if (!grammaticalCase) return dervolis::amount(written.bytes, options);
-            return dervolis::amount(written.bytes, formOf(grammaticalCase), options);
+        [](Number written, OptionalText currency, Flag cents_digits, Flag omit_zero_cents,
+           Flag lowercase, OptionalText grammaticalCase) {
+            const dervolis::AmountOptions options{
+                currency ? currency->bytes : std::string_view("EUR"), option(cents_digits, false),
+                option(omit_zero_cents, false), option(lowercase, false)};
+            // A refusal of a currency that is not known is about the currency's text.
+            const Text& refused = knownCurrency(options.currency) ? written.text : *currency;
+            if (!grammaticalCase)
+                return released(refused,
+                                [&] { return dervolis::amount(written.text.bytes, options); });
+            const dervolis::Form form = formOf(grammaticalCase);
+            return released(refused,
+                            [&] { return dervolis::amount(written.text.bytes, form, options); });
         },
         "written"_a, py::kw_only(), "currency"_a = "EUR", "cents_digits"_a = false,
         "omit_zero_cents"_a = false, "lowercase"_a = false, "case"_a = py::none(),
         "The words of an amount of money: amount(\"1234,56\") gives \"Vienas tūkstantis du "
         "šimtai trisdešimt keturi eurai penkiasdešimt šeši centai\".\n\n"
-        "The amount is a written number with at most two digits after the separator (\"12,5\" "
-        "is 12,50). currency is an ISO 4217 code (see currencies()); cents_digits writes the "
-        "cents as \"56 ct\"; omit_zero_cents leaves out \"nulis centų\"; lowercase leaves out the "
-        "capital initial; case as for words() puts the numbers and the nouns in that case. "
-        "Raises NumberError.");
+        "The amount is a written number (a str, an int or a decimal.Decimal, as for words()) "
+        "with at most two digits after the separator (\"12,5\" is 12,50). currency is an ISO "
+        "4217 code (see currencies()); cents_digits writes the cents as \"56 ct\"; "
+        "omit_zero_cents leaves out \"nulis centų\"; lowercase leaves out the capital initial; "
+        "case as for words() puts the numbers and the nouns in that case. None for any keyword "
+        "is its default. Raises NumberError.");
     module.def(
         "read_amount",
-        [](Text text, bool point) {
-            auto read = dervolis::read_amount(text.bytes, point ? dervolis::Separator::Point
-                                                                : dervolis::Separator::Comma);
+        [](Text text, Flag point) {
+            auto read = released(text, [&] {
+                return dervolis::read_amount(text.bytes, option(point, false)
+                                                             ? dervolis::Separator::Point
+                                                             : dervolis::Separator::Comma);
+            });
             return std::pair{std::move(read.amount), std::move(read.currency)};
         },
         "text"_a, py::kw_only(), "point"_a = false,

@@ -278,6 +278,7 @@ QMenu* EditControl::createContextMenu()
             });
         }
     }
+    emit contextMenuCreated(menu);
     return menu;
 }
 

@@ -46,7 +46,8 @@ public:
     /// What Ctrl+V and the context menu's Paste do: the clipboard's text, as a paste.
     void pasteClipboard();
     /// The context menu, with its editing actions routed through this field: Paste as
-    /// pasteClipboard(), and Cut, Delete, Undo and Redo announced by userEdit() first.
+    /// pasteClipboard(), and Cut, Delete, Undo and Redo announced by userEdit() first;
+    /// then what contextMenuCreated() adds.
     QMenu* createContextMenu();
 
     /// Leaves the text as it is and shows `why` in a note at the field.
@@ -68,6 +69,8 @@ signals:
     /// The user is about to change the text from the context menu (Cut, Delete, Undo,
     /// Redo), which no key press or paste announces.
     void userEdit();
+    /// A context menu has been built; the receiver may add actions to it.
+    void contextMenuCreated(QMenu* menu);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

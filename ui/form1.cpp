@@ -13,8 +13,13 @@
 #include "ui/number_paste.h"
 #include "ui/program.h"
 #include "ui/timer.h"
+#include "ui/whole_number.h"
+#include "ui/words_note.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QShortcut>
 #include <chrono>
 
@@ -52,6 +57,7 @@ void fixTextColors(QWidget* widget)
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     p.setColor(QPalette::Text, Qt::black);
+    // Muted, yet above the 4.5 contrast that text needs on the fields' colour.
     p.setColor(QPalette::PlaceholderText, QColor(80, 80, 80));
     p.setColor(QPalette::Highlight, kFocusFrameColor);
     p.setColor(QPalette::HighlightedText, Qt::white);
@@ -107,6 +113,15 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(Memo1, Memo2);
     Edit1->setSeparatorTarget(Edit2); // "12,05" is typed on into the fraction digits
     describeForAssistiveTools(*this);
+    // What goes where, while a field is empty.
+    for (EditControl* digits : {Edit1, Edit2})
+        digits->setPlaceholderText(QCoreApplication::translate("Window", "Digits"));
+    for (MemoControl* words : {Memo1, Memo2})
+        words->setPlaceholderText(QCoreApplication::translate("Window", "Words"));
+    // Why words name no number, once the demonstration no longer types them.
+    const auto quiet = [this] { return Timer1 != nullptr && !Timer1->enabled(); };
+    new WordsNote(Memo1, convert::Mode::Integer, quiet);
+    new WordsNote(Memo2, convert::Mode::Fraction, quiet);
     // The icon comes once the window has been painted for the first time: loading
     // the icon's renderer would otherwise hold up the first picture, and the desktop
     // shows the icon a moment later all the same.
@@ -165,6 +180,31 @@ void TForm1::connectEvents()
     // press does, so that no tick overwrites it.
     connect(Memo1, &MemoControl::userEdit, this, guarded(this, &TForm1::Memo1KeyPress));
     connect(Memo2, &MemoControl::userEdit, this, guarded(this, &TForm1::Memo2KeyPress));
+
+    connect(Edit1, &EditControl::contextMenuCreated, this, guarded(this, &TForm1::addCopyActions));
+    connect(Edit2, &EditControl::contextMenuCreated, this, guarded(this, &TForm1::addCopyActions));
+    connect(Memo1, &MemoControl::contextMenuCreated, this, guarded(this, &TForm1::addCopyActions));
+    connect(Memo2, &MemoControl::contextMenuCreated, this, guarded(this, &TForm1::addCopyActions));
+}
+
+// The number of both columns, as a user writing a document wants it: in words
+// ("Dvylika sveikų penkios šimtosios") or in digits ("12,05"). A copy changes no
+// field, and so leaves the demonstration running.
+void TForm1::addCopyActions(QMenu* menu)
+{
+    const WholeNumber whole = wholeNumber(Edit1->text(), Edit2->text());
+    menu->addSeparator();
+    const auto add = [menu](const char* name, const QString& label, const QString& text) {
+        QAction* action = menu->addAction(label);
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(!text.isEmpty());
+        connect(action, &QAction::triggered, menu,
+                [text] { QGuiApplication::clipboard()->setText(text); });
+    };
+    add("copy-whole-words",
+        QCoreApplication::translate("Window", "Copy the whole number in &words"), whole.words);
+    add("copy-whole-digits",
+        QCoreApplication::translate("Window", "Copy the whole number in &digits"), whole.digits);
 }
 
 void TForm1::FormCreate()

@@ -31,6 +31,8 @@
 #include "ui/form.h"
 
 #include <QFont>
+
+class QMenu;
 #include <cstdint>
 
 namespace dervolis::ui {
@@ -92,6 +94,8 @@ public:
 
 private:
     void showProgramIcon();
+    /// Adds to a field's context menu the copies of the whole number in words and in digits.
+    void addCopyActions(QMenu* menu);
     void connectEvents();
     void pasteNumber(EditControl& field, const QString& text);
     bool typeDigit(EditControl& field);

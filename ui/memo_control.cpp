@@ -3,12 +3,14 @@
 
 #include "ui/refusal_tip.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -79,6 +81,20 @@ void MemoControl::writeText(const QString& text)
 void MemoControl::moveCaretToEnd()
 {
     moveCursor(QTextCursor::End);
+}
+
+QMenu* MemoControl::createContextMenu()
+{
+    QMenu* menu = createStandardContextMenu();
+    emit contextMenuCreated(menu);
+    return menu;
+}
+
+void MemoControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void MemoControl::onTextChanged()

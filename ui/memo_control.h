@@ -14,6 +14,8 @@
 
 #include <QPlainTextEdit>
 
+class QMenu;
+
 namespace dervolis::ui {
 
 class MemoControl : public QPlainTextEdit {
@@ -36,6 +38,9 @@ public:
     /// Puts the caret behind the last character.
     void moveCaretToEnd();
 
+    /// The context menu: QPlainTextEdit's standard one, with what contextMenuCreated() adds.
+    QMenu* createContextMenu();
+
 signals:
     void changed();
     void clicked();
@@ -46,8 +51,11 @@ signals:
     /// way that nothing announced (a cut or delete from the context menu, text
     /// dragged away); never for writeText(), nor for a key that types a character.
     void userEdit();
+    /// A context menu has been built; the receiver may add actions to it.
+    void contextMenuCreated(QMenu* menu);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -24,11 +24,7 @@ NumberPaste refused(QString why)
 // The user's text as the reader's message quotes it.
 QString quoted(const numbers::Refusal& refusal)
 {
-    const QString text = QString::fromStdString(refusal.text);
-    if (refusal.length == 0) return QCoreApplication::translate("NumberPaste", "\"%1\"").arg(text);
-    const int length = static_cast<int>(refusal.length);
-    return QCoreApplication::translate("NumberPaste", "\"%1...\" (%n characters)", nullptr, length)
-        .arg(text);
+    return quotedInNote(QString::fromStdString(refusal.text), refusal.length);
 }
 
 // A character as the reader's message names it.
@@ -49,6 +45,15 @@ QString named(const numbers::NamedCharacter& character)
 }
 
 } // namespace
+
+QString quotedInNote(const QString& shown, std::size_t length)
+{
+    if (length == 0) return QCoreApplication::translate("NumberPaste", "\"%1\"").arg(shown);
+    const int characters = static_cast<int>(length);
+    return QCoreApplication::translate("NumberPaste", "\"%1...\" (%n characters)", nullptr,
+                                       characters)
+        .arg(shown);
+}
 
 QString refusalNote(const numbers::Refusal& refusal)
 {

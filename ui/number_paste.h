@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 namespace dervolis::numbers {
 struct Refusal;
@@ -34,5 +35,10 @@ NumberPaste readNumberPaste(const QString& pasted, int integerLimit, int fractio
 /// The note for text that is no written number, in the window's language: the
 /// text as quoted, then what is wrong and where, e.g. "12a": 'a' at column 3 is not a digit.
 QString refusalNote(const numbers::Refusal& refusal);
+
+/// Text as a note quotes it, in the window's language: `shown` in quotation marks, or, when
+/// `length` is not 0, `shown` as the start of a text of `length` characters: "1234..." (70
+/// characters).
+QString quotedInNote(const QString& shown, std::size_t length);
 
 } // namespace dervolis::ui

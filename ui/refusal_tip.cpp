@@ -16,30 +16,29 @@ namespace {
 // Long enough to read a sentence; the tip also goes at the next click.
 constexpr int kShownFor = 6000; // milliseconds
 
-// When a drag started in this program ends, Qt hands the window a mouse release
-// after the drop. A note for a refused drop waits for that release and comes just
-// after it; a drag from another program brings no release, and the note comes
-// after a moment all the same.
-class NoteAfterDrop : public QObject {
+// A mouse release hides every tooltip. When a drag started in this program ends,
+// Qt hands the window a mouse release after the drop; a click's release follows
+// its press. A note for a refused drop, or one that a press brought about, waits
+// for that release and comes just after it; a drag from another program brings
+// no release, and the note comes after `longestWait` milliseconds all the same.
+class NoteAfterRelease : public QObject {
 public:
-    NoteAfterDrop(QWidget* field, QString text)
+    NoteAfterRelease(QWidget* field, QString text, int longestWait)
         : QObject(QCoreApplication::instance()), field_(field), text_(std::move(text))
     {
         QCoreApplication::instance()->installEventFilter(this);
-        QTimer::singleShot(kLongestWait, this, &NoteAfterDrop::show);
+        QTimer::singleShot(longestWait, this, &NoteAfterRelease::show);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonRelease)
-            QTimer::singleShot(0, this, &NoteAfterDrop::show); // once the release is through
+            QTimer::singleShot(0, this, &NoteAfterRelease::show); // once the release is through
         return false;
     }
 
 private:
-    static constexpr int kLongestWait = 150; // milliseconds
-
     void show()
     {
         QCoreApplication::instance()->removeEventFilter(this);
@@ -68,7 +67,13 @@ void showRefusalTip(QWidget* field, const QString& text)
 void showRefusalTipAfterDrop(QWidget* field, const QString& text)
 {
     if (field == nullptr || text.isEmpty()) return;
-    new NoteAfterDrop(field, text);
+    new NoteAfterRelease(field, text, 150);
+}
+
+void showRefusalTipAfterClick(QWidget* field, const QString& text)
+{
+    if (field == nullptr || text.isEmpty()) return;
+    new NoteAfterRelease(field, text, kShownFor); // a button held that long shows it anyway
 }
 
 } // namespace dervolis::ui

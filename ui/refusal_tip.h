@@ -18,4 +18,8 @@ void showRefusalTip(QWidget* field, const QString& text);
 /// whose last mouse release would otherwise hide it at once.
 void showRefusalTipAfterDrop(QWidget* field, const QString& text);
 
+/// As showRefusalTipAfterDrop(), for a note that a mouse press brings about (a click
+/// that takes the focus away from `field`): it comes once the button is released.
+void showRefusalTipAfterClick(QWidget* field, const QString& text);
+
 } // namespace dervolis::ui

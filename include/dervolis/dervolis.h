@@ -3,6 +3,11 @@
 // other programs. "12,05" → "Dvylika sveikų penkios šimtosios" and back;
 // "1234,56" EUR → "Vienas tūkstantis du šimtai trisdešimt keturi eurai
 // penkiasdešimt šeši centai" and back. All text is UTF-8.
+//
+// Empty input: every function that reads text refuses text that is empty or
+// holds only blanks (spaces, tabs, line ends) with NumberError, e.g. "": no
+// digits, "": no words; none returns "" for it. A result is "" only for digits
+// whose number has no words: fraction_words("000").
 #pragma once
 
 #include <stdexcept>
@@ -89,7 +94,7 @@ DERVOLIS_EXPORT std::string words(std::string_view written, Options options = {}
 DERVOLIS_EXPORT std::string words(std::string_view written, const Form& form, Options options = {});
 
 /// The words of the digits after the decimal separator alone: "05" → "Penkios šimtosios"
-/// ("" when they are all zeros). Throws NumberError.
+/// ("" when they are all zeros). Throws NumberError, also for "" as every function does.
 DERVOLIS_EXPORT std::string fraction_words(std::string_view digits, FractionOptions options = {});
 
 /// The same in the case of `form`: "05" dative → "Penkioms šimtosioms". Only a cardinal

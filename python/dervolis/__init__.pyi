@@ -1,48 +1,57 @@
 # SPDX-License-Identifier: MIT
 # Types of the dervolis module, for editors and type checkers.
 
+from decimal import Decimal
+
 __version__: str
 
 class NumberError(ValueError):
     """Text that is not a number (or not words of one); the message says what is wrong and where."""
 
+    text: str | None
+    """The text refused; a number given as int or Decimal, written out."""
+    column: int | None
+    """The place in text that the message names, in characters from 1."""
+
 def words(
-    written: str,
+    written: str | bytes | int | Decimal,
     *,
-    feminine: bool = False,
-    lowercase: bool = False,
+    feminine: bool | None = False,
+    lowercase: bool | None = False,
     case: str | None = None,
     gender: str | None = None,
     kind: str | None = None,
-    definite: bool = False,
-    plural: bool = False,
+    definite: bool | None = False,
+    plural: bool | None = False,
 ) -> str:
     """The words of a written number: words("12,05") gives "Dvylika sveikų penkios šimtosios"; words("2026", case="genitive") gives "Dviejų tūkstančių dvidešimt šešių"."""
 
-def fraction_words(digits: str, *, lowercase: bool = False, case: str | None = None) -> str:
+def fraction_words(
+    digits: str | bytes, *, lowercase: bool | None = False, case: str | None = None
+) -> str:
     """The words of the digits after the decimal separator: fraction_words("05") gives "Penkios šimtosios"."""
 
-def digits(text: str, *, point: bool = False) -> str:
+def digits(text: str | bytes, *, point: bool | None = False) -> str:
     """The digits of a number in words: digits("du šimtai trys") gives "203"."""
 
-def integer_digits(text: str) -> str:
+def integer_digits(text: str | bytes) -> str:
     """The digits of integer words: integer_digits("penki tūkstančiai dvidešimt") gives "5020"."""
 
-def fraction_digits(text: str) -> str:
+def fraction_digits(text: str | bytes) -> str:
     """The digits after the separator that fraction words name: fraction_digits("trys tūkstantosios") gives "003"."""
 
 def amount(
-    written: str,
+    written: str | bytes | int | Decimal,
     *,
-    currency: str = "EUR",
-    cents_digits: bool = False,
-    omit_zero_cents: bool = False,
-    lowercase: bool = False,
+    currency: str | bytes | None = "EUR",
+    cents_digits: bool | None = False,
+    omit_zero_cents: bool | None = False,
+    lowercase: bool | None = False,
     case: str | None = None,
 ) -> str:
     """The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas"."""
 
-def read_amount(text: str, *, point: bool = False) -> tuple[str, str]:
+def read_amount(text: str | bytes, *, point: bool | None = False) -> tuple[str, str]:
     """The amount and currency that words name: read_amount("penki eurai") gives ("5,00", "EUR")."""
 
 def currencies() -> list[str]:

@@ -7,6 +7,7 @@
 #include "convert/to_words.h"
 #include "support/same_text.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
@@ -331,6 +332,160 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              {}}),
     caseName);
+
+// Cells of a spreadsheet's CSV: a number in one pair of double quotes is read
+// without them in every command; a quote without its partner is refused naming
+// it; an empty line, a line of blanks and an empty quoted cell give an empty line.
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ConvertRun,
+    ::testing::Values(
+        Case{"quoted_decimal_comma",
+             {"words"},
+             "\"1 234,56\"\n \"7\" \n",
+             "Vienas tūkstantis du šimtai trisdešimt keturi sveiki penkiasdešimt šešios "
+             "šimtosios\nSeptyni\n",
+             0,
+             {}},
+        Case{"quoted_amount",
+             {"amount", "\"12,5\""},
+             "",
+             "Dvylika eurų penkiasdešimt centų\n",
+             0,
+             {}},
+        Case{"quoted_words", {"digits", "\"du šimtai\""}, "", "200\n", 0, {}},
+        Case{"unbalanced_quotes",
+             {"words", "\"12", "12\"", "\"1\"2\"", "\""},
+             "",
+             "\n\n\n\n",
+             1,
+             {"dervolis-convert: line 1: \"\\\"12\": '\"' at column 1 has no closing '\"'",
+              "dervolis-convert: line 2: \"12\\\"\": '\"' at column 3 has no opening '\"'",
+              "dervolis-convert: line 3: \"\\\"1\\\"2\\\"\": '\"' at column 3 stands inside the "
+              "quotes",
+              "dervolis-convert: line 4: \"\\\"\": '\"' at column 1 has no closing '\"'"}},
+        Case{"blank_lines_in_words",
+             {"words"},
+             "1\n  \n\t\r\n\"\"\n2\n",
+             "Vienas\n\n\n\nDu\n",
+             0,
+             {}},
+        Case{"blank_lines_in_amount",
+             {"amount"},
+             " \n\"  \"\n1\n",
+             "\n\nVienas euras nulis centų\n",
+             0,
+             {}},
+        Case{"blank_lines_in_every_command", {"digits", "--fraction", "   "}, "", "\n", 0, {}},
+        Case{"blank_operands_of_amount_read", {"amount", "--read", " ", "\t"}, "", "\n\n", 0, {}}),
+    caseName);
+
+// Files in other charsets: a spreadsheet's CSV from a Lithuanian Windows
+// (windows-1257, a no-break space between the groups, quoted decimal-comma
+// cells, empty and blank cells, CRLF) goes through in its own charset.
+std::string fixture(const char* name)
+{
+    std::ifstream file(std::string(DERVOLIS_CLI_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+/// The second field of each line after the first, as `cut -d';' -f2` gives it.
+std::string secondColumn(const std::string& csv)
+{
+    std::string column;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        const auto first = line.find(';');
+        column += line.substr(first + 1, line.find(';', first + 1) - first - 1) + '\n';
+    }
+    return column;
+}
+
+TEST(Charsets, SpreadsheetFileInWindows1257ComesOutInWindows1257)
+{
+    const std::string amounts = secondColumn(fixture("expenses-windows-1257.csv"));
+    ASSERT_EQ(amounts, "\"1\xA0"
+                       "234,56\"\n650\n\n \n\"0,99\"\n");
+    const RunResult result = run({"amount", "--encoding", "windows-1257"}, amounts);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    // š, ų, ū and Š as windows-1257 writes them: F0, F8, FB, D0.
+    EXPECT_TRUE(sameText(result.out, "Vienas t\xFBkstantis du \xF0imtai trisde\xF0imt keturi eurai "
+                                     "penkiasde\xF0imt \xF0"
+                                     "e\xF0"
+                                     "i centai\n"
+                                     "\xD0"
+                                     "e\xF0"
+                                     "i \xF0imtai penkiasde\xF0imt eur\xF8 nulis cent\xF8\n"
+                                     "\n"
+                                     "\n"
+                                     "Nulis eur\xF8 devyniasde\xF0imt devyni centai\n"));
+    // Back again, read in the same charset.
+    const RunResult back = run({"amount", "--read", "--encoding=windows-1257"}, result.out);
+    EXPECT_EQ(back.out, "1234,56 EUR\n650,00 EUR\n\n\n0,99 EUR\n");
+}
+
+TEST(Charsets, Windows1257ReadAsUtf8GetsAHint)
+{
+    const std::string amounts = secondColumn(fixture("expenses-windows-1257.csv"));
+    const RunResult result = run({"amount"}, amounts);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(lines(result.err),
+              std::vector<std::string>{
+                  "dervolis-convert: line 1: \"1\\xA0234,56\": the byte \\xA0 at column 2 is not "
+                  "valid UTF-8; is this file in windows-1257? try --encoding windows-1257"});
+}
+
+TEST(Charsets, Iso885913BothWays)
+{
+    EXPECT_EQ(run({"words", "--encoding", "iso-8859-13", "21", "-0,5"}).out,
+              "Dvide\xF0imt vienas\nMinus nulis sveik\xF8 penkios de\xF0imtosios\n");
+    EXPECT_EQ(run({"digits", "--encoding", "ISO-8859-13"}, "du \xF0imtai\nDVYLIKA\n").out,
+              "200\n12\n");
+}
+
+TEST(Charsets, WhatCannotPassIsRefused)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string message;
+    } rows[] = {
+        {"unknown_charset",
+         {"words", "--encoding", "no-such-charset", "1"},
+         "",
+         2,
+         "dervolis-convert: unknown encoding \"no-such-charset\" (a charset that ICU knows, such "
+         "as windows-1257 or iso-8859-13)"},
+        {"not_ascii_compatible",
+         {"words", "--encoding", "UTF-16", "1"},
+         "",
+         2,
+         "dervolis-convert: the encoding \"UTF-16\" does not write digits and line ends as "
+         "ASCII does"},
+        {"byte_without_a_character",
+         {"words", "--encoding", "US-ASCII"},
+         "1\xE0\n",
+         1,
+         "dervolis-convert: line 1: the byte \\xE0 at column 2 is not a character of US-ASCII"},
+        {"result_without_bytes",
+         {"amount", "--encoding", "iso-8859-1", "5"},
+         "",
+         1,
+         "dervolis-convert: line 1: the result's \"ų\" cannot be written in iso-8859-1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RunResult result = run(row.args, row.input);
+        EXPECT_EQ(result.status, row.status);
+        EXPECT_TRUE(sameText(lines(result.err).at(0), row.message));
+    }
+}
 
 // Every form: cases by any of their names, ordinals, plural-only and collective numerals,
 // fractions and amounts in a case; a form a number does not have fails its line.

@@ -204,4 +204,41 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownKind", [] { parse_kind("ordinals"); }, "\"ordinals\" is no kind"}),
     refusalName);
 
+// One rule for empty input across the API: text that is empty or holds only blanks
+// is refused by every function that reads text, with a message that says so.
+TEST(EmptyInput, IsRefusedByEveryFunction)
+{
+    const struct {
+        const char* name;
+        std::function<void(std::string_view)> call;
+        const char* says; ///< after the quoted input
+    } functions[] = {
+        {"words", [](std::string_view t) { words(t); }, ": no digits"},
+        {"fraction_words", [](std::string_view t) { fraction_words(t); }, ": no digits"},
+        {"digits", [](std::string_view t) { digits(t); }, ": no words"},
+        {"integer_digits", [](std::string_view t) { integer_digits(t); }, ": no words"},
+        {"fraction_digits", [](std::string_view t) { fraction_digits(t); }, ": no words"},
+        {"amount", [](std::string_view t) { amount(t); }, ": no digits"},
+        {"read_amount", [](std::string_view t) { read_amount(t); }, ": no words"},
+    };
+    for (const auto& function : functions)
+        for (const std::string_view input : {"", "  ", "\t \r\n"}) {
+            SCOPED_TRACE(std::string(function.name) + " of \"" + std::string(input) + "\"");
+            try {
+                function.call(input);
+                ADD_FAILURE() << "no NumberError";
+            } catch (const NumberError& error) {
+                const std::string message = error.what();
+                EXPECT_EQ(message.substr(message.find("\": ") + 1), function.says) << message;
+            }
+        }
+}
+
+// Digits whose number has no words are not empty input: a fraction of zeros.
+TEST(EmptyInput, ZeroFractionDigitsHaveNoWords)
+{
+    EXPECT_EQ(fraction_words("000"), "");
+    EXPECT_EQ(fraction_words("0"), "");
+}
+
 } // namespace

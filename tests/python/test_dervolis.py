@@ -1,11 +1,17 @@
 # SPDX-License-Identifier: MIT
 """The Python module dervolis: results and refusals of each function, the
-exception type, and the type stub against the module."""
+numbers it takes, the exception type, the signatures and the type stub against
+the module, threads, and the package used from a virtual environment."""
 
 import ast
+import inspect
+import os
 import pathlib
 import pickle
-import re
+import subprocess
+import sys
+import threading
+from decimal import Decimal
 
 import pytest
 
@@ -212,11 +218,122 @@ def test_bytes_are_read_as_utf8():
     check(dervolis.digits("du šimtai".encode()), "200")
 
 
-def test_wrong_argument_types_raise_type_error():
+@pytest.mark.parametrize(
+    "call",
+    [
+        pytest.param(lambda: dervolis.words([12]), id="list"),
+        pytest.param(lambda: dervolis.words("12", True), id="options-positional"),
+        pytest.param(lambda: dervolis.words("12", feminine="yes"), id="option-not-a-bool"),
+        pytest.param(lambda: dervolis.digits(203), id="int-for-words"),
+    ],
+)
+def test_wrong_argument_types_raise_type_error(call):
     with pytest.raises(TypeError):
-        dervolis.words(12)
-    with pytest.raises(TypeError):
-        dervolis.words("12", True)  # options are keyword-only
+        call()
+
+
+@pytest.mark.parametrize(
+    "function, number, expected",
+    [
+        pytest.param(dervolis.words, 21, "Dvidešimt vienas", id="int"),
+        pytest.param(dervolis.words, -5, "Minus penki", id="negative-int"),
+        pytest.param(dervolis.words, 0, "Nulis", id="zero-int"),
+        pytest.param(dervolis.words, 10**183, "Vienas seksagintilijonas", id="large-int"),
+        pytest.param(dervolis.words, Decimal("12.05"), "Dvylika sveikų penkios šimtosios", id="decimal"),
+        pytest.param(dervolis.words, Decimal("-0.5"), "Minus nulis sveikų penkios dešimtosios", id="negative-decimal"),
+        pytest.param(dervolis.words, Decimal("1E+3"), "Vienas tūkstantis", id="decimal-exponent"),
+        pytest.param(dervolis.words, Decimal("25E-3"), "Nulis sveikų dvidešimt penkios tūkstantosios", id="decimal-negative-exponent"),
+        pytest.param(dervolis.words, Decimal("7.500"), "Septyni sveiki penkios dešimtosios", id="decimal-trailing-zeros"),
+        pytest.param(dervolis.amount, 12, "Dvylika eurų nulis centų", id="amount-int"),
+        pytest.param(dervolis.amount, Decimal("1234.56"), "Vienas tūkstantis du šimtai trisdešimt keturi eurai penkiasdešimt šeši centai", id="amount-decimal"),
+    ],
+)
+def test_int_and_decimal_are_taken_exactly(function, number, expected):
+    check(function(number), expected)
+
+
+def test_int_of_any_size_is_exact():
+    """Every digit of a large int counts; one more than words reach is refused by its count."""
+    check(dervolis.words(10**185 + 1), dervolis.words("1" + "0" * 184 + "1"))
+    with pytest.raises(dervolis.NumberError, match="187 digits"):
+        dervolis.words(10**186)
+    with pytest.raises(dervolis.NumberError, match="far more digits"):
+        dervolis.words(10**10000)  # more digits than Python writes out
+    with pytest.raises(dervolis.NumberError, match="far more digits"):
+        dervolis.words(Decimal("1E-1000000"))
+
+
+@pytest.mark.parametrize(
+    "call",
+    [
+        pytest.param(lambda: dervolis.words(12.05), id="words"),
+        pytest.param(lambda: dervolis.amount(1234.56), id="amount"),
+        pytest.param(lambda: dervolis.words(float("nan")), id="nan"),
+    ],
+)
+def test_float_is_refused_saying_why(call):
+    with pytest.raises(TypeError) as caught:
+        call()
+    assert str(caught.value) == "a float is inexact: pass a str, int or Decimal"
+
+
+@pytest.mark.parametrize(
+    "function, argument, options",
+    [
+        pytest.param(dervolis.words, "21", ["feminine", "lowercase"], id="words"),
+        pytest.param(dervolis.fraction_words, "5", ["lowercase"], id="fraction_words"),
+        pytest.param(dervolis.digits, "du sveiki penkios dešimtosios", ["point"], id="digits"),
+        pytest.param(dervolis.amount, "2,5", ["currency", "cents_digits", "omit_zero_cents", "lowercase"], id="amount"),
+        pytest.param(dervolis.read_amount, "penki eurai", ["point"], id="read_amount"),
+    ],
+)
+def test_none_for_an_option_is_its_default(function, argument, options):
+    assert function(argument, **{name: None for name in options}) == function(argument)
+
+
+@pytest.mark.parametrize(
+    "call, text, column",
+    [
+        pytest.param(lambda: dervolis.words("12a"), "12a", 3, id="not-a-digit"),
+        pytest.param(lambda: dervolis.words("1,2,3"), "1,2,3", 4, id="second-separator"),
+        pytest.param(lambda: dervolis.words('1"2'), '1"2', 2, id="quote-in-text"),
+        pytest.param(lambda: dervolis.words(""), "", None, id="empty"),
+        pytest.param(lambda: dervolis.words(b"5x"), "5x", 2, id="bytes"),
+        pytest.param(lambda: dervolis.words(Decimal("NaN")), "NaN", 1, id="decimal-nan"),
+        pytest.param(lambda: dervolis.amount("12,345"), "12,345", None, id="amount"),
+        pytest.param(lambda: dervolis.amount(5, currency="xyz"), "xyz", None, id="currency"),
+        pytest.param(lambda: dervolis.digits("du kažkas"), "du kažkas", None, id="words"),
+    ],
+)
+def test_number_error_carries_text_and_column(call, text, column):
+    with pytest.raises(dervolis.NumberError) as caught:
+        call()
+    assert caught.value.text == text
+    assert caught.value.column == column
+    copy = pickle.loads(pickle.dumps(caught.value))
+    assert (copy.text, copy.column) == (text, column)
+
+
+def test_number_error_made_by_hand_has_neither():
+    error = dervolis.NumberError("made here")
+    assert error.text is None and error.column is None
+
+
+def test_threads_convert_at_once_and_get_their_own_results():
+    """The conversions run without the GIL; each thread still gets its own answers."""
+    numbers = [str(n) * 20 for n in range(1, 9)]
+    expected = [dervolis.words(n) for n in numbers]
+    results = {}
+
+    def work(index):
+        results[index] = [dervolis.words(n) for n in numbers for _ in range(50)][::50]
+
+    threads = [threading.Thread(target=work, args=(i,)) for i in range(4)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    assert all(results[i] == expected for i in range(4))
 
 
 @pytest.mark.parametrize("name", dervolis.__all__)
@@ -246,16 +363,53 @@ def test_stub_names_what_the_module_exports():
     assert (STUB.parent / "py.typed").exists()
 
 
+def stub_signature(node):
+    """The parameters of a stub function: (name, kind, default) as inspect names them."""
+    args = node.args
+    defaults = [None] * (len(args.args) - len(args.defaults)) + list(args.defaults)
+    empty = inspect.Parameter.empty
+    params = [(a.arg, inspect.Parameter.POSITIONAL_OR_KEYWORD, ast.literal_eval(d) if d else empty)
+              for a, d in zip(args.args, defaults)]
+    params += [(a.arg, inspect.Parameter.KEYWORD_ONLY, ast.literal_eval(d) if d else empty)
+               for a, d in zip(args.kwonlyargs, args.kw_defaults)]
+    return params
+
+
 @pytest.mark.parametrize("name", sorted(stub_functions()))
-def test_stub_signature_matches_the_module(name):
-    """The stub's signature is the one pybind11 writes on the docstring's first line."""
+def test_signature_is_known_and_matches_the_stub(name):
+    """inspect.signature() reads each function's text signature; the stub says the same."""
     function = getattr(dervolis, name)
-    assert function.__doc__ and len(function.__doc__.splitlines()) > 1
-    signature = function.__doc__.splitlines()[0]
-    node = stub_functions()[name]
-    stub = f"{name}({ast.unparse(node.args)}) -> {ast.unparse(node.returns)}"
-    # pybind11 writes typing's names (Tuple[str, str], Optional[str]) where the stub has the
-    # builtins' (str | None).
-    signature = re.sub(r"\b(Tuple|List)\[", lambda m: m[1].lower() + "[", signature)
-    signature = re.sub(r"\bOptional\[(\w+)\]", r"\1 | None", signature)
-    check(re.sub(r"\s+", "", stub), re.sub(r"\s+", "", signature))
+    signature = inspect.signature(function)
+    actual = [(p.name, p.kind, p.default) for p in signature.parameters.values()]
+    assert actual == stub_signature(stub_functions()[name])
+    assert function.__doc__ and not function.__doc__.startswith(name + "(")
+
+
+def venv_python(tmp_path):
+    """A virtual environment of the Python running the tests, without pip."""
+    subprocess.run([sys.executable, "-m", "venv", "--without-pip", str(tmp_path / "env")], check=True)
+    return tmp_path / "env" / "bin" / "python"
+
+
+def run_example(python, env):
+    code = "import dervolis; print(dervolis.words(21)); print(dervolis.__file__)"
+    return subprocess.run([str(python), "-c", code], env=env, check=True, capture_output=True,
+                          text=True).stdout.splitlines()
+
+
+@pytest.mark.parametrize("route", ["pth", "PYTHONPATH"])
+def test_package_from_a_virtual_environment(tmp_path, route):
+    """The README's two ways to reach the package from another environment: a .pth line
+    naming the folder that holds it, or that folder in PYTHONPATH."""
+    folder = str(pathlib.Path(dervolis.__file__).parent.parent)
+    python = venv_python(tmp_path)
+    env = {key: value for key, value in os.environ.items() if key != "PYTHONPATH"}
+    if route == "pth":
+        site = subprocess.run([str(python), "-c", "import site; print(site.getsitepackages()[0])"],
+                              check=True, capture_output=True, text=True).stdout.strip()
+        pathlib.Path(site, "dervolis.pth").write_text(folder + "\n", encoding="utf-8")
+    else:
+        env["PYTHONPATH"] = folder
+    words, location = run_example(python, env)
+    check(words, "Dvidešimt vienas")
+    assert location.startswith(folder)

@@ -2,10 +2,12 @@
 // What the window says in English and in Lithuanian for the same facts: the notes
 // of texts pasted into a digit field that are no written number (a few rows for
 // each kind of fault that the reader finds, and the three Lithuanian plural forms
-// of a length), and the reports of failures that a handler lets out.
+// of a length), the notes of words that name no number (a row for each reason),
+// and the reports of failures that a handler lets out.
 #pragma once
 
 #include "convert/conversion_error.h"
+#include "convert/mode.h"
 
 #include <QString>
 #include <exception>
@@ -89,6 +91,54 @@ inline std::vector<RefusedPaste> refusedPastes()
         {"quote_in_text", QStringLiteral("1\""),
          QStringLiteral("\"1\\\"\": '\"' at column 2 is not a digit"),
          QStringLiteral("„1\\\"“: „\"“ (stulpelis 2) nėra skaitmuo")},
+    };
+}
+
+struct RefusedWords {
+    const char* name;
+    convert::Mode mode;
+    QString words;
+    QString english;
+    QString lithuanian;
+};
+
+inline std::vector<RefusedWords> refusedWords()
+{
+    using convert::Mode;
+    const QString x57(57, u'x');
+    const QString x60(60, u'x');
+    return {
+        {"unknown_word", Mode::Integer, QStringLiteral("du kažkas"),
+         QStringLiteral("\"du kažkas\": \"kažkas\" is not a number word"),
+         QStringLiteral("„du kažkas“: „kažkas“ nėra skaitvardis")},
+        {"zero_with_others", Mode::Integer, QStringLiteral("nulis penki"),
+         QStringLiteral("\"nulis penki\": \"nulis\" stands only alone"),
+         QStringLiteral("„nulis penki“: „nulis“ rašomas tik vienas")},
+        {"fraction_word_in_integer", Mode::Integer, QStringLiteral("penkios šimtosios"),
+         QStringLiteral("\"penkios šimtosios\": \"šimtosios\" is a word of a fraction"),
+         QStringLiteral("„penkios šimtosios“: „šimtosios“ yra trupmenos žodis")},
+        {"words_out_of_order", Mode::Integer, QStringLiteral("du trys"),
+         QStringLiteral("\"du trys\": \"du\" cannot stand before \"trys\""),
+         QStringLiteral("„du trys“: „du“ negali būti prieš „trys“")},
+        {"denominator_alone", Mode::Fraction, QStringLiteral("šimtosios"),
+         QStringLiteral("\"šimtosios\": no number before \"šimtosios\""),
+         QStringLiteral("„šimtosios“: prieš „šimtosios“ nėra skaičiaus")},
+        {"denominator_first", Mode::Fraction, QStringLiteral("šimtosios penkios"),
+         QStringLiteral("\"šimtosios penkios\": \"šimtosios\" can stand only at the end of a "
+                        "fraction"),
+         QStringLiteral("„šimtosios penkios“: „šimtosios“ gali būti tik trupmenos gale")},
+        {"numerator_ends_with_tens", Mode::Fraction, QStringLiteral("penkios dešimt"),
+         QStringLiteral("\"penkios dešimt\": \"dešimt\" cannot end the numerator of a fraction"),
+         QStringLiteral("„penkios dešimt“: „dešimt“ negali baigti trupmenos skaitiklio")},
+        {"second_line", Mode::Integer, QStringLiteral("du\r\ntrys"),
+         QStringLiteral("\"du\\u000D\\u000Atrys\": \"du\\u000D\\u000Atrys\" is not a number word"),
+         QStringLiteral("„du\\u000D\\u000Atrys“: „du\\u000D\\u000Atrys“ nėra skaitvardis")},
+        {"long_text", Mode::Integer, QStringLiteral("du ") + QString(70, u'x'),
+         QStringLiteral("\"du %1...\" (73 characters): \"%2...\" (70 characters) is not a number "
+                        "word")
+             .arg(x57, x60),
+         QStringLiteral("„du %1…“ (73 simboliai): „%2…“ (70 simbolių) nėra skaitvardis")
+             .arg(x57, x60)},
     };
 }
 

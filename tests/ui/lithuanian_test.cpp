@@ -8,6 +8,7 @@
 #include "ui/accessibility.h"
 #include "ui/number_paste.h"
 #include "ui/program.h"
+#include "ui/words_note.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -91,6 +92,43 @@ TEST_F(LithuanianTest, ContextMenusOfBothKindsOfFieldAreLithuanian)
                                QStringLiteral("Pažymėti viską")};
     EXPECT_EQ(actionTexts(form->Edit1->createStandardContextMenu()), expected);
     EXPECT_EQ(actionTexts(form->Memo1->createStandardContextMenu()), expected);
+}
+
+// What is added to the context menus of all four fields, and the empty fields' hints.
+TEST_F(LithuanianTest, CopiesOfTheWholeNumberAndPlaceholdersAreLithuanian)
+{
+    typeText(form->Edit1, QStringLiteral("12"));
+    typeText(form->Edit2, QStringLiteral("05"));
+    const QStringList copies{QStringLiteral("Kopijuoti visą skaičių &žodžiais"),
+                             QStringLiteral("Kopijuoti visą skaičių &skaitmenimis")};
+    for (QMenu* menu : {form->Edit1->createContextMenu(), form->Memo1->createContextMenu(),
+                        form->Edit2->createContextMenu(), form->Memo2->createContextMenu()})
+        EXPECT_EQ(actionTexts(menu).mid(7), copies);
+    EXPECT_EQ(form->Edit1->placeholderText(), QStringLiteral("Skaitmenys"));
+    EXPECT_EQ(form->Edit2->placeholderText(), QStringLiteral("Skaitmenys"));
+    EXPECT_EQ(form->Memo1->placeholderText(), QStringLiteral("Žodžiai"));
+    EXPECT_EQ(form->Memo2->placeholderText(), QStringLiteral("Žodžiai"));
+}
+
+// Words that name no number: the reader's reason in Lithuanian sentences with
+// Lithuanian quotation marks, one row for each reason.
+TEST_F(LithuanianTest, WordsThatNameNoNumberSayWhyInLithuanian)
+{
+    for (const RefusedWords& row : refusedWords()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(wordsRefusalNote(row.words, row.mode), row.lithuanian);
+    }
+    // At the word area, after a pause.
+    QToolTip::hideText();
+    form->Memo1->setFocus();
+    typeText(form->Memo1, QStringLiteral("du kažkas"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return QToolTip::isVisible() &&
+                   QToolTip::text() == QStringLiteral("„du kažkas“: „kažkas“ nėra skaitvardis");
+        },
+        3 * WordsNote::kPause));
+    QToolTip::hideText();
 }
 
 // The notes at a digit field that refuses what the user typed or pasted.

@@ -165,5 +165,49 @@ TEST_F(DarkThemeTest, TheFocusedFieldIsFramed)
     EXPECT_GE(contrast(kFocusFrameColor, form->color()), 3.0);
 }
 
+// Empty fields say what goes where, in a colour lighter than the text's that still
+// reads on the field's colour; drawn so, not only set in the palette.
+void expectMutedPlaceholders(TForm1& window)
+{
+    window.setFocus(); // no focus frame over the fields
+    const QImage image = window.grab().toImage();
+    for (QWidget* field :
+         {static_cast<QWidget*>(window.Edit1), static_cast<QWidget*>(window.Edit2),
+          static_cast<QWidget*>(window.Memo1), static_cast<QWidget*>(window.Memo2)}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const bool digits = qobject_cast<EditControl*>(field) != nullptr;
+        EXPECT_EQ(field->property("placeholderText").toString(),
+                  digits ? QStringLiteral("Digits") : QStringLiteral("Words"));
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QPalette& p = field->palette();
+            const double muted =
+                contrast(p.color(group, QPalette::PlaceholderText), p.color(group, QPalette::Base));
+            EXPECT_GE(muted, 4.5);
+            EXPECT_LT(muted,
+                      contrast(p.color(group, QPalette::Text), p.color(group, QPalette::Base)));
+        }
+        const QRect inside =
+            QRect(field->mapTo(&window, QPoint()), field->size()).adjusted(4, 4, -4, -4);
+        const int ink = darkest(image, inside);
+        const int placeholder = qGray(field->palette().color(QPalette::PlaceholderText).rgb());
+        EXPECT_LE(ink, placeholder + 10) << "the placeholder is drawn";
+        EXPECT_GE(ink, placeholder - 30) << "in its own colour, not the text's";
+    }
+}
+
+TEST_F(DarkThemeTest, PlaceholdersAreMutedAndReadable)
+{
+    expectMutedPlaceholders(*form);
+}
+
+TEST(LightThemeTest, PlaceholdersAreMutedAndReadable)
+{
+    TForm1 window;
+    window.show();
+    window.Timer1->setEnabled(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    expectMutedPlaceholders(window);
+}
+
 } // namespace
 } // namespace dervolis::ui::testing

@@ -187,4 +187,54 @@
         <translation>%1: nėra ekrano langui atverti: nenustatytas nei DISPLAY, nei WAYLAND_DISPLAY</translation>
     </message>
 </context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Digits</source>
+        <translation>Skaitmenys</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Žodžiai</translation>
+    </message>
+    <message>
+        <source>Copy the whole number in &amp;words</source>
+        <translation>Kopijuoti visą skaičių &amp;žodžiais</translation>
+    </message>
+    <message>
+        <source>Copy the whole number in &amp;digits</source>
+        <translation>Kopijuoti visą skaičių &amp;skaitmenimis</translation>
+    </message>
+</context>
+<context>
+    <name>WordsNote</name>
+    <message>
+        <source>%1: no number before %2</source>
+        <translation>%1: prieš %2 nėra skaičiaus</translation>
+    </message>
+    <message>
+        <source>%1: %2 stands only alone</source>
+        <translation>%1: %2 rašomas tik vienas</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number word</source>
+        <translation>%1: %2 nėra skaitvardis</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a word of a fraction</source>
+        <translation>%1: %2 yra trupmenos žodis</translation>
+    </message>
+    <message>
+        <source>%1: %2 can stand only at the end of a fraction</source>
+        <translation>%1: %2 gali būti tik trupmenos gale</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot end the numerator of a fraction</source>
+        <translation>%1: %2 negali baigti trupmenos skaitiklio</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot stand before %3</source>
+        <translation>%1: %2 negali būti prieš %3</translation>
+    </message>
+</context>
 </TS>
