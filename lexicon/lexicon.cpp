@@ -286,6 +286,27 @@ std::string comparisonKey(std::string_view text)
     return detail::mapText<true>(text);
 }
 
+std::string looseKey(std::string_view text)
+{
+    static constexpr std::array<std::pair<std::string_view, char>, 5> kFolds = {
+        {{"ą", 'a'}, {"ę", 'e'}, {"ė", 'e'}, {"į", 'i'}, {"ž", 'z'}}};
+    const std::string key = comparisonKey(text);
+    std::string folded;
+    folded.reserve(key.size());
+    for (std::size_t i = 0; i < key.size();) {
+        const auto fold = std::find_if(kFolds.begin(), kFolds.end(), [&](const auto& f) {
+            return std::string_view(key).substr(i, f.first.size()) == f.first;
+        });
+        if (fold != kFolds.end()) {
+            folded += fold->second;
+            i += fold->first.size();
+        } else {
+            folded += key[i++];
+        }
+    }
+    return folded;
+}
+
 namespace {
 // A comparison key is lower-case ASCII: a byte beyond ASCII (a marked letter
 // that is not folded) is no key of any entry.
