@@ -18,6 +18,9 @@ constexpr Option kOptions[] = {
     {"--read", kAmount, &Options::read},
     {"--cents-digits", kAmount, &Options::centsDigits},
     {"--no-zero-cents", kAmount, &Options::noZeroCents},
+    {"--lenient", kDigits, &Options::lenient},
+    {"--form", kDigits, &Options::showForms},
+    {"--ordinal-ending", kDigits, &Options::ordinalEnding},
     {"--currency", kAmount, nullptr, &Options::currency, "a currency code, such as EUR"},
     {"--case", kWords | kAmount, nullptr, &Options::grammaticalCase,
      "a case, such as genitive or kilmininkas"},
@@ -94,10 +97,37 @@ std::string wordsConflict(Options& options)
 
 void digitsOfLine(const Options& options, std::string_view line, std::string& result)
 {
-    if (options.fraction)
+    if (options.ordinalEnding) {
+        result = ordinal_digits(line);
+    } else if (options.showForms) {
+        const WordsRead read = dervolis::read(line);
+        result = read.digits;
+        result += '\t';
+        for (std::size_t i = 0; i < read.forms.size(); ++i) {
+            if (i > 0) result += '|';
+            result += read.forms[i];
+        }
+    } else if (options.lenient)
+        result = options.fraction ? fraction_digits(line, Strictness::Lenient)
+                                  : integer_digits(line, Strictness::Lenient);
+    else if (options.fraction)
         result = fraction_digits(line);
     else
         result = digits(line, separatorOf(options));
+}
+
+std::string digitsConflict(Options& options)
+{
+    if (options.ordinalEnding &&
+        (options.showForms || options.fraction || options.lenient || options.point))
+        return "--ordinal-ending goes with integer words alone";
+    if (options.showForms && (options.fraction || options.lenient || options.point))
+        return "--form goes with integer words alone (not with --fraction, --lenient or "
+               "--point)";
+    if (options.lenient && options.point)
+        return "--point does not go with --lenient (lenient words are an integer's or a "
+               "fraction's digits alone)";
+    return {};
 }
 
 void amountOfLine(const Options& options, std::string_view line, std::string& result)
@@ -157,7 +187,7 @@ std::string amountConflict(Options& options)
 
 constexpr Command kCommands[] = {
     {"words", kWords, true, wordsOfLine, wordsConflict},
-    {"digits", kDigits, false, digitsOfLine, nullptr},
+    {"digits", kDigits, false, digitsOfLine, digitsConflict},
     {"amount", kAmount, true, amountOfLine, amountConflict},
 };
 

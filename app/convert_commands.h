@@ -22,6 +22,9 @@ struct Options {
     bool read = false;
     bool centsDigits = false;
     bool noZeroCents = false;
+    bool lenient = false;
+    bool showForms = false; ///< digits --form
+    bool ordinalEnding = false;
     std::string_view currency;        ///< the value of --currency; empty when not given
     std::string_view grammaticalCase; ///< the value of --case; empty when not given
     std::string_view encoding;        ///< the value of --encoding; empty for UTF-8

@@ -6,6 +6,8 @@
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "fastest.h"
+#include "inflection/integer.h"
+#include "inflection/reading.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -17,6 +19,8 @@ namespace {
 using dervolis::convert::keistiiskaiciu;
 using dervolis::convert::keistiiteksta;
 using dervolis::convert::Mode;
+using dervolis::convert::readWords;
+using dervolis::convert::Strictness;
 
 /// Random digits, none zero at the ends, so that every digit counts in both modes.
 std::string randomDigits(std::size_t length)
@@ -154,5 +158,91 @@ void split_words(benchmark::State& state)
 BENCHMARK(split_words)->Apply(textSizes);
 BENCHMARK_CAPTURE(keistiiskaiciu_text, fraction, Text::Fraction)->Apply(textSizes);
 BENCHMARK_CAPTURE(keistiiskaiciu_text, unreadable, Text::Unreadable)->Apply(textSizes);
+
+// The strict reading beside the lenient one, on the same texts: the words written for
+// 372 random numbers, two of each length from 1 to 186 digits (integer) or 185 (fraction),
+// which both readings take. Strict also checks that the words say their number as it is
+// written, in the same pass; the row pair shows what that costs.
+void read_words(benchmark::State& state, Mode mode, Strictness strictness)
+{
+    std::vector<std::string> texts;
+    std::size_t bytes = 0;
+    const std::size_t longest = mode == Mode::Integer ? 186 : 185;
+    for (std::size_t length = 1; length <= longest; ++length) {
+        for (std::size_t copy = 0; copy < 2; ++copy) {
+            texts.push_back(
+                keistiiteksta(randomDigits(length + 1000 * copy).substr(0, length), mode));
+            bytes += texts.back().size();
+        }
+    }
+    for (const std::string& text : texts) {
+        if (readWords(text, mode, strictness).digits.empty()) {
+            state.SkipWithError("a text was refused");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            auto reading = readWords(text, mode, strictness);
+            benchmark::DoNotOptimize(reading);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK_CAPTURE(read_words, integer_lenient, Mode::Integer, Strictness::Lenient)
+    ->Apply(withFastest);
+BENCHMARK_CAPTURE(read_words, integer_strict, Mode::Integer, Strictness::Strict)
+    ->Apply(withFastest);
+BENCHMARK_CAPTURE(read_words, fraction_lenient, Mode::Fraction, Strictness::Lenient)
+    ->Apply(withFastest);
+BENCHMARK_CAPTURE(read_words, fraction_strict, Mode::Fraction, Strictness::Strict)
+    ->Apply(withFastest);
+
+// Integer words in any form, read with their forms, beside the lenient reading of the
+// same nominative words (the window reads no other form), and the same numbers' words
+// in the genitive and as definite plural ordinals in the genitive.
+enum class FormText { Nominative, Genitive, Ordinal };
+
+void read_forms(benchmark::State& state, FormText kind, bool lenient)
+{
+    using namespace dervolis::inflection;
+    Form form;
+    if (kind != FormText::Nominative) form.grammaticalCase = Case::Genitive;
+    if (kind == FormText::Ordinal)
+        form = {Case::Genitive, Gender::Masculine, Kind::Ordinal, true, true};
+    std::vector<std::string> texts;
+    std::size_t bytes = 0;
+    for (std::size_t length = 1; length <= 186; ++length) {
+        for (std::size_t copy = 0; copy < 2; ++copy) {
+            const std::string digits = randomDigits(length + 1000 * copy).substr(0, length);
+            texts.push_back(integerWords(digits, form, false));
+            bytes += texts.back().size();
+        }
+    }
+    for (const std::string& text : texts) {
+        const bool read = lenient ? !keistiiskaiciu(text, Mode::Integer).empty()
+                                  : !readIntegerForms(text).reading.digits.empty();
+        if (!read) {
+            state.SkipWithError("a text was refused");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            if (lenient) {
+                auto digits = keistiiskaiciu(text, Mode::Integer);
+                benchmark::DoNotOptimize(digits);
+            } else {
+                auto reading = readIntegerForms(text);
+                benchmark::DoNotOptimize(reading);
+            }
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK_CAPTURE(read_forms, nominative_lenient, FormText::Nominative, true)->Apply(withFastest);
+BENCHMARK_CAPTURE(read_forms, nominative_forms, FormText::Nominative, false)->Apply(withFastest);
+BENCHMARK_CAPTURE(read_forms, genitive_forms, FormText::Genitive, false)->Apply(withFastest);
+BENCHMARK_CAPTURE(read_forms, ordinal_genitive_forms, FormText::Ordinal, false)->Apply(withFastest);
 
 } // namespace

@@ -6,10 +6,11 @@
 //   dervolis-convert-floor numbers COUNT   COUNT lines of 1 to 30 random digits
 //   dervolis-convert-floor words FILE      seconds to put each line of FILE into words
 //   dervolis-convert-floor digits FILE     seconds to read each line of FILE as words
+//   dervolis-convert-floor lenient FILE    the same, read as the window reads integer words
 //
 // The seconds are CPU time, the fewest of three passes over the lines held in
 // memory, each line converted as dervolis-convert converts it (numbers::decimalWords,
-// numbers::readDecimalWords), its result a new string.
+// numbers::readDecimalWords, numbers::readWordsLeniently), its result a new string.
 #include "numbers/words.h"
 
 #include <algorithm>
@@ -87,10 +88,16 @@ int main(int argc, char** argv)
         if (what == "digits")
             return timeLines(
                 argv[2], [](std::string_view l) { return dervolis::numbers::readDecimalWords(l); });
+        if (what == "lenient")
+            return timeLines(argv[2], [](std::string_view l) {
+                return dervolis::numbers::readWordsLeniently(l, false);
+            });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dervolis-convert-floor: %s\n", e.what());
         return 1;
     }
-    std::fputs("usage: dervolis-convert-floor numbers COUNT | words FILE | digits FILE\n", stderr);
+    std::fputs(
+        "usage: dervolis-convert-floor numbers COUNT | words FILE | digits FILE | lenient FILE\n",
+        stderr);
     return 2;
 }

@@ -4,6 +4,11 @@
 # Warnings and, in a sanitizer build, the sanitizers; never set directory-wide.
 function(dervolis_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  if(EMSCRIPTEN)
+    # The core reports bad input by exceptions, which WebAssembly catches natively.
+    target_compile_options(${target} PRIVATE -fwasm-exceptions)
+    target_link_options(${target} PRIVATE -fwasm-exceptions)
+  endif()
   if(DERVOLIS_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

@@ -85,8 +85,58 @@ public:
     /// Whether a word is left: the first byte at begin is never blank.
     bool wordsRemain() const { return end_ > begin_; }
 
+    /// The bytes of a span of the text.
+    std::string_view text(Span span) const
+    {
+        return text_.substr(span.begin, span.end - span.begin);
+    }
+
+    /// Where the word that next() took last stands; found again, for a refusal.
+    Span lastWord() const
+    {
+        // next() leaves end_ on the space before the word, or on begin_ when the word
+        // starts there (begin_ is never a space).
+        return wordFrom(end_ == begin_ ? begin_ : end_ + 1);
+    }
+
+    /// The word that stands on the right of `word`, or an empty span.
+    Span wordAfter(Span word) const
+    {
+        std::size_t at = word.end;
+        while (at < text_.size()) {
+            at = text_.find(' ', at);
+            if (at == std::string_view::npos) break;
+            while (at < text_.size() && text_[at] == ' ')
+                ++at;
+            const Span next = wordFrom(at);
+            if (next.end > next.begin) return next;
+            at = next.begin;
+            while (at < text_.size() && text_[at] != ' ')
+                ++at;
+        }
+        return {text_.size(), text_.size()};
+    }
+
+    /// From `begin` up to the text's end without its trailing blanks.
+    Span toEnd(std::size_t begin) const
+    {
+        std::size_t end = text_.size();
+        while (end > begin && isBlankByte(text_[end - 1]))
+            --end;
+        return {begin, end};
+    }
+
 private:
     static constexpr std::size_t kHead = 4 * 8;
+
+    // The word that starts at `begin`: up to the next space, without blanks at its end.
+    Span wordFrom(std::size_t begin) const
+    {
+        std::size_t end = std::min(text_.find(' ', begin), text_.size());
+        while (end > begin && isBlankByte(text_[end - 1]))
+            --end;
+        return {begin, end};
+    }
 
     // How many of the bytes of `chunk` end the word: those after its last space, and
     // at most `left`, the bytes from begin_ to the chunk's end. 8 when the word
@@ -240,20 +290,29 @@ bool isCardinal(const lexicon::Meaning* word, Table table, int index)
            word->cardinal->index == index;
 }
 
-class Parser {
+// Where a strict reading stands in the group of three digits it is reading: what the
+// words on the right have put there. The words of a group come, from the right, as
+// units or a teen, tens, šimtas, and the hundreds' multiplier.
+enum class Slot : std::uint8_t { Empty, Units, Tens, Hundreds, Multiplied };
+
+template <Strictness kStrictness> class Parser {
 public:
+    static constexpr bool kStrict = kStrictness == Strictness::Strict;
+
     Parser(std::string_view text, std::size_t begin, Mode mode) : reader_(text, begin), mode_(mode)
     {
     }
 
-    std::string run()
+    Reading run()
     {
+        Reading reading;
         // The first pass: in the fraction mode the denominator words come first, and
         // the numerator's last word is looked up narrowed.
         const lexicon::Meaning* SKAITMUO = reader_.next();
-        if (mode_ == Mode::Fraction && !readDenominator(SKAITMUO)) return {};
+        if (mode_ == Mode::Fraction && !readDenominator(SKAITMUO, reading)) return reading;
         std::uint8_t LAST = 0;
-        Outcome outcome = lookUp(SKAITMUO, LAST, mode_ == Mode::Fraction);
+        bool narrowed = mode_ == Mode::Fraction;
+        Outcome outcome = lookUp(SKAITMUO, LAST, narrowed);
         // Every later pass; REILUTE_ is no longer empty, so nothing is narrowed.
         while (outcome == Outcome::Accepted && reader_.wordsRemain()) {
             // SKAITMUO3, the word of the previous pass: was it šimtas or šimtai?
@@ -262,49 +321,144 @@ public:
             SKAITMUO = reader_.next();
             LAST2_ = LAST;
             LAST = 0;
+            narrowed = false;
             outcome = lookUp(SKAITMUO, LAST, false);
         }
+        reading.places = ILGIS_;
         switch (outcome) {
         case Outcome::Accepted:
             break;
         case Outcome::Refused:
-            return {};
+            refuse(reading, SKAITMUO, narrowed);
+            return reading;
         case Outcome::Zero:
-            return reader_.wordsRemain() ? std::string() : std::string("0");
+            if (reader_.wordsRemain()) {
+                reading.refusal = Refusal::ZeroNotAlone;
+                reading.word = reader_.lastWord();
+            } else {
+                reading.digits = "0";
+            }
+            return reading;
         }
         if (mode_ == Mode::Fraction) REILUTE_.fillToLength(ILGIS_);
-        return REILUTE_.take();
+        reading.digits = REILUTE_.take();
+        return reading;
     }
 
 private:
     enum class Outcome { Accepted, Refused, Zero };
 
+    // Why the word just taken was not accepted.
+    void refuse(Reading& reading, const lexicon::Meaning* word, bool narrowed) const
+    {
+        reading.word = reader_.lastWord();
+        if (!word || (!word->cardinal && !word->ordinal)) {
+            reading.refusal = Refusal::NotANumberWord;
+        } else if (!word->cardinal) {
+            reading.refusal =
+                mode_ == Mode::Integer ? Refusal::FractionWord : Refusal::DenominatorInside;
+        } else if (isCardinal(word, Table::T2, 0)) {
+            reading.refusal = Refusal::ZeroNotAlone;
+        } else if (narrowed) {
+            reading.refusal = Refusal::CannotEndNumerator;
+        } else {
+            reading.refusal = Refusal::CannotStandBefore;
+            reading.next = reader_.wordAfter(reading.word);
+        }
+    }
+
+    // No number before the denominator, which runs from its first word to the end.
+    bool noNumerator(Reading& reading) const
+    {
+        reading.refusal = Refusal::NoNumerator;
+        reading.word = reader_.toEnd(reader_.lastWord().begin);
+        return false;
+    }
+
     // Reads the ordinal words at the right end, if any, into ILGIS_ and leaves the
     // numerator's last word in `word`. False when nothing is left for a numerator.
-    bool readDenominator(const lexicon::Meaning*& word)
+    bool readDenominator(const lexicon::Meaning*& word, Reading& reading)
     {
-        if (!word || !word->ordinal) return true;
+        if (!word || !word->ordinal) {
+            if constexpr (kStrict) {
+                if (!word) return readJoinedDenominator(word, reading);
+            }
+            return true;
+        }
         const Entry ordinal = *word->ordinal;
         if (ordinal.table == Table::T10) {
-            if (!reader_.wordsRemain()) return false;
+            if (!reader_.wordsRemain()) return noNumerator(reading);
             word = reader_.next();
             ILGIS_ += (ordinal.index + 2u) / 3u;
             return true;
         }
         ILGIS_ += 3u * ordinal.index;
-        if (!reader_.wordsRemain()) return false;
+        if (!reader_.wordsRemain()) return noNumerator(reading);
         word = reader_.next();
         if (isHundredsWord(word)) {
             ILGIS_ += 2;
-            if (!reader_.wordsRemain()) return false;
+            if (!reader_.wordsRemain()) return noNumerator(reading);
             word = reader_.next();
         }
         if (isCardinal(word, Table::T2, 10)) { // dešimt
             ILGIS_ += 1;
-            if (!reader_.wordsRemain()) return false;
+            if (!reader_.wordsRemain()) return noNumerator(reading);
             word = reader_.next();
         }
         return true;
+    }
+
+    // A denominator written as one word, dešimt or šimta joined to the ordinal of a scale
+    // word: dešimttūkstantoji, šimtatūkstantosios, dešimtmilijonųjų.
+    bool readJoinedDenominator(const lexicon::Meaning*& word, Reading& reading)
+    {
+        const Span span = reader_.lastWord();
+        const std::string key = lexicon::comparisonKey(reader_.text(span));
+        std::string_view rest = key;
+        std::size_t extra = 0;
+        if (rest.starts_with("desimt")) {
+            rest.remove_prefix(6);
+            extra = 1;
+        } else if (rest.starts_with("simta")) {
+            rest.remove_prefix(5);
+            extra = 2;
+        } else {
+            return true;
+        }
+        const std::optional<Entry> ordinal = lexicon::findOrdinal(rest);
+        if (!ordinal || ordinal->table == Table::T10) return true;
+        ILGIS_ += 3u * ordinal->index + extra;
+        if (!reader_.wordsRemain()) return noNumerator(reading);
+        word = reader_.next();
+        return true;
+    }
+
+    // Strict reading: whether a word of `table` and `II` may stand on the left of what the
+    // group holds; moves on to the slot it fills.
+    bool placedInGroup(Table table, int II)
+    {
+        switch (table) {
+        case Table::T2:
+        case Table::T4:
+            if (II >= 10) return fill(slot_ == Slot::Empty, Slot::Tens); // dešimt, a teen
+            if (slot_ == Slot::Hundreds) return fill(true, Slot::Multiplied);
+            return fill(slot_ == Slot::Empty, Slot::Units);
+        case Table::T3:
+            return fill(slot_ == Slot::Empty || slot_ == Slot::Units, Slot::Tens);
+        default:
+            if (II == 0) return fill(slot_ <= Slot::Tens, Slot::Hundreds);
+            // A scale word begins a larger group than those on its right.
+            if (II <= group_) return false;
+            group_ = II;
+            slot_ = Slot::Empty;
+            return true;
+        }
+    }
+
+    bool fill(bool may, Slot slot)
+    {
+        slot_ = slot;
+        return may;
     }
 
     // `narrowed`: the last word of a fraction's numerator, which must end in a
@@ -319,6 +473,10 @@ private:
         const int II = entry.index;
         const std::size_t place = L % 3;
         const bool unitsPlace = place == 0 || (place == 2 && II < 10 && simtasOnRight_);
+        if constexpr (kStrict) {
+            if (!(entry.table == Table::T2 && II == 0) && !placedInGroup(entry.table, II))
+                return Outcome::Refused;
+        }
 
         switch (entry.table) {
         case Table::T2:
@@ -384,15 +542,32 @@ private:
     bool hundredsWordRead_ = false;
     std::uint8_t LAST2_ = 0;
     std::size_t ILGIS_ = 0;
+    Slot slot_ = Slot::Empty; // strict reading only
+    int group_ = 0;           // strict reading only: the scale index of the group being read
 };
+
+template <Strictness kStrictness> Reading read(std::string_view words, Mode mode)
+{
+    const auto begin = std::find_if_not(words.begin(), words.end(), text::isBlankByte);
+    if (begin == words.end()) {
+        Reading blank;
+        blank.refusal = Refusal::Blank;
+        return blank;
+    }
+    return Parser<kStrictness>(words, static_cast<std::size_t>(begin - words.begin()), mode).run();
+}
 
 } // namespace detail
 
+Reading readWords(std::string_view words, Mode mode, Strictness strictness)
+{
+    return strictness == Strictness::Strict ? detail::read<Strictness::Strict>(words, mode)
+                                            : detail::read<Strictness::Lenient>(words, mode);
+}
+
 std::string keistiiskaiciu(std::string_view words, Mode mode)
 {
-    const auto begin = std::find_if_not(words.begin(), words.end(), text::isBlankByte);
-    if (begin == words.end()) return {};
-    return detail::Parser(words, static_cast<std::size_t>(begin - words.begin()), mode).run();
+    return detail::read<Strictness::Lenient>(words, mode).digits;
 }
 
 } // namespace dervolis::convert

@@ -2,6 +2,7 @@
 #include "inflection/form.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace dervolis::inflection {
 namespace detail {
@@ -46,7 +47,9 @@ std::string lowerName(std::string_view text)
 
 template <typename Names> bool anyOf(const Names& names, std::string_view key)
 {
-    return std::ranges::any_of(names, [&](std::string_view n) { return !n.empty() && n == key; });
+    // Iterator algorithms, not std::ranges: the WebAssembly build's libc++ has none.
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](std::string_view n) { return !n.empty() && n == key; });
 }
 
 } // namespace

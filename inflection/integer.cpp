@@ -61,7 +61,8 @@ std::string capitalised(std::string_view text)
     return out;
 }
 
-/// " word word" (with `space`) or "Word word" (without, capitalised).
+/// The words as written after others, " word word", or as the first words of a number,
+/// "Word word".
 std::string spaced(std::string_view words, bool first)
 {
     return first ? capitalised(words) : " " + std::string(words);
@@ -76,9 +77,10 @@ std::string joinWords(std::string_view a, std::string_view b)
 
 // ---- The tables of a form ----------------------------------------------------
 
+// The pieces of a group's last two digits: a masculine cardinal (kMasculine), a
+// feminine one (kMasculine + 1), a plural-only numeral (kPluralOnly + gender).
 constexpr std::size_t kMasculine = 0;
-constexpr std::size_t kFeminine = 1;
-constexpr std::size_t kPluralOnly = 2; // + gender
+constexpr std::size_t kPluralOnly = 2;
 constexpr std::size_t kVariants = 4;
 
 // The scale word's form after a group: as Agreement, and kNone after a group of 000.

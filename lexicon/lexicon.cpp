@@ -2,17 +2,15 @@
 #include "lexicon/lexicon.h"
 
 #include "lexicon/spelling.h"
+#include "text/unicode.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <mutex>
-#include <unicode/bytestream.h>
-#include <unicode/casemap.h>
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 namespace dervolis::lexicon {
+namespace unicode = text::unicode;
 namespace detail {
 
 // The tables as stored, before completion: T[4..61] hold only the prefix of
@@ -196,23 +194,8 @@ const Tables& lowered()
 
 namespace detail {
 
-// The full lowercase mapping of ICU, for texts that need its context: Σ, whose
-// lowercase depends on the letters around it, and İ, which becomes two code points.
-std::optional<std::string> fullLowercase(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    icu::StringByteSink<std::string> sink(&out);
-    UErrorCode status = U_ZERO_ERROR;
-    icu::CaseMap::utf8ToLower("", 0,
-                              icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
-                              sink, nullptr, status);
-    if (U_FAILURE(status)) return std::nullopt; // only on allocation failure
-    return out;
-}
-
 // š, č, ų, ū as lowercase code points, and the ASCII letters they fold to.
-char foldedLetter(UChar32 c)
+char foldedLetter(std::int32_t c)
 {
     switch (c) {
     case 0x161:
@@ -228,9 +211,9 @@ char foldedLetter(UChar32 c)
     }
 }
 
-// Lowercase, code point by code point with ICU's mapping and ASCII directly; with
-// Fold, š, č, ų, ū are then written as s, c, u, u. Only U+0130 and U+03A3 map
-// differently in the full mapping, and texts with those go to ICU whole. Folding
+// Lowercase, code point by code point with the simple mapping and ASCII directly;
+// with Fold, š, č, ų, ū are then written as s, c, u, u. Only U+0130 and U+03A3 map
+// differently in the full mapping, and texts with those are mapped whole. Folding
 // code points equals the byte folds after lowercasing: malformed bytes passed
 // through can never pair up with a neighbour into the bytes of one of the four.
 template <bool Fold> std::string mapText(std::string_view text, bool wholeTextMapping = true)
@@ -239,7 +222,8 @@ template <bool Fold> std::string mapText(std::string_view text, bool wholeTextMa
     const std::size_t n = text.size();
     // Room for the rest of the text is kept at all times: an ASCII byte takes one
     // byte, and before a longer letter the room is checked.
-    std::string out(n + 2 * U8_MAX_LENGTH, '\0');
+    constexpr std::size_t kMax = unicode::kMaxUtf8;
+    std::string out(n + 2 * kMax, '\0');
     std::size_t w = 0;
     for (std::size_t i = 0; i < n;) {
         while (i < n && static_cast<unsigned char>(s[i]) < 0x80) {
@@ -247,30 +231,27 @@ template <bool Fold> std::string mapText(std::string_view text, bool wholeTextMa
             out[w++] = b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : b;
         }
         if (i == n) break;
-        if (out.size() - w < n - i + 2 * U8_MAX_LENGTH)
-            out.resize(out.size() * 2 + 2 * U8_MAX_LENGTH); // a lowercase letter may be longer
-        int32_t len = 0;
-        UChar32 c = 0;
-        const auto window = static_cast<int32_t>(std::min<std::size_t>(n - i, 4));
-        U8_NEXT(reinterpret_cast<const uint8_t*>(s + i), len, window, c);
+        if (out.size() - w < n - i + 2 * kMax)
+            out.resize(out.size() * 2 + 2 * kMax); // a lowercase letter may be longer
+        const unicode::Decoded decoded = unicode::decode(s + i, n - i);
+        const std::int32_t c = decoded.codePoint;
+        const std::size_t len = decoded.size;
         if ((c == 0x130 || c == 0x3A3) && wholeTextMapping &&
             n <= static_cast<std::size_t>(INT32_MAX)) {
-            if (std::optional<std::string> full = fullLowercase(text))
+            if (std::optional<std::string> full = unicode::fullLowercase(text))
                 return Fold ? mapText<true>(*full, false) : *full;
             wholeTextMapping = false;
         }
-        const UChar32 lower = c < 0 ? c : u_tolower(c);
+        const std::int32_t lower = c < 0 ? c : unicode::toLower(c);
         if (const char folded = Fold ? foldedLetter(lower) : 0) {
             out[w++] = folded;
         } else if (lower == c) { // unchanged, or malformed bytes passed through
-            std::memcpy(out.data() + w, s + i, static_cast<std::size_t>(len));
-            w += static_cast<std::size_t>(len);
+            std::memcpy(out.data() + w, s + i, len);
+            w += len;
         } else {
-            int32_t k = 0;
-            U8_APPEND_UNSAFE(out.data() + w, k, lower);
-            w += static_cast<std::size_t>(k);
+            w += unicode::encode(lower, out.data() + w);
         }
-        i += static_cast<std::size_t>(len);
+        i += len;
     }
     out.resize(w);
     return out;
@@ -303,6 +284,27 @@ std::string foldMarks(std::string_view text)
 std::string comparisonKey(std::string_view text)
 {
     return detail::mapText<true>(text);
+}
+
+std::string looseKey(std::string_view text)
+{
+    static constexpr std::array<std::pair<std::string_view, char>, 5> kFolds = {
+        {{"ą", 'a'}, {"ę", 'e'}, {"ė", 'e'}, {"į", 'i'}, {"ž", 'z'}}};
+    const std::string key = comparisonKey(text);
+    std::string folded;
+    folded.reserve(key.size());
+    for (std::size_t i = 0; i < key.size();) {
+        const auto fold = std::find_if(kFolds.begin(), kFolds.end(), [&](const auto& f) {
+            return std::string_view(key).substr(i, f.first.size()) == f.first;
+        });
+        if (fold != kFolds.end()) {
+            folded += fold->second;
+            i += fold->first.size();
+        } else {
+            folded += key[i++];
+        }
+    }
+    return folded;
 }
 
 namespace {

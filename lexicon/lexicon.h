@@ -59,6 +59,10 @@ std::string foldMarks(std::string_view text);
 /// The form in which words are matched: lowercase(), then foldMarks().
 std::string comparisonKey(std::string_view text);
 
+/// comparisonKey() with the marks of ą, ę, ė, į and ž dropped too, for words beyond the
+/// number words of the tables (currency nouns, numerals in every form).
+std::string looseKey(std::string_view text);
+
 /// The cardinal entry whose comparison key is `key`: T2[0..19], T3, T4, T[0..61],
 /// T6[0..61] or T7[1..61]; "trys" gives T2[3], which comes before T4[3].
 std::optional<Entry> findCardinal(std::string_view key);

@@ -143,6 +143,34 @@ std::string fraction_digits(std::string_view text)
     return translated([&] { return numbers::readFractionWords(text); });
 }
 
+std::string integer_digits(std::string_view text, Strictness strictness)
+{
+    if (strictness == Strictness::Strict) return integer_digits(text);
+    return translated([&] { return numbers::readWordsLeniently(text, false); });
+}
+
+std::string fraction_digits(std::string_view text, Strictness strictness)
+{
+    if (strictness == Strictness::Strict) return fraction_digits(text);
+    return translated([&] { return numbers::readWordsLeniently(text, true); });
+}
+
+WordsRead read(std::string_view text)
+{
+    return translated([&] {
+        numbers::FormsRead read = numbers::readIntegerForms(text);
+        WordsRead result{std::move(read.digits), {}};
+        for (const auto& form : read.forms)
+            result.forms.push_back(inflection::describe(form));
+        return result;
+    });
+}
+
+std::string ordinal_digits(std::string_view text)
+{
+    return translated([&] { return numbers::readOrdinalWithDigits(text); });
+}
+
 std::string amount(std::string_view written, AmountOptions options)
 {
     refuseBlank(written);

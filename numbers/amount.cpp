@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unicode/uchar.h>
 #include <vector>
 
 namespace dervolis::numbers {
@@ -25,30 +26,35 @@ using text::allDigits;
 /// ą, ę, ė, į and ž also dropped, since currency nouns use letters that number words do not.
 std::string nounKey(std::string_view word)
 {
-    static constexpr std::array<std::pair<std::string_view, char>, 5> kFolds = {
-        {{"ą", 'a'}, {"ę", 'e'}, {"ė", 'e'}, {"į", 'i'}, {"ž", 'z'}}};
-    const std::string key = lexicon::comparisonKey(word);
-    std::string folded;
-    folded.reserve(key.size());
-    for (std::size_t i = 0; i < key.size();) {
-        const auto fold = std::ranges::find_if(kFolds, [&](const auto& f) {
-            return std::string_view(key).substr(i, f.first.size()) == f.first;
-        });
-        if (fold != kFolds.end()) {
-            folded += fold->second;
-            i += fold->first.size();
-        } else {
-            folded += key[i++];
-        }
-    }
-    return folded;
+    return lexicon::looseKey(word);
 }
 
 /// A word of the text: as written, and the key it is matched by.
 struct Word {
     std::string_view text;
     std::string key;
+    bool commaAfter = false; ///< a comma ends it or stands alone after it, as "eurai, 56 ct"
 };
+
+/// The first character of `text` from `at` on that is punctuation, or npos.
+std::size_t findPunctuation(std::string_view text, std::size_t at)
+{
+    while (at < text.size()) {
+        const Character c = characterAt(text, at);
+        if (c.codePoint >= 0 && u_ispunct(c.codePoint)) return at;
+        at += c.size;
+    }
+    return std::string_view::npos;
+}
+
+/// The column, counted in characters from 1, of byte `at` of `text`.
+std::size_t columnOf(std::string_view text, std::size_t at)
+{
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < at; ++column)
+        i += characterAt(text, i).size;
+    return column;
+}
 
 /// The words of an amount: any blank ends a word, so that tabs and line breaks
 /// separate words as spaces do.
@@ -120,7 +126,7 @@ struct NounMatch {
 
     bool names(const Currency* currency) const
     {
-        return std::ranges::find(currencies, currency) != currencies.end();
+        return std::find(currencies.begin(), currencies.end(), currency) != currencies.end();
     }
 };
 
@@ -197,10 +203,11 @@ std::optional<std::pair<std::size_t, NounMatch>> nextNoun(const std::vector<Word
 /// Reads the words of one amount; every message quotes the whole text first.
 class AmountReader {
 public:
-    explicit AmountReader(std::string_view text) : text_(text), words_(splitWords(text)) {}
+    explicit AmountReader(std::string_view text) : text_(text) {}
 
     AmountDigits read(Separator separator)
     {
+        splitPunctuated();
         if (words_.empty()) fail("no words");
         std::size_t begin = 0;
         const bool negative = words_.front().key == "minus";
@@ -214,6 +221,13 @@ public:
         if (unitNoun.kind != NounKind::Unit) fail("no currency named before " + quote(unitText));
         if (unitAt == begin) fail("no number before " + quote(unitText));
         const Currency* const currency = unitNoun.currencies.front();
+        const std::size_t unitEnd = unitAt + unitNoun.length;
+        // A comma may part the units' noun from the cents, and stands nowhere else.
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            if (words_[i].commaAfter && (i + 1 != unitEnd || unitEnd == words_.size()))
+                fail("',' after " + quote(words_[i].text) +
+                     " can stand only between the currency and the cents");
+        }
         const std::string units = readNumber(begin, unitAt);
 
         // The cents, if any, and the subunit's noun; an "ir" may join them to the units.
@@ -264,6 +278,37 @@ private:
     [[noreturn]] void fail(const std::string& problem) const
     {
         refuse(quote(text_) + ": " + problem);
+    }
+
+    /// Splits the text into words as invoices write them: a full stop may end the text
+    /// ("Penki eurai.", "… 56 ct.") and a comma may end a word; other punctuation is refused
+    /// naming the character.
+    void splitPunctuated()
+    {
+        std::string_view body = text_;
+        while (!body.empty() && text::isBlankByte(body.back()))
+            body.remove_suffix(1);
+        if (body.ends_with('.')) body.remove_suffix(1);
+        text::forEachWord(body, text::WordEnd::Blank, [&](text::WordSpan span) {
+            const std::size_t at = span.begin;
+            std::string_view word = text::wordText(body, span);
+            const bool comma = word.ends_with(',');
+            if (comma) word.remove_suffix(1);
+            if (const std::size_t p = findPunctuation(word, 0); p != std::string_view::npos) {
+                const std::size_t where = at + p;
+                fail(nameCharacter(text_, characterAt(text_, where), where) + " at column " +
+                     std::to_string(columnOf(text_, where)) +
+                     " cannot stand in the words of an amount");
+            }
+            if (!word.empty()) {
+                words_.push_back({word, nounKey(word), comma});
+            } else if (!words_.empty()) { // a comma standing alone
+                words_.back().commaAfter = true;
+            } else {
+                fail("',' at column " + std::to_string(columnOf(text_, at)) +
+                     " cannot begin an amount");
+            }
+        });
     }
 
     /// The currencies by their nouns: "euras, JAV doleris, …".

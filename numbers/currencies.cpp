@@ -165,10 +165,12 @@ std::span<const Currency> currencies()
 const Currency* findCurrency(std::string_view code)
 {
     const auto sameCode = [code](const Currency& currency) {
-        return std::ranges::equal(code, currency.code,
-                                  [](char a, char b) { return detail::upperAscii(a) == b; });
+        return std::equal(code.begin(), code.end(), currency.code.begin(), currency.code.end(),
+                          [](char a, char b) { return detail::upperAscii(a) == b; });
     };
-    const auto found = std::ranges::find_if(detail::kCurrencies, sameCode);
+    // Iterator algorithms, not std::ranges: the WebAssembly build's libc++ has none.
+    const auto found =
+        std::find_if(detail::kCurrencies.begin(), detail::kCurrencies.end(), sameCode);
     return found == detail::kCurrencies.end() ? nullptr : &*found;
 }
 

@@ -4,7 +4,9 @@
 #include "convert/mode.h"
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
+#include "inflection/digit_ordinal.h"
 #include "inflection/integer.h"
+#include "inflection/reading.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
 #include "numbers/message.h"
@@ -112,235 +114,6 @@ std::string keyOf(std::string_view text, WordSpan w)
     return lexicon::comparisonKey(wordText(text, w));
 }
 
-/// The denominator at the right end of fraction words, as the word conversion reads it:
-/// how many words it takes and how many digits it names.
-struct Denominator {
-    std::size_t words = 0;
-    std::size_t places = 0;
-};
-
-Denominator denominatorOf(std::string_view text, const std::vector<WordSpan>& words)
-{
-    Denominator d;
-    if (words.empty()) return d;
-    const auto ordinal = lexicon::findOrdinal(keyOf(text, words.back()));
-    if (!ordinal) return d;
-    d.words = 1;
-    if (ordinal->table == lexicon::Table::T10) {
-        d.places = (ordinal->index + 2u) / 3u;
-        return d;
-    }
-    d.places = 3u * ordinal->index;
-    const auto next = [&]() -> std::optional<std::string> {
-        if (d.words >= words.size()) return std::nullopt;
-        return keyOf(text, words[words.size() - 1 - d.words]);
-    };
-    std::optional<std::string> key = next();
-    if (key && (*key == "simtas" || *key == "simtai")) {
-        d.places += 2;
-        ++d.words;
-        key = next();
-    }
-    if (key && *key == "desimt") {
-        d.places += 1;
-        ++d.words;
-    }
-    return d;
-}
-
-/// Why the word conversion refused `part` (a piece of `whole`, which the message quotes):
-/// finds the word at which the reading fails, reading from the right.
-[[noreturn]] void refuseWords(std::string_view whole, std::string_view part, Mode mode,
-                              const std::vector<WordSpan>& words, const Denominator& denominator)
-{
-    const std::string quoted = quote(whole) + ": ";
-    const std::size_t numerator = words.size() - denominator.words; // words before it
-    if (numerator == 0) {
-        const std::string_view denominatorText =
-            part.substr(words.front().begin, words.back().end - words.front().begin);
-        throw NumberError(quoted + "no number before " + quote(denominatorText));
-    }
-    // A reading from word j to the end fails for every j up to the word that breaks it:
-    // the words on its right read the same whatever stands on its left.
-    const auto failsFrom = [&](std::size_t j) {
-        return convert::keistiiskaiciu(part.substr(words[j].begin), mode).empty();
-    };
-    std::size_t lo = 0; // fails
-    std::size_t hi = numerator - 1;
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo + 1) / 2;
-        if (failsFrom(mid))
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    const std::size_t j = lo;
-    const std::string_view word = wordText(part, words[j]);
-    const std::string key = keyOf(part, words[j]);
-    if (key == "nulis") throw NumberError(quoted + quote(word) + " stands only alone");
-    if (j + 1 < numerator && keyOf(part, words[j + 1]) == "nulis")
-        throw NumberError(quoted + quote(wordText(part, words[j + 1])) + " stands only alone");
-    const bool cardinal = lexicon::findCardinal(key).has_value();
-    if (!cardinal && !lexicon::findOrdinal(key))
-        throw NumberError(quoted + quote(word) + " is not a number word");
-    if (!cardinal && mode == Mode::Integer)
-        throw NumberError(quoted + quote(word) + " is a word of a fraction");
-    if (!cardinal)
-        throw NumberError(quoted + quote(word) + " can stand only at the end of a fraction");
-    if (j + 1 == numerator && mode == Mode::Fraction)
-        throw NumberError(quoted + quote(word) + " cannot end the numerator of a fraction");
-    throw NumberError(quoted + quote(word) + " cannot stand before " +
-                      quote(wordText(part, words[j + 1])));
-}
-
-// ---- Numbers as they are said ------------------------------------------------
-//
-// The word conversion builds digits from right to left and does not look at what a
-// group already holds, so a few texts that name no number still give digits: "šimtas
-// šimtas" gives 100, "du šimtai du šimtai" 200200. A text is taken only when it says
-// the number its digits name: it must be the words written for those digits, up to
-// what the conversion is lenient about (letter case, marks, feminine units, any form
-// of a hundreds or scale word, and "vienas" left out before one).
-
-/// A number word as the comparison sees it: a unit or teen (0..19), a tens word, the
-/// hundreds word, or scale word k.
-struct Token {
-    enum class Kind : std::uint8_t { Unit, Tens, Hundreds, Scale } kind;
-    std::uint8_t value;
-    friend bool operator==(const Token&, const Token&) = default;
-};
-
-std::optional<Token> tokenOf(std::string_view word)
-{
-    const lexicon::Meaning* meaning = lexicon::findWord(word);
-    if (!meaning || !meaning->cardinal) return std::nullopt;
-    const std::optional<lexicon::Entry>& entry = meaning->cardinal;
-    using lexicon::Table;
-    switch (entry->table) {
-    case Table::T2:
-    case Table::T4:
-        return Token{Token::Kind::Unit, entry->index};
-    case Table::T3:
-        return Token{Token::Kind::Tens, entry->index};
-    case Table::T:
-    case Table::T6:
-    case Table::T7:
-        return entry->index == 0 ? Token{Token::Kind::Hundreds, 0}
-                                 : Token{Token::Kind::Scale, entry->index};
-    default:
-        return std::nullopt;
-    }
-}
-
-bool isHundredsOrScale(const Token& t)
-{
-    return t.kind == Token::Kind::Hundreds || t.kind == Token::Kind::Scale;
-}
-
-/// Whether the token at `i` is a "vienas" that may be left out: it begins a group (the
-/// first token, or one after a scale word) and a hundreds or scale word follows.
-template <typename At> bool mayBeLeftOut(std::size_t i, std::size_t count, At at)
-{
-    return at(i) == Token{Token::Kind::Unit, 1} &&
-           (i == 0 || at(i - 1).kind == Token::Kind::Scale) && i + 1 < count &&
-           isHundredsOrScale(at(i + 1));
-}
-
-/// The tokens of the words written for digits without leading zeros, "vienas" left out
-/// where it may be: at most five a group (a unit and šimtas, tens and a unit, a scale word).
-struct Expected {
-    std::array<Token, 5 * ((kMaxIntegerDigits + 2) / 3)> tokens;
-    std::size_t count = 0;
-};
-
-Expected expectedTokens(std::string_view digits)
-{
-    Expected all;
-    const std::size_t groups = (digits.size() + 2) / 3;
-    const std::size_t pad = groups * 3 - digits.size();
-    for (std::size_t g = 0; g < groups; ++g) {
-        std::array<std::uint8_t, 3> d{};
-        for (std::size_t j = 0; j < 3; ++j) {
-            const std::size_t at = g * 3 + j;
-            d[j] = at < pad ? 0 : static_cast<std::uint8_t>(digits[at - pad] - '0');
-        }
-        const auto put = [&](Token::Kind kind, std::uint8_t value) {
-            all.tokens[all.count++] = Token{kind, value};
-        };
-        if (d[0]) {
-            put(Token::Kind::Unit, d[0]);
-            put(Token::Kind::Hundreds, 0);
-        }
-        if (d[1] == 1) {
-            put(Token::Kind::Unit, static_cast<std::uint8_t>(10 + d[2]));
-        } else {
-            if (d[1]) put(Token::Kind::Tens, d[1]);
-            if (d[2]) put(Token::Kind::Unit, d[2]);
-        }
-        const std::size_t k = groups - 1 - g;
-        if (k > 0 && (d[0] | d[1] | d[2]) != 0)
-            put(Token::Kind::Scale, static_cast<std::uint8_t>(k));
-    }
-    std::size_t kept = 0;
-    const auto at = [&](std::size_t i) { return all.tokens[i]; };
-    for (std::size_t i = 0; i < all.count; ++i)
-        if (!mayBeLeftOut(i, all.count, at)) all.tokens[kept++] = all.tokens[i];
-    all.count = kept;
-    return all;
-}
-
-/// A typed word's token and where the word stands in the text.
-struct Typed {
-    Token token;
-    WordSpan span;
-};
-
-/// Refuses the cardinal words of `numerator` (the words of `part` from its start, up to
-/// the denominator) unless they are the words of `digits` as the conversion writes them,
-/// up to its leniency.
-void requireSaidAsWritten(std::string_view whole, std::string_view part, std::string_view digits,
-                          std::size_t denominatorWords = 0)
-{
-    std::vector<Typed> typed;
-    typed.reserve(part.size() / 4 + 1);
-    forEachWord(part, [&](WordSpan w) {
-        const std::optional<Token> t = tokenOf(wordText(part, w));
-        typed.push_back({t.value_or(Token{Token::Kind::Unit, 255}), w});
-    });
-    typed.resize(typed.size() - std::min(denominatorWords, typed.size()));
-    if (typed.empty()) return; // no numerator: refused by the caller's own checks
-    const WordSpan firstWord = typed.front().span;
-    const WordSpan lastWord = typed.back().span;
-    std::size_t kept = 0;
-    const auto at = [&](std::size_t i) { return typed[i].token; };
-    for (std::size_t i = 0; i < typed.size(); ++i)
-        if (!mayBeLeftOut(i, typed.size(), at)) typed[kept++] = typed[i];
-    typed.resize(kept);
-
-    const Expected expected = expectedTokens(dropLeadingZeros(digits));
-    // Compare from the right, as the conversion reads.
-    std::size_t t = typed.size();
-    std::size_t e = expected.count;
-    while (t > 0 && e > 0 && typed[t - 1].token == expected.tokens[e - 1]) {
-        --t;
-        --e;
-    }
-    if (t == 0 && e == 0) return;
-    const std::string quoted = quote(whole) + ": ";
-    if (t == 0)
-        throw NumberError(quoted + quote(wordText(part, firstWord)) + " cannot begin a number");
-    const WordSpan word = typed[t - 1].span;
-    if (word.begin == lastWord.begin)
-        throw NumberError(quoted + quote(wordText(part, word)) + " cannot end a number");
-    // The word after it, found again in the text: refusals are rare.
-    WordSpan next{};
-    forEachWord(part.substr(word.end), [&](WordSpan w) {
-        if (next.end == 0) next = {word.end + w.begin, word.end + w.end};
-    });
-    throw NumberError(quoted + quote(wordText(part, word)) + " cannot stand before " +
-                      quote(wordText(part, next)));
-}
-
 /// 10, 100, 1000 ... for a few places, 10^N beyond.
 std::string powerOfTen(std::size_t places)
 {
@@ -348,63 +121,81 @@ std::string powerOfTen(std::size_t places)
     return "10^" + std::to_string(places);
 }
 
-/// `part` with its last word, when it is a denominator that joins dešimt or šimtas to an
-/// ordinal of a scale word (dešimttūkstantoji, šimtamilijonųjų), split into the two words
-/// that the word conversion reads (desimt tukstantoji); nothing when it is not one.
-std::optional<std::string> splitJoinedDenominator(std::string_view part)
+/// The message for words that the strict reading refused: `part` is the piece of `whole`
+/// that was read.
+[[noreturn]] void refuseWords(std::string_view whole, std::string_view part,
+                              const convert::Reading& reading)
 {
-    std::optional<WordSpan> last;
-    forEachWord(part, [&](WordSpan w) { last = w; });
-    if (!last) return std::nullopt;
-    const std::string key = keyOf(part, *last);
-    for (const auto& [joined, apart] :
-         {std::pair<std::string_view, std::string_view>{"desimt", "desimt "},
-          {"simta", "simtas "}}) {
-        if (!key.starts_with(joined)) continue;
-        const std::string_view ordinal = std::string_view(key).substr(joined.size());
-        const auto entry = lexicon::findOrdinal(ordinal);
-        if (!entry || entry->table == lexicon::Table::T10) continue;
-        return std::string(part.substr(0, last->begin)) + std::string(apart) + std::string(ordinal);
+    using convert::Refusal;
+    const auto text = [&](convert::Span span) {
+        return quote(part.substr(span.begin, span.end - span.begin));
+    };
+    const std::string quoted = quote(whole) + ": ";
+    const std::string word = text(reading.word);
+    switch (reading.refusal) {
+    case Refusal::None:
+    case Refusal::Blank:
+        break;
+    case Refusal::NotANumberWord:
+        throw NumberError(quoted + word + " is not a number word");
+    case Refusal::FractionWord:
+        throw NumberError(quoted + word + " is a word of a fraction");
+    case Refusal::DenominatorInside:
+        throw NumberError(quoted + word + " can stand only at the end of a fraction");
+    case Refusal::ZeroNotAlone:
+        throw NumberError(quoted + word + " stands only alone");
+    case Refusal::CannotEndNumerator:
+        throw NumberError(quoted + word + " cannot end the numerator of a fraction");
+    case Refusal::CannotStandBefore:
+        throw NumberError(quoted + word + " cannot stand before " + text(reading.next));
+    case Refusal::NoNumerator:
+        throw NumberError(quoted + "no number before " + word);
     }
-    return std::nullopt;
+    throw NumberError(quote(whole) + ": no words");
 }
 
 /// The digits of integer or fraction words: `part` is the piece of `whole` to read.
 std::string readWords(std::string_view whole, std::string_view part, Mode mode)
 {
-    if (mode == Mode::Fraction)
-        if (const std::optional<std::string> apart = splitJoinedDenominator(part))
-            return readWords(whole, *apart, mode);
-    std::string digits = convert::keistiiskaiciu(part, mode);
-    if (mode == Mode::Integer && !digits.empty()) {
+    convert::Reading reading = convert::readWords(part, mode, convert::Strictness::Strict);
+    using convert::Refusal;
+    const bool unknownWord =
+        reading.refusal == Refusal::NotANumberWord || reading.refusal == Refusal::FractionWord;
+    if (unknownWord && mode == Mode::Integer) {
+        // A word that is no nominative may be another form; words that are all of the
+        // nominative are placed alike in every form.
+        inflection::FormsReading forms = inflection::readIntegerForms(part);
+        if (!forms.disagreement.empty())
+            throw NumberError(quote(whole) + ": " + forms.disagreement);
+        reading = std::move(forms.reading);
+    }
+    if (reading.digits.empty()) refuseWords(whole, part, reading);
+    const std::string& digits = reading.digits;
+    if (mode == Mode::Integer) {
+        // Words said as they are written name at most 186 digits; this is a safeguard.
         if (digits.size() > kMaxIntegerDigits)
             throw NumberError(quote(whole) + ": " +
                               tooManyDigits(digits.size(), kMaxIntegerDigits, "number"));
-        if (digits != "0") requireSaidAsWritten(whole, part, digits);
         return digits;
     }
-    // Only a fraction's denominator and a refusal need the words one by one.
-    const std::vector<WordSpan> words = splitWords(part);
-    if (words.empty()) throw NumberError(quote(whole) + ": no words");
-    const Denominator denominator =
-        mode == Mode::Fraction ? denominatorOf(part, words) : Denominator{};
-    if (digits.empty()) refuseWords(whole, part, mode, words, denominator);
-    if (digits == "0") return digits;
-    if (denominator.words == 0)
+    if (reading.places == 0) {
+        if (digits == "0") return digits;
         throw NumberError(quote(whole) +
                           ": a fraction ends with a denominator word such as \"dešimtosios\"");
-    if (denominator.places > kMaxFractionDigits)
+    }
+    if (reading.places > kMaxFractionDigits)
         throw NumberError(quote(whole) + ": " +
-                          tooManyDigits(denominator.places, kMaxFractionDigits, "fraction"));
-    if (digits.size() > denominator.places) {
+                          tooManyDigits(reading.places, kMaxFractionDigits, "fraction"));
+    // Zero keeps the places its denominator names: "nulis šimtųjų" is 00.
+    if (digits == "0") return std::string(reading.places, '0');
+    if (digits.size() > reading.places) {
         const std::string_view value = dropLeadingZeros(digits);
         const std::string numerator = value.size() <= 24
                                           ? std::string(value)
                                           : "of " + std::to_string(value.size()) + " digits";
         throw NumberError(quote(whole) + ": the numerator " + numerator +
-                          " is not below the denominator " + powerOfTen(denominator.places));
+                          " is not below the denominator " + powerOfTen(reading.places));
     }
-    requireSaidAsWritten(whole, part, digits, denominator.words);
     return digits;
 }
 
@@ -477,6 +268,15 @@ std::string fractionWords(std::string_view digits, bool lowercase, Case grammati
 std::string decimalWords(std::string_view written, WordOptions options)
 {
     if (written.find('/') != std::string_view::npos) return commonFractionWords(written, options);
+    if (std::string problem; const auto ordinal = inflection::readDigitOrdinal(written, problem)) {
+        if (!problem.empty()) throw NumberError(quote(written) + ": " + problem);
+        if (options.form() != Form{})
+            throw NumberError(quote(written) + ": the ending names the form");
+        if (ordinal->digits.size() > kMaxIntegerDigits)
+            throw NumberError(quote(written) + ": " +
+                              tooManyDigits(ordinal->digits.size(), kMaxIntegerDigits, "number"));
+        return inflection::integerWords(ordinal->digits, ordinal->form, !options.lowercase);
+    }
     const WrittenNumber number = readWrittenNumber(written);
     try {
         return decimalWords(number, options);
@@ -572,6 +372,47 @@ std::string readFractionWords(std::string_view words)
     return readWords(words, words, convert::Mode::Fraction);
 }
 
+FormsRead readIntegerForms(std::string_view words)
+{
+    inflection::FormsReading read = inflection::readIntegerForms(words);
+    if (!read.disagreement.empty()) throw NumberError(quote(words) + ": " + read.disagreement);
+    if (read.reading.digits.empty()) refuseWords(words, words, read.reading);
+    if (read.reading.digits.size() > kMaxIntegerDigits)
+        throw NumberError(quote(words) + ": " +
+                          tooManyDigits(read.reading.digits.size(), kMaxIntegerDigits, "number"));
+    return {std::move(read.reading.digits), std::move(read.forms)};
+}
+
+std::string readOrdinalWithDigits(std::string_view words)
+{
+    const FormsRead read = readIntegerForms(words);
+    // The form whose last word is the one typed, marks and all; else the first ordinal.
+    const std::string_view trimmed = words.substr(0, words.find_last_not_of(" \t\r\n") + 1);
+    const std::string typed = lexicon::lowercase(trimmed.substr(trimmed.rfind(' ') + 1));
+    const Form* chosen = nullptr;
+    for (const Form& form : read.forms) {
+        if (form.kind != Kind::Ordinal) continue;
+        if (!chosen) chosen = &form;
+        const std::string own = inflection::integerWords(read.digits, form, false);
+        if (own.ends_with(typed) &&
+            (own.size() == typed.size() || own[own.size() - typed.size() - 1] == ' ')) {
+            chosen = &form;
+            break;
+        }
+    }
+    if (chosen) return read.digits + "-" + inflection::ordinalEnding(read.digits, *chosen);
+    throw NumberError(quote(words) + ": the words are no ordinal (such as \"dvidešimt "
+                                     "šeštųjų\")");
+}
+
+std::string readWordsLeniently(std::string_view words, bool fraction)
+{
+    const Mode mode = fraction ? Mode::Fraction : Mode::Integer;
+    convert::Reading reading = convert::readWords(words, mode, convert::Strictness::Lenient);
+    if (reading.digits.empty()) refuseWords(words, words, reading);
+    return std::move(reading.digits);
+}
+
 std::string readDecimalWords(std::string_view text, Separator separator)
 {
     const std::vector<WordSpan> words = splitWords(text);
@@ -585,7 +426,12 @@ std::string readDecimalWords(std::string_view text, Separator separator)
     }
     std::optional<std::size_t> whole;
     for (std::size_t i = first; i < words.size(); ++i) {
-        const auto key = shortKey(text, words[i]);
+        // Only a word that begins with "sv" in any case may be sveikas; no number word does.
+        const WordSpan w = words[i];
+        if (w.end - w.begin < 6 || (text[w.begin] | 0x20) != 's' ||
+            (text[w.begin + 1] | 0x20) != 'v')
+            continue;
+        const auto key = shortKey(text, w);
         if (!key || !isWholeWord(*key)) continue;
         if (whole) throw NumberError(quote(text) + ": a second " + quote(wordText(text, words[i])));
         whole = i;
@@ -612,7 +458,7 @@ std::string readDecimalWords(std::string_view text, Separator separator)
     const std::string integer = readWords(text, piece(first, *whole), Mode::Integer);
     const std::string fraction =
         readWords(text, piece(fractionStart, words.size()), Mode::Fraction);
-    if (integer == "0" && fraction == "0") result.clear();
+    if (integer == "0" && fraction.find_first_not_of('0') == std::string::npos) result.clear();
     result += integer;
     result += separator == Separator::Point ? '.' : ',';
     result += fraction;

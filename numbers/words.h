@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dervolis::numbers {
 
@@ -77,6 +78,25 @@ std::string readIntegerWords(std::string_view words);
 /// The digits of fraction words ("trys tūkstantosios" → "003"); throws NumberError, also when
 /// the numerator is not below the denominator or the result has more than 185 digits.
 std::string readFractionWords(std::string_view words);
+
+/// Integer words in any form read back: their digits and every form they can be in.
+struct FormsRead {
+    std::string digits;
+    std::vector<Form> forms;
+};
+
+/// The digits and forms of integer words in any form ("dviem" → 2, dative or instrumental,
+/// either gender). Throws NumberError naming the word that is wrong.
+FormsRead readIntegerForms(std::string_view words);
+
+/// An ordinal in words written with digits and its ending, as the norms write it:
+/// "dviejų tūkstančių dvidešimt šeštųjų" → "2026-ųjų". Throws NumberError.
+std::string readOrdinalWithDigits(std::string_view words);
+
+/// The digits of integer or fraction words as the window reads them (see
+/// convert::Strictness::Lenient): any length, the numerator not compared with the
+/// denominator. Throws NumberError naming the first word from the right that cannot be placed.
+std::string readWordsLeniently(std::string_view words, bool fraction);
 
 /// The digits of a whole decimal in words: "minus dvylika sveikų penkios šimtosios" → "-12,05";
 /// words without sveikas/sveiki/sveikų read as an integer. Throws NumberError.

@@ -257,9 +257,9 @@ std::string textSignature(std::string_view typed)
 // sends functions to its workers by pickling them. Each public function is therefore
 // a plain builtin of the package that hands its call on to the pybind11 one: pickle
 // finds it by its name, and the call costs one C call more, not a Python frame.
-constexpr std::array kPublicFunctions{"words",          "fraction_words",  "digits",
-                                      "integer_digits", "fraction_digits", "amount",
-                                      "read_amount",    "currencies"};
+constexpr std::array kPublicFunctions{
+    "words", "fraction_words", "digits", "integer_digits", "fraction_digits",
+    "read",  "ordinal_digits", "amount", "read_amount",    "currencies"};
 
 struct Forwarded {
     std::string doc;
@@ -429,6 +429,26 @@ PYBIND11_MODULE(_dervolis, module)
         "text"_a,
         "The digits after the decimal separator that fraction words name: "
         "fraction_digits(\"trys tūkstantosios\") gives \"003\". Raises NumberError.");
+    module.def(
+        "read",
+        [](Text text) {
+            auto read = dervolis::read(text.bytes);
+            return std::pair{std::move(read.digits), std::move(read.forms)};
+        },
+        "text"_a,
+        "Integer words in any form read back: read(\"dviem\") gives (\"2\", [\"cardinal "
+        "masculine dative\", \"cardinal feminine dative\", \"cardinal masculine instrumental\", "
+        "\"cardinal feminine instrumental\"]), the digits and every form the words can be.\n\n"
+        "Any case, gender and kind (cardinal, ordinal, plural-only, collective), definite or "
+        "not, singular or plural, any letter case, every mark optional. Raises NumberError "
+        "naming the word that is no number word or whose form disagrees with the words after "
+        "it (\"dviejų tūkstančiai\").");
+    module.def(
+        "ordinal_digits", [](Text text) { return dervolis::ordinal_digits(text.bytes); }, "text"_a,
+        "An ordinal in words as digits with the ending the norms write: "
+        "ordinal_digits(\"du tūkstančiai dvidešimt šeštųjų\") gives \"2026-ųjų\"; words() "
+        "takes \"2026-ųjų\" back into words. Raises NumberError for words that are no "
+        "ordinal.");
     module.def(
         "amount",
         [](Number written, OptionalText currency, Flag cents_digits, Flag omit_zero_cents,

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "text/text.h"
 
+#include "text/unicode.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 namespace dervolis::text {
 namespace {
@@ -33,12 +33,8 @@ bool allDigits(std::string_view text) noexcept
 
 Character characterAt(std::string_view text, std::size_t at)
 {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data() + at);
-    const auto window = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - at, 4));
-    std::int32_t length = 0;
-    UChar32 c = 0;
-    U8_NEXT(bytes, length, window, c);
-    return {c, static_cast<std::size_t>(length)};
+    const unicode::Decoded decoded = unicode::decode(text.data() + at, text.size() - at);
+    return {decoded.codePoint, decoded.size};
 }
 
 std::string_view dropByteOrderMark(std::string_view text) noexcept
@@ -52,23 +48,7 @@ bool isInvisible(std::int32_t c)
 {
     if (c < 0) return true;
     if (c > 0x20 && c < 0x7F) return false;
-    switch (u_charType(c)) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_SPACE_SEPARATOR:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-    case U_UNASSIGNED:
-    case U_SURROGATE:
-    case U_PRIVATE_USE_CHAR:
-    case U_NON_SPACING_MARK:
-    case U_ENCLOSING_MARK:
-    case U_COMBINING_SPACING_MARK:
-        return true;
-    default:
-        return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
-               u_hasBinaryProperty(c, UCHAR_WHITE_SPACE);
-    }
+    return unicode::isInvisible(c);
 }
 
 std::string escapedByte(unsigned char byte)

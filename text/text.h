@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Helpers on UTF-8 text shared by every layer: one idea of a blank, one word
-// splitter, character stepping on ICU's UTF-8 macros, the byte-order mark, and
+// splitter, character stepping on the UTF-8 of text/unicode.h, the byte-order mark, and
 // one way of showing the user's text in a message.
 #pragma once
 
@@ -74,7 +74,7 @@ struct Character {
     std::size_t size = 0;
 };
 
-/// The character that starts at byte `at` of `text` (at < text.size()), read with ICU's U8_NEXT.
+/// The character that starts at byte `at` of `text` (at < text.size()), read as ICU's U8_NEXT does.
 Character characterAt(std::string_view text, std::size_t at);
 
 /// Drops a UTF-8 byte-order mark from the start of `text` (the first line of a stream).

@@ -82,7 +82,9 @@ struct ReadAmount {
 DERVOLIS_EXPORT const char* version() noexcept;
 
 /// The words of a written number: "21" → "Dvidešimt vienas", "-12,05" → "Minus dvylika sveikų
-/// penkios šimtosios"; blanks, a sign and thousands groups are allowed. Throws NumberError.
+/// penkios šimtosios"; blanks, a sign and thousands groups are allowed. An ordinal written
+/// with digits and its ending ("2026-ųjų", "3-iasis") gives its words in the form the ending
+/// names. Throws NumberError.
 DERVOLIS_EXPORT std::string words(std::string_view written, Options options = {});
 
 /// The words of a written number or a common fraction in a form: "2026" genitive →
@@ -113,6 +115,37 @@ DERVOLIS_EXPORT std::string integer_digits(std::string_view text);
 /// The digits after the separator that fraction words name: "trys tūkstantosios" → "003".
 /// Throws NumberError.
 DERVOLIS_EXPORT std::string fraction_digits(std::string_view text);
+
+/// How strictly words are read back. Strict: the words must say their number as it is
+/// written. Lenient: as the Dervolis window reads them, building digits from the right
+/// ("šimtas šimtas" → "100", "du šimtai du šimtai" → "200200", any number of digits).
+enum class Strictness { Strict, Lenient };
+
+/// integer_digits() with a choice of strictness; lenient words are only the integer's.
+/// Throws NumberError naming the first word from the right that cannot be placed.
+DERVOLIS_EXPORT std::string integer_digits(std::string_view text, Strictness strictness);
+
+/// fraction_digits() with a choice of strictness; a lenient reading does not compare the
+/// numerator with the denominator. Throws NumberError naming the word.
+DERVOLIS_EXPORT std::string fraction_digits(std::string_view text, Strictness strictness);
+
+/// Integer words read back with the forms they can be in.
+struct WordsRead {
+    std::string digits;             ///< "25"
+    std::vector<std::string> forms; ///< "cardinal masculine dative", …; kind, gender, then
+                                    ///< "definite" and "plural" for ordinals, then the case
+};
+
+/// The digits of integer words in any form and every form they can be: "dviem" → {"2",
+/// {"cardinal masculine dative", "cardinal feminine dative", "cardinal masculine instrumental",
+/// …}}; any case, gender and kind, every mark optional. Throws NumberError naming the word
+/// that is not a number word or whose form disagrees with the words after it.
+DERVOLIS_EXPORT WordsRead read(std::string_view text);
+
+/// An ordinal in words as digits with its ending: "du tūkstančiai dvidešimt šeštųjų" →
+/// "2026-ųjų" (words() reads such a number back into words). Throws NumberError, also for
+/// words that are no ordinal.
+DERVOLIS_EXPORT std::string ordinal_digits(std::string_view text);
 
 /// The words of an amount of money, a written number with at most two fraction digits:
 /// "21,01" → "Dvidešimt vienas euras vienas centas". Throws NumberError, also for an unknown

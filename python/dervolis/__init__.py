@@ -8,6 +8,8 @@
 '203'
 >>> dervolis.read_amount("penki eurai dešimt centų")
 ('5,10', 'EUR')
+>>> dervolis.read("dvidešimt penkiais")
+('25', ['cardinal masculine instrumental'])
 """
 
 from dervolis._dervolis import (
@@ -19,6 +21,8 @@ from dervolis._dervolis import (
     fraction_digits,
     fraction_words,
     integer_digits,
+    ordinal_digits,
+    read,
     read_amount,
     words,
 )
@@ -31,6 +35,8 @@ __all__ = [
     "fraction_digits",
     "fraction_words",
     "integer_digits",
+    "ordinal_digits",
+    "read",
     "read_amount",
     "words",
 ]

@@ -227,7 +227,7 @@ TEST(AmountPipe, MegabyteLineFailsCleanly)
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(sameText(result.out, "\n5,00 EUR\n"));
     EXPECT_LT(result.err.size(), 300u);
-    EXPECT_NE(result.err.find("digits; at most 186 can be put into words"), std::string::npos)
+    EXPECT_NE(result.err.find(": \"šimtai\" cannot stand before \"du\""), std::string::npos)
         << result.err;
 }
 

@@ -121,13 +121,36 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"digits_integer", {"digits", "du šimtai trys"}, "", "203\n", 0, {}},
         Case{"digits_any_case_marks_optional", {"digits", "DU SIMTAI TRYS"}, "", "203\n", 0, {}},
         Case{"digits_fraction", {"digits", "--fraction", "trys tūkstantosios"}, "", "003\n", 0, {}},
-        Case{"digits_ordinal_needs_fraction_mode",
-             {"digits", "trys tūkstantosios"},
+        // Without --fraction the words are an integer in any form: an ordinal here.
+        Case{"digits_ordinal_in_any_form", {"digits", "trys tūkstantosios"}, "", "3000\n", 0, {}},
+        Case{"digits_dative", {"digits", "dvidešimt penkiais"}, "", "25\n", 0, {}},
+        Case{"digits_ordinal_ending",
+             {"digits", "--ordinal-ending", "du tūkstančiai dvidešimt šeštųjų"},
+             "",
+             "2026-ųjų\n",
+             0,
+             {}},
+        Case{"words_digit_ordinal",
+             {"words", "2026-ųjų", "30-tūkstantasis"},
+             "",
+             "Du tūkstančiai dvidešimt šeštųjų\nTrisdešimttūkstantasis\n",
+             0,
+             {}},
+        Case{"digits_form",
+             {"digits", "--form", "dviem", "du tūkstančiai dvidešimt šeštųjų"},
+             "",
+             "2\tcardinal masculine dative|cardinal feminine dative|cardinal masculine "
+             "instrumental|cardinal feminine instrumental\n2026\tordinal masculine definite "
+             "plural genitive|ordinal feminine definite plural genitive\n",
+             0,
+             {}},
+        Case{"digits_preposition_named",
+             {"digits", "su dvidešimt penkiais"},
              "",
              "\n",
              1,
-             {"dervolis-convert: line 1: \"trys tūkstantosios\": \"tūkstantosios\" is a word of "
-              "a fraction"}},
+             {"dervolis-convert: line 1: \"su dvidešimt penkiais\": \"su\" is not a number "
+              "word"}},
         Case{"empty_operands_are_no_failure", {"words", "", "1"}, "", "\nVienas\n", 0, {}},
         Case{"empty_word_operand_is_no_failure", {"digits", ""}, "", "\n", 0, {}},
         Case{"words_non_digit_is_an_error",
@@ -603,6 +626,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"words", "--point", "1"},
                       std::vector<std::string>{"digits", "--feminine"},
                       std::vector<std::string>{"digits", "--lowercase"},
+                      std::vector<std::string>{"digits", "--lenient", "--point", "du"},
+                      std::vector<std::string>{"digits", "--form", "--fraction", "du"},
+                      std::vector<std::string>{"words", "--lenient", "1"},
                       std::vector<std::string>{"words", "--fraction", "--feminine", "1"},
                       std::vector<std::string>{"words", "--definite", "1"},
                       std::vector<std::string>{"words", "--plural", "1"},
@@ -646,31 +672,69 @@ std::string repeated(std::string_view unit, std::size_t bytes)
 }
 
 // Megabyte word lines are read whole and refused with a message of one short
-// line: past the longest number that words name, or at the word that breaks them.
+// line naming the word that breaks them; read leniently, as the window does, they
+// give all their digits.
 TEST(ConvertLongLines, MegabyteLinesFailCleanly)
 {
     constexpr std::size_t kMegabyte = 1 << 20;
     const std::string words = repeated("du šimtai ", kMegabyte);
     const std::size_t groups = words.size() / std::string_view("du šimtai ").size();
     std::string broken = words;
-    broken.insert(broken.size() / 2, "kažkas ");
+    broken.insert(broken.find(' ', broken.size() / 2) + 1, "kažkas ");
     const std::string garbage(kMegabyte, 'x');
+    const std::string input = words + "\n" + broken + "\n" + garbage + "\ntrys";
 
-    const RunResult result = run({"digits"}, words + "\n" + broken + "\n" + garbage + "\ntrys");
+    const RunResult result = run({"digits"}, input);
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(sameText(result.out, "\n\n\n3\n"));
     const std::vector<std::string> err = lines(result.err);
     ASSERT_EQ(err.size(), 3u) << result.err.substr(0, 300);
     for (const std::string& line : err)
         EXPECT_LT(line.size(), 300u) << line;
-    EXPECT_NE(err[0].find(": the number has " + std::to_string(3 * groups) +
-                          " digits; at most 186 can be put into words"),
-              std::string::npos)
-        << err[0];
     EXPECT_EQ(err[0].rfind("dervolis-convert: line 1: \"du šimtai du šimtai", 0), 0u) << err[0];
-    EXPECT_NE(err[1].find(": \"kažkas\" is not a number word"), std::string::npos) << err[1];
+    for (const std::string& line : {err[0], err[1]})
+        EXPECT_NE(line.find(": \"šimtai\" cannot stand before \"du\""), std::string::npos) << line;
     EXPECT_EQ(err[2].rfind("dervolis-convert: line 3: \"xxx", 0), 0u) << err[2];
     EXPECT_NE(err[2].find("(1048576 characters): \"xxx"), std::string::npos) << err[2];
+
+    const RunResult lenient = run({"digits", "--lenient"}, input);
+    EXPECT_EQ(lenient.status, 1);
+    std::string all;
+    for (std::size_t i = 0; i < groups; ++i)
+        all += "200";
+    EXPECT_TRUE(sameText(lenient.out, all + "\n\n\n3\n"));
+    const std::vector<std::string> lenientErr = lines(lenient.err);
+    ASSERT_EQ(lenientErr.size(), 2u) << lenient.err.substr(0, 300);
+    EXPECT_NE(lenientErr[0].find(": \"kažkas\" is not a number word"), std::string::npos)
+        << lenientErr[0];
+}
+
+// --lenient reads as the window does, integer or fraction words, and still says why it
+// refuses a line.
+TEST(ConvertLenient, ReadsAsTheWindow)
+{
+    const RunResult integer =
+        run({"digits", "--lenient"}, "šimtas šimtas\ndu šimtai trys\n\ndu vienas\n");
+    EXPECT_EQ(integer.status, 1);
+    EXPECT_TRUE(sameText(integer.out, "100\n203\n\n\n"));
+    EXPECT_TRUE(sameText(integer.err, "dervolis-convert: line 4: \"du vienas\": \"du\" cannot "
+                                      "stand before \"vienas\"\n"));
+
+    const RunResult fraction = run({"digits", "--fraction", "--lenient",
+                                    "dvidešimt viena "
+                                    "dešimtoji",
+                                    "nulis šimtųjų", "viena dešimttūkstantoji"});
+    EXPECT_EQ(fraction.status, 1);
+    EXPECT_TRUE(sameText(fraction.out, "21\n0\n\n"));
+    EXPECT_NE(fraction.err.find("line 3: \"viena dešimttūkstantoji\": \"dešimttūkstantoji\" "
+                                "is not a number word"),
+              std::string::npos)
+        << fraction.err;
+
+    const RunResult strict =
+        run({"digits", "--fraction", "viena dešimttūkstantoji", "nulis šimtųjų"});
+    EXPECT_EQ(strict.status, 0);
+    EXPECT_TRUE(sameText(strict.out, "0001\n00\n"));
 }
 
 TEST(ConvertLongLines, MegabyteDigitLines)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Prints every number word, as written and without its marks, as a libFuzzer
-// dictionary, so that the words-to-digits fuzzer splices whole words.
+// dictionary, so that the words-to-digits fuzzer splices whole words; with the
+// argument "forms", every word of the paradigms (every case and kind) instead.
+#include "inflection/paradigms.h"
 #include "lexicon/lexicon.h"
 
 #include <cstdio>
@@ -34,10 +36,22 @@ template <typename Table> void collect(std::set<std::string>& words, const Table
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     const auto& t = dervolis::lexicon::lowered();
     std::set<std::string> words;
+    if (argc == 2 && std::string_view(argv[1]) == "forms") {
+        for (const auto& word : dervolis::inflection::paradigmWords()) {
+            words.insert(std::string(word.text));
+            words.insert(dervolis::lexicon::looseKey(word.text));
+        }
+        for (const auto& combining : dervolis::inflection::combiningForms())
+            words.insert(std::string(combining.text));
+        for (const std::string& word : words)
+            if (!word.empty()) printEntry(word);
+        printEntry(" ");
+        return 0;
+    }
     collect(words, t.T2);
     collect(words, t.T3);
     collect(words, t.T4);

@@ -61,6 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
              "-3,5"},
         Call{"IntegerDigits", [] { return integer_digits("penki tukstanciai dvidesimt"); }, "5020"},
         Call{"FractionDigits", [] { return fraction_digits("trys tūkstantosios"); }, "003"},
+        Call{"IntegerDigitsLenient",
+             [] { return integer_digits("šimtas šimtas", Strictness::Lenient); }, "100"},
+        Call{"IntegerDigitsStrictChoice",
+             [] { return integer_digits("du šimtai", Strictness::Strict); }, "200"},
+        Call{"FractionDigitsLenient",
+             [] { return fraction_digits("dvidešimt viena dešimtoji", Strictness::Lenient); },
+             "21"},
+        Call{"ReadForms",
+             [] {
+                 const WordsRead r = read("dviem");
+                 std::string shown = r.digits;
+                 for (const std::string& form : r.forms)
+                     shown += "|" + form;
+                 return shown;
+             },
+             "2|cardinal masculine dative|cardinal feminine dative|cardinal masculine "
+             "instrumental|cardinal feminine instrumental"},
         Call{"Amount", [] { return amount("1234,56"); },
              "Vienas tūkstantis du šimtai trisdešimt keturi eurai penkiasdešimt šeši centai"},
         Call{"AmountZeroCents", [] { return amount("1"); }, "Vienas euras nulis centų"},
@@ -185,6 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DigitsUnknownWord", [] { digits("du šimtai kažkas"); }, "kažkas"},
         Refusal{"IntegerDigitsUnknownWord", [] { integer_digits("penki obuoliai"); }, "obuoliai"},
         Refusal{"FractionDigitsUnknownWord", [] { fraction_digits("trys kėdės"); }, "kėdės"},
+        Refusal{"IntegerDigitsNotSaidAsWritten", [] { integer_digits("šimtas šimtas"); },
+                "\"šimtas\" cannot stand before \"šimtas\""},
+        Refusal{"IntegerDigitsLenientUnknownWord",
+                [] { integer_digits("du obuoliai", Strictness::Lenient); },
+                "\"obuoliai\" is not a number word"},
+        Refusal{"FractionDigitsLenientBlank", [] { fraction_digits(" ", Strictness::Lenient); },
+                "no words"},
+        Refusal{"ReadFormsDisagree", [] { read("dviem šimtų"); },
+                "\"dviem\" is dative or instrumental, but \"šimtų\" after it is genitive"},
         Refusal{"AmountThreeFractionDigits", [] { amount("12,345"); },
                 "an amount has at most two digits after the decimal separator"},
         Refusal{"AmountUnknownCurrency", [] { amount("1", {.currency = "XYZ"}); }, "XYZ"},

@@ -311,7 +311,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"Norway", "dešimt Norvegijos kronų dešimt erių", "10,10", "NOK"},
         ReadRow{"Denmark", "viena danijos krona", "1,00", "DKK"},
         ReadRow{"WrongAgreementRead", "du euras", "2,00", "EUR"},
-        ReadRow{"Blanks", "  penki\teurai   dešimt  centų\r", "5,10", "EUR"}),
+        ReadRow{"Blanks", "  penki\teurai   dešimt  centų\r", "5,10", "EUR"},
+        // As invoices write them: a final full stop, "ct.", a comma before the cents.
+        ReadRow{"FullStop", "Penki eurai.", "5,00", "EUR"},
+        ReadRow{"FullStopAfterCents", "Penki eurai dešimt centų. ", "5,10", "EUR"},
+        ReadRow{"ShortWithStop", "penki eurai 56 ct.", "5,56", "EUR"},
+        ReadRow{"CommaBeforeCents", "penki eurai, 56 ct.", "5,56", "EUR"},
+        ReadRow{"CommaAloneBeforeCents", "penki JAV doleriai , dešimt centų", "5,10", "USD"}),
     nameOfRow<ReadRow>);
 
 TEST(ReadAmountWords, WriteAPointOnRequest)
@@ -393,7 +399,27 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"penki kronos eurai\": \"kronos\" is not a number word"},
         ReadRefusalRow{"NotACentsWord", "penki eurai dešimt obuolių centų",
                        "\"penki eurai dešimt obuolių centų\": \"obuolių\" is not a number word"},
-        ReadRefusalRow{"Empty", " \t", "\" \\u0009\": no words"}),
+        ReadRefusalRow{"Empty", " \t", "\" \\u0009\": no words"},
+        ReadRefusalRow{"Exclamation", "Penki eurai!",
+                       "\"Penki eurai!\": '!' at column 12 cannot stand in the words of an "
+                       "amount"},
+        ReadRefusalRow{"QuoteMarks", "„penki“ eurai",
+                       "\"„penki“ eurai\": '„' at column 1 cannot stand in the words of an "
+                       "amount"},
+        ReadRefusalRow{"StopInside", "penki eurai. 56 ct",
+                       "\"penki eurai. 56 ct\": '.' at column 12 cannot stand in the words of "
+                       "an amount"},
+        ReadRefusalRow{"TwoStops", "penki eurai..",
+                       "\"penki eurai..\": '.' at column 12 cannot stand in the words of an "
+                       "amount"},
+        ReadRefusalRow{"CommaInUnits", "penki, eurai",
+                       "\"penki, eurai\": ',' after \"penki\" can stand only between the "
+                       "currency and the cents"},
+        ReadRefusalRow{"CommaLast", "penki eurai,",
+                       "\"penki eurai,\": ',' after \"eurai\" can stand only between the "
+                       "currency and the cents"},
+        ReadRefusalRow{"CommaFirst", " , penki eurai",
+                       "\" , penki eurai\": ',' at column 2 cannot begin an amount"}),
     nameOfRow<ReadRefusalRow>);
 
 // ---------------------------------------------------------------------------

@@ -226,6 +226,75 @@ INSTANTIATE_TEST_SUITE_P(
                   "Penkioms Norvegijos kronoms 07 erėms"}),
     nameOfRow<AmountRow>);
 
+/// A currency's noun in every case, singular then plural, joined by spaces.
+struct NounRow {
+    const char* name;
+    std::string code;
+    bool subunit;
+    std::string expected;
+};
+
+class CurrencyNounCases : public testing::TestWithParam<NounRow> {};
+
+TEST_P(CurrencyNounCases, AreTheNounsParadigm)
+{
+    const NounRow& row = GetParam();
+    const Currency* currency = findCurrency(row.code);
+    ASSERT_NE(currency, nullptr);
+    const NounCases& cases = row.subunit ? currency->subunitCases : currency->unitCases;
+    std::string text;
+    for (const auto agreement : {Agreement::Singular, Agreement::NominativePlural})
+        for (const Case c : dervolis::inflection::kCases)
+            text += std::string(text.empty() ? "" : "|") + std::string(cases.form(agreement, c));
+    EXPECT_TRUE(sameText(text, row.expected));
+}
+
+// The vocative of a noun is its own (eure, doleri), the plural's its nominative.
+INSTANTIATE_TEST_SUITE_P(
+    EveryCurrency, CurrencyNounCases,
+    testing::Values(
+        NounRow{"Euro", "EUR", false,
+                "euras|euro|eurui|eurą|euru|eure|eure|eurai|eurų|eurams|eurus|eurais|euruose|"
+                "eurai"},
+        NounRow{"Cent", "EUR", true,
+                "centas|cento|centui|centą|centu|cente|cente|centai|centų|centams|centus|"
+                "centais|centuose|centai"},
+        NounRow{"Dollar", "USD", false,
+                "JAV doleris|JAV dolerio|JAV doleriui|JAV dolerį|JAV doleriu|JAV doleryje|"
+                "JAV doleri|JAV doleriai|JAV dolerių|JAV doleriams|JAV dolerius|"
+                "JAV doleriais|JAV doleriuose|JAV doleriai"},
+        NounRow{"Pound", "GBP", false,
+                "svaras sterlingų|svaro sterlingų|svarui sterlingų|svarą sterlingų|"
+                "svaru sterlingų|svare sterlingų|svare sterlingų|svarai sterlingų|"
+                "svarų sterlingų|svarams sterlingų|svarus sterlingų|svarais sterlingų|"
+                "svaruose sterlingų|svarai sterlingų"},
+        NounRow{"Penny", "GBP", true,
+                "pensas|penso|pensui|pensą|pensu|pense|pense|pensai|pensų|pensams|pensus|"
+                "pensais|pensuose|pensai"},
+        NounRow{"Zloty", "PLN", false,
+                "zlotas|zloto|zlotui|zlotą|zlotu|zlote|zlote|zlotai|zlotų|zlotams|zlotus|"
+                "zlotais|zlotuose|zlotai"},
+        NounRow{"Grosz", "PLN", true,
+                "grašis|grašio|grašiui|grašį|grašiu|grašyje|graši|grašiai|grašių|grašiams|"
+                "grašius|grašiais|grašiuose|grašiai"},
+        NounRow{"SwedishCrown", "SEK", false,
+                "Švedijos krona|Švedijos kronos|Švedijos kronai|Švedijos kroną|"
+                "Švedijos krona|Švedijos kronoje|Švedijos krona|Švedijos kronos|"
+                "Švedijos kronų|Švedijos kronoms|Švedijos kronas|Švedijos kronomis|"
+                "Švedijos kronose|Švedijos kronos"},
+        NounRow{"NorwegianCrown", "NOK", false,
+                "Norvegijos krona|Norvegijos kronos|Norvegijos kronai|Norvegijos kroną|"
+                "Norvegijos krona|Norvegijos kronoje|Norvegijos krona|Norvegijos kronos|"
+                "Norvegijos kronų|Norvegijos kronoms|Norvegijos kronas|Norvegijos kronomis|"
+                "Norvegijos kronose|Norvegijos kronos"},
+        NounRow{"DanishCrown", "DKK", false,
+                "Danijos krona|Danijos kronos|Danijos kronai|Danijos kroną|Danijos krona|"
+                "Danijos kronoje|Danijos krona|Danijos kronos|Danijos kronų|Danijos kronoms|"
+                "Danijos kronas|Danijos kronomis|Danijos kronose|Danijos kronos"},
+        NounRow{"Ore", "SEK", true,
+                "erė|erės|erei|erę|ere|erėje|ere|erės|erių|erėms|eres|erėmis|erėse|erės"}),
+    nameOfRow<NounRow>);
+
 // The nouns of the nominative writer are the nominative and genitive of the cases.
 TEST(CurrencyNouns, CasesAgreeWithTheFormsThatFollowACardinal)
 {

@@ -4,6 +4,7 @@
 // that names the word which cannot be read, and the limits of the word texts.
 #include "convert/to_words.h"
 #include "numbers/words.h"
+#include "outcome.h"
 #include "support/same_text.h"
 #include "support/text_rows.h"
 
@@ -18,15 +19,7 @@ using dervolis::test::rowName;
 using dervolis::test::sameText;
 using Row = dervolis::test::TextRow;
 
-/// The words, or "error: MESSAGE".
-template <typename F> std::string outcome(F&& f)
-{
-    try {
-        return f();
-    } catch (const NumberError& e) {
-        return std::string("error: ") + e.what();
-    }
-}
+using dervolis::test::outcome;
 
 class DecimalWords : public testing::TestWithParam<Row> {};
 
@@ -45,6 +38,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"MinusThreeFifty", "-3,50", "Minus trys sveiki penkios dešimtosios"},
                     Row{"GroupedMillion", "1 000 000", "Vienas milijonas"},
                     Row{"ZeroFraction", "12,00", "Dvylika"}, Row{"MinusZero", "-0", "Nulis"}),
+    rowName);
+
+// Ordinals written with digits: the ending names the form; an ending that is none of the
+// number's is refused saying what was expected.
+INSTANTIATE_TEST_SUITE_P(
+    DigitOrdinals, DecimalWords,
+    testing::Values(
+        Row{"PluralGenitive", "2026-ųjų", "Du tūkstančiai dvidešimt šeštųjų"},
+        Row{"PluralNominative", "2026-ieji", "Du tūkstančiai dvidešimt šeštieji"},
+        Row{"First", "1-asis", "Pirmasis"}, Row{"SoftStem", "3-iasis", "Trečiasis"},
+        Row{"SoftStemFeminine", "3-ioji", "Trečioji"},
+        Row{"FemininePlural", "60-osios", "Šešiasdešimtosios"},
+        Row{"SimpleGenitive", "5-o", "Penkto"}, Row{"Blanks", " 7-ajam ", "Septintajam"},
+        Row{"NoMarks", "2026-uju", "Du tūkstančiai dvidešimt šeštųjų"},
+        Row{"JoinedRound", "30-tūkstantasis", "Trisdešimttūkstantasis"},
+        Row{"HundredOne", "101-asis", "Vienas šimtas pirmasis"},
+        Row{"Thousandth", "1000-asis", "Tūkstantasis"},
+        Row{"WithoutSoftI", "3-asis",
+            "error: \"3-asis\": \"asis\" is no ending of the ordinal of 3; its endings are such "
+            "as -iasis, -ioji, -iųjų"},
+        Row{"NoEnding", "5-xyz",
+            "error: \"5-xyz\": \"xyz\" is no ending of the ordinal of 5; its endings are such "
+            "as -asis, -oji, -ųjų"},
+        Row{"Adjective", "100-milijoninė",
+            "error: \"100-milijoninė\": \"milijoninė\" is no ending of the ordinal of 100; its "
+            "endings are such as -asis, -oji, -ųjų"},
+        Row{"Zero", "0-asis", "error: \"0-asis\": zero has no ordinal"}),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,9 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"AgreementNotChecked", "dvylika sveikas penkios šimtosios", "12,05"},
                     Row{"RunsOfBlanks", "  dvylika   sveikų  penkios šimtosios \r", "12,05"},
                     Row{"ZeroFraction", "dvylika sveikų nulis dešimtųjų", "12,0"},
+                    Row{"ZeroHundredths", "dvylika sveikų nulis šimtųjų", "12,00"},
                     Row{"MinusZeroZero", "minus nulis sveikų nulis dešimtųjų", "0,0"},
                     Row{"MinusHalf", "minus nulis sveikų penkios dešimtosios", "-0,5"},
-                    Row{"LongDenominator", "trys sveiki viena dešimt tūkstantoji", "3,0001"}),
+                    Row{"LongDenominator", "trys sveiki viena dešimt tūkstantoji", "3,0001"},
+                    Row{"JoinedDenominator", "du sveiki trys šimtatūkstantosios", "2,00003"}),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -287,8 +309,16 @@ INSTANTIATE_TEST_SUITE_P(
             "error: \"Du VIENAS\": \"Du\" cannot stand before \"VIENAS\""},
         Row{"ZeroLeft", "vienas nulis", "error: \"vienas nulis\": \"nulis\" stands only alone"},
         Row{"ZeroRight", "nulis vienas", "error: \"nulis vienas\": \"nulis\" stands only alone"},
-        Row{"Ordinal", "trys tūkstantosios",
-            "error: \"trys tūkstantosios\": \"tūkstantosios\" is a word of a fraction"},
+        // Any form reads: the three-thousandth (feminine, plural), the dative.
+        Row{"Ordinal", "trys tūkstantosios", "3000"}, Row{"Dative", "dvidešimt penkiais", "25"},
+        Row{"OrdinalDeclined", "dviejų tūkstančių dvidešimt šeštųjų", "2026"},
+        Row{"Preposition", "su dvidešimt penkiais",
+            "error: \"su dvidešimt penkiais\": \"su\" is not a number word"},
+        Row{"FormsDisagree", "dviejų tūkstančiai",
+            "error: \"dviejų tūkstančiai\": \"dviejų\" is genitive, but \"tūkstančiai\" after "
+            "it is nominative"},
+        Row{"FormsOutOfPlace", "dviem penkiems",
+            "error: \"dviem penkiems\": \"dviem\" cannot stand before \"penkiems\""},
         Row{"TabInsideWord", "du\tšimtai",
             "error: \"du\\u0009šimtai\": \"du\\u0009šimtai\" is not a number word"},
         Row{"InvalidUtf8", "du \xFF", "error: \"du \\xFF\": \"\\xFF\" is not a number word"},
@@ -311,10 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
             "error: \"vienas du šimtai\": \"vienas\" cannot stand before \"du\""},
         Row{"HundredsBeforeFullGroup", "Šimtas du šimtai trys",
             "error: \"Šimtas du šimtai trys\": \"Šimtas\" cannot stand before \"du\""},
-        Row{"TooLong", repeatedWords("du šimtai", 63),
+        // Too many digits for words, and not said as written: the word is what is wrong.
+        Row{"TooLongAndMalformed", repeatedWords("du šimtai", 63),
             "error: \"" + repeatedWords("du šimtai", 6) + " " +
-                "...\" (629 characters): the number has 189 digits; at most 186 can be put "
-                "into words"}),
+                "...\" (629 characters): \"šimtai\" cannot stand before \"du\""}),
     rowName);
 
 class ReadFraction : public testing::TestWithParam<Row> {};
@@ -330,7 +360,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Row{"Thousandths", "trys tūkstantosios", "003"},
         Row{"TenThousandths", "viena dešimt tūkstantųjų", "0001"}, Row{"Zero", "nulis", "0"},
-        Row{"ZeroTenths", "nulis dešimtųjų", "0"},
+        Row{"ZeroTenths", "nulis dešimtųjų", "0"}, Row{"ZeroHundredths", "nulis šimtųjų", "00"},
+        Row{"ZeroTenThousandths", "nulis dešimt tūkstantųjų", "0000"},
+        Row{"JoinedTenThousandths", "viena dešimttūkstantoji", "0001"},
+        Row{"JoinedHundredMillionths", "trys šimtamilijonosios", "00000003"},
+        Row{"JoinedNumeratorTooBig", "dvidešimt tūkstančių viena dešimttūkstantoji",
+            "error: \"dvidešimt tūkstančių viena dešimttūkstantoji\": the numerator 20001 is "
+            "not below the denominator 10000"},
         Row{"Longest", "viena šimtas seksagintilijonoji", std::string(184, '0') + "1"},
         Row{"TooLong", "viena dešimt šimtas seksagintilijonųjų",
             "error: \"viena dešimt šimtas seksagintilijonųjų\": the fraction has 186 digits; "
@@ -372,11 +408,18 @@ INSTANTIATE_TEST_SUITE_P(
 // A failure deep in a long text is found and named, and the message stays short.
 TEST(ReadWordsLongText, NamesTheWordAndStaysShort)
 {
-    std::string text = repeatedWords("du šimtai", 20000);
-    text.insert(text.size() / 2, " kažkas");
+    std::string text =
+        dervolis::convert::keistiiteksta(std::string(186, '7'), dervolis::convert::Mode::Integer);
+    text.insert(text.find(' ', text.size() / 2), " kažkas");
     const std::string message = outcome([&] { return readIntegerWords(text); });
     EXPECT_LT(message.size(), 200u) << message;
     EXPECT_NE(message.find(": \"kažkas\" is not a number word"), std::string::npos) << message;
+
+    const std::string repeated = repeatedWords("du šimtai", 20000);
+    const std::string refused = outcome([&] { return readIntegerWords(repeated); });
+    EXPECT_LT(refused.size(), 200u) << refused;
+    EXPECT_NE(refused.find(": \"šimtai\" cannot stand before \"du\""), std::string::npos)
+        << refused;
 }
 
 // Random whole decimals of every length, through words and back.

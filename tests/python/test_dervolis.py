@@ -156,6 +156,27 @@ def test_read_amount(text, options, expected):
     assert dervolis.read_amount(text, **options) == expected
 
 
+@pytest.mark.parametrize(
+    "text, expected",
+    [
+        pytest.param("dviem", ("2", ["cardinal masculine dative", "cardinal feminine dative", "cardinal masculine instrumental", "cardinal feminine instrumental"]), id="dative-or-instrumental"),
+        pytest.param("dvidešimt penkiais", ("25", ["cardinal masculine instrumental"]), id="instrumental"),
+        pytest.param("dviejų tūkstančių dvidešimt šeštųjų", ("2026", ["ordinal masculine definite plural genitive", "ordinal feminine definite plural genitive"]), id="ordinal-declined"),
+        pytest.param("DUTUKSTANTASIS", ("2000", ["ordinal masculine definite nominative", "ordinal masculine definite vocative"]), id="joined-ordinal-no-marks"),
+    ],
+)
+def test_read(text, expected):
+    assert dervolis.read(text) == expected
+
+
+def test_ordinals_with_digits():
+    assert dervolis.ordinal_digits("dviejų tūkstančių dvidešimt šeštųjų") == "2026-ųjų"
+    assert dervolis.words("2026-ųjų") == "Du tūkstančiai dvidešimt šeštųjų"
+    assert dervolis.words("3-iasis") == "Trečiasis"
+    with pytest.raises(dervolis.NumberError, match="is no ending of the ordinal of 3"):
+        dervolis.words("3-asis")
+
+
 def test_currencies():
     codes = dervolis.currencies()
     assert codes[0] == "EUR"
@@ -176,6 +197,8 @@ def test_currencies():
         pytest.param(lambda: dervolis.amount("1", currency="XYZ"), "XYZ", id="amount-unknown-currency"),
         pytest.param(lambda: dervolis.read_amount("penki eurai šimtas centų"), "šimtas centų", id="read-amount-hundred-cents"),
         pytest.param(lambda: dervolis.read_amount("penki"), "no currency", id="read-amount-no-currency"),
+        pytest.param(lambda: dervolis.read("su dvidešimt penkiais"), '"su" is not a number word', id="read-preposition"),
+        pytest.param(lambda: dervolis.read("dviejų tūkstančiai"), '"dviejų" is genitive, but "tūkstančiai" after it is nominative', id="read-forms-disagree"),
     ],
 )
 def test_refusals(call, message):

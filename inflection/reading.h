@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// Integer words in any form read back: "dviejų tūkstančių dvidešimt šeštųjų" is
+// 2026, a definite plural ordinal in the genitive. Each word is looked up in the
+// paradigms (any letter case, every mark optional), its form is checked against the
+// words around it, and the digits are built by the strict word reader of convert/
+// from the nominative words the forms stand for.
+#pragma once
+
+#include "convert/to_digits.h"
+#include "inflection/form.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dervolis::inflection {
+
+/// What reading integer words in any form gives.
+struct FormsReading {
+    /// The digits, or a refusal with the word it names (spans in the text read); a
+    /// refusal of Refusal::None with empty digits is a disagreement of forms.
+    convert::Reading reading;
+    std::vector<Form> forms;  ///< every form the words can be in, when read
+    std::string disagreement; ///< why the forms disagree: "\"dviem\" is dative or ..."
+};
+
+/// Reads integer words in any case, gender and kind, definite or not, singular or plural,
+/// round ordinals joined or apart (dutūkstantasis, du tūkstantasis), the earlier words of
+/// an ordinal in the nominative or in its case. In the nominative a scale word after its
+/// multiplier may be in any of its three nominative-reading forms, as it always could.
+FormsReading readIntegerForms(std::string_view text);
+
+/// The forms as text: describe() of each, joined by '|'.
+std::string describeForms(const std::vector<Form>& forms);
+
+} // namespace dervolis::inflection

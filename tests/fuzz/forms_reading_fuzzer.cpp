@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// Integer words in any form on arbitrary bytes, mostly paradigm words of every case
+// and kind (the dictionary). Whatever the reader takes names a number that words
+// reach, in forms that the number has; written in a form it reports, the number
+// reads back to itself with that form among the readings; and every form whose
+// words, as the writer writes them, are the text up to letter case, marks and
+// spacing is among those reported. A refusal is one readable line.
+#include "fuzz_support.h"
+#include "inflection/integer.h"
+#include "inflection/reading.h"
+#include "lexicon/lexicon.h"
+#include "numbers/words.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+using namespace dervolis;
+using convert::Mode;
+
+namespace {
+
+// The words as compared: the loose key of each, joined by single spaces.
+std::string looseWords(std::string_view text)
+{
+    std::string joined;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && static_cast<unsigned char>(text[at]) <= 0x20)
+            ++at;
+        std::size_t end = at;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) > 0x20)
+            ++end;
+        if (end > at) {
+            if (!joined.empty()) joined += ' ';
+            joined += lexicon::looseKey(text.substr(at, end - at));
+        }
+        at = end;
+    }
+    return joined;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const Mode mode = Mode::Integer;
+    try {
+        numbers::readIntegerForms(text);
+    } catch (const numbers::NumberError& e) {
+        const std::string_view message = e.what();
+        fuzz::require(!message.empty() && fuzz::isValidUtf8(message) && message.size() < 1000 &&
+                          message.find('\n') == std::string_view::npos,
+                      "a refusal is one readable, bounded line", mode, text, message);
+    }
+    const inflection::FormsReading read = inflection::readIntegerForms(text);
+    const std::string& digits = read.reading.digits;
+    if (digits.empty()) return 0;
+    fuzz::require(fuzz::allAsciiDigits(digits) && digits.size() <= fuzz::maxDigits(mode) &&
+                      (digits == "0" || digits.front() != '0'),
+                  "the digits are a number that words reach", mode, text, digits);
+    fuzz::require(!read.forms.empty(), "what is read has a form", mode, text, digits);
+    for (const inflection::Form& form : read.forms) {
+        fuzz::require(inflection::hasForm(digits, form), "the number has each form reported", mode,
+                      text, inflection::describe(form));
+        const std::string words = inflection::integerWords(digits, form);
+        const inflection::FormsReading back = inflection::readIntegerForms(words);
+        fuzz::require(back.reading.digits == digits &&
+                          std::find(back.forms.begin(), back.forms.end(), form) != back.forms.end(),
+                      "the words of a reported form read back to the number in that form", mode,
+                      text, words);
+    }
+    // The writer's own words of a form, retyped, are read in that form.
+    const std::string typed = looseWords(text);
+    for (const inflection::Case c : inflection::kCases)
+        for (const auto gender : {inflection::Gender::Masculine, inflection::Gender::Feminine})
+            for (const auto kind : {inflection::Kind::Cardinal, inflection::Kind::Ordinal,
+                                    inflection::Kind::PluralOnly, inflection::Kind::Collective})
+                for (const bool definite : {false, true})
+                    for (const bool plural : {false, true}) {
+                        const inflection::Form form{c, gender, kind, definite, plural};
+                        if (!inflection::hasForm(digits, form) ||
+                            looseWords(inflection::integerWords(digits, form)) != typed)
+                            continue;
+                        fuzz::require(std::find(read.forms.begin(), read.forms.end(), form) !=
+                                          read.forms.end(),
+                                      "the writer's words of a form are read in it", mode, text,
+                                      inflection::describe(form));
+                    }
+    return 0;
+}

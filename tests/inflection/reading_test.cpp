@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+// Integer words in any form read back: every form the writer has, for random numbers
+// of every length, reads to its number with its form among the readings; the forms
+// that one text can be; and the texts whose words disagree, refused naming the word.
+#include "inflection/form.h"
+#include "inflection/integer.h"
+#include "inflection/reading.h"
+#include "support/named_rows.h"
+#include "support/same_text.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace dervolis::inflection;
+using dervolis::test::nameOfRow;
+using dervolis::test::PrintTo;
+using dervolis::test::sameText;
+
+// Every form there is: seven cases, two genders, each kind, an ordinal definite or not,
+// singular or plural.
+std::vector<Form> everyForm()
+{
+    std::vector<Form> forms;
+    for (const Case c : kCases)
+        for (const Gender g : {Gender::Masculine, Gender::Feminine}) {
+            for (const Kind k : {Kind::Cardinal, Kind::PluralOnly, Kind::Collective})
+                forms.push_back({c, g, k, false, false});
+            for (const bool definite : {false, true})
+                for (const bool plural : {false, true})
+                    forms.push_back({c, g, Kind::Ordinal, definite, plural});
+        }
+    return forms;
+}
+
+// The digits, or the refusal: "not a number word [su]", "disagree: ...".
+std::string outcome(const std::string& text)
+{
+    const FormsReading r = readIntegerForms(text);
+    if (!r.reading.digits.empty()) return r.reading.digits + "\t" + describeForms(r.forms);
+    if (!r.disagreement.empty()) return "disagree: " + r.disagreement;
+    const auto& s = r.reading.word;
+    return "refused " + std::to_string(static_cast<int>(r.reading.refusal)) + " [" +
+           text.substr(s.begin, s.end - s.begin) + "]";
+}
+
+// Write, then read: the number comes back, and the form it was written in is one of
+// those the reading gives.
+TEST(FormsRoundTrip, EveryFormOfRandomNumbersReadsBack)
+{
+    const std::vector<Form> forms = everyForm();
+    std::mt19937 random(22023);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<std::size_t> size(1, 186);
+    int read = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::string digits(i < 40 ? 1 + i % 3 : size(random) % (i % 2 ? 7 : 187), '0');
+        if (digits.empty()) digits = "7";
+        for (char& c : digits)
+            c = static_cast<char>('0' + digit(random));
+        digits = digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        for (const Form& form : forms) {
+            if (!hasForm(digits, form)) continue;
+            const std::string words = integerWords(digits, form, i % 2 == 0);
+            const FormsReading r = readIntegerForms(words);
+            ASSERT_EQ(r.reading.digits, digits)
+                << describe(form) << ": " << words << " → " << outcome(words);
+            ASSERT_NE(std::find(r.forms.begin(), r.forms.end(), form), r.forms.end())
+                << describe(form) << ": " << words << " → " << describeForms(r.forms);
+            ++read;
+        }
+    }
+    EXPECT_GT(read, 10000);
+}
+
+struct Row {
+    const char* name;
+    std::string text;
+    std::string expected; // digits, a tab and the forms; or the refusal
+};
+
+class ReadForms : public testing::TestWithParam<Row> {};
+
+TEST_P(ReadForms, GiveDigitsAndEveryForm)
+{
+    EXPECT_TRUE(sameText(outcome(GetParam().text), GetParam().expected));
+}
+
+// Texts that more than one form writes, and what they are read as.
+INSTANTIATE_TEST_SUITE_P(
+    Ambiguous, ReadForms,
+    testing::Values(
+        Row{"DativeOrInstrumental", "dviem",
+            "2\tcardinal masculine dative|cardinal feminine dative|"
+            "cardinal masculine instrumental|cardinal feminine instrumental"},
+        Row{"GenderlessGenitive", "dvidešimt penkių",
+            "25\tcardinal masculine genitive|cardinal feminine genitive"},
+        Row{"MasculineOnly", "dvidešimt penkiais", "25\tcardinal masculine instrumental"},
+        Row{"NominativeAccusativeVocative", "du",
+            "2\tcardinal masculine nominative|cardinal masculine accusative|"
+            "cardinal masculine vocative"},
+        Row{"TenPluralOnlyIsCardinal", "dešimt",
+            "10\tcardinal masculine nominative|plural-only masculine nominative|"
+            "cardinal feminine nominative|plural-only feminine nominative|"
+            "cardinal masculine accusative|plural-only masculine accusative|"
+            "cardinal feminine accusative|plural-only feminine accusative|"
+            "cardinal masculine vocative|plural-only masculine vocative|"
+            "cardinal feminine vocative|plural-only feminine vocative"},
+        Row{"OrdinalDeclinedEarlierWords", "dviejų tūkstančių dvidešimt šeštųjų",
+            "2026\tordinal masculine definite plural genitive|"
+            "ordinal feminine definite plural genitive"},
+        Row{"OrdinalAsTheNormWritesIt", "du tūkstančiai dvidešimt šeštųjų",
+            "2026\tordinal masculine definite plural genitive|"
+            "ordinal feminine definite plural genitive"},
+        Row{"JoinedRoundOrdinal", "Dutūkstantasis",
+            "2000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
+        Row{"SeparateRoundOrdinal", "du tūkstantasis",
+            "2000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
+        Row{"JoinedTensMultiplier", "trisdešimttūkstantasis",
+            "30000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
+        Row{"NoMarksAnyCase", "DVIDESIMT PENKIEMS", "25\tcardinal masculine dative"},
+        Row{"MarksOfEveryLetter", "vienam tukstanciui",
+            "1000\tcardinal masculine dative|plural-only masculine dative|"
+            "cardinal feminine dative|plural-only feminine dative"},
+        Row{"Collective", "ketvertui", "4\tcollective masculine dative|collective feminine dative"},
+        Row{"PluralOnly", "dvidešimt dvejus", "22\tplural-only masculine accusative"},
+        Row{"NominativeLeniency", "du tūkstantis",
+            "2000\tcardinal masculine nominative|plural-only masculine nominative|"
+            "cardinal feminine nominative|plural-only feminine nominative|"
+            "cardinal masculine vocative|plural-only masculine vocative|"
+            "cardinal feminine vocative|plural-only feminine vocative"}),
+    nameOfRow<Row>);
+
+// Words that are no number, or whose forms disagree: refused, naming the word.
+INSTANTIATE_TEST_SUITE_P(
+    Refused, ReadForms,
+    testing::Values(
+        Row{"Preposition", "su dvidešimt penkiais", "refused 2 [su]"},
+        Row{"GenitiveBeforeNominative", "dviejų tūkstančiai",
+            "disagree: \"dviejų\" is genitive, but \"tūkstančiai\" after it is nominative"},
+        // Marks are optional, so šimtų may be šimtu too, instrumental; a round ordinal's
+        // multiplier written apart stays nominative.
+        Row{"DativeBeforeGenitive", "dviem šimtų",
+            "disagree: \"dviem\" is dative or instrumental, but \"šimtų\" after it is "
+            "genitive or instrumental"},
+        Row{"DeclinedRoundOrdinalMultiplier", "dviem šimtu",
+            "disagree: \"dviem\" is dative or instrumental, but \"šimtu\" after it is "
+            "genitive or instrumental"},
+        Row{"CasesApart", "penkiems dvidešimt",
+            "disagree: \"penkiems\" is dative, but \"dvidešimt\" after it is nominative or "
+            "accusative"},
+        Row{"CollectiveNotAlone", "dvidešimt ketvertas",
+            "disagree: \"dvidešimt\" is nominative or accusative, but \"ketvertas\" after it "
+            "is nominative"},
+        Row{"OrdinalNotLast", "šeštasis du",
+            "disagree: \"šeštasis\" is nominative, but \"du\" "
+            "after it is nominative or accusative"},
+        Row{"OutOfPlace", "dviem penkiems", "refused 7 [dviem]"}),
+    nameOfRow<Row>);
+
+} // namespace

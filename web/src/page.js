@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: MIT
+// The page: one decimal number in two columns, digits above words, the integer
+// part left and the fraction part right. Typing in any field rewrites the field
+// of the other kind in its column, and the whole number in words below. Uses the
+// global Dervolis of dervolis-page.js.
+(function () {
+"use strict";
+
+const MAX_INTEGER_DIGITS = 186;
+const MAX_FRACTION_DIGITS = 185;
+const MAX_AMOUNT_CENTS_DIGITS = 2;
+
+const TEXTS = {
+    en: {
+        title: "Numbers in Lithuanian words",
+        formDescription: "One decimal number: the integer part on the left, a decimal comma, the fractional part on the right. Each part is shown in digits above and in Lithuanian words below; typing in either rewrites the other.",
+        modeLabel: "Write as",
+        modeNumber: "a number",
+        modeAmount: "an amount of money",
+        currencyLabel: "Currency",
+        caseLabel: "Case",
+        nominative: "nominative",
+        genitive: "genitive",
+        dative: "dative",
+        accusative: "accusative",
+        instrumental: "instrumental",
+        locative: "locative",
+        vocative: "vocative",
+        genderLabel: "Gender",
+        masculine: "masculine",
+        feminine: "feminine",
+        kindLabel: "Kind",
+        cardinal: "cardinal (du)",
+        ordinal: "ordinal (antras)",
+        pluralOnly: "plural-only (dveji)",
+        collective: "collective (dvejetas)",
+        definite: "definite (antrasis)",
+        plural: "plural (antri)",
+        wholeLabel: "The whole number in words",
+        wholeAmountLabel: "The amount in words",
+        copy: "Copy the words",
+        copied: "Copied",
+        copyFailed: "The browser did not let the words be copied; select them and copy",
+        integerDigits: "Integer part in digits",
+        integerWords: "Integer part in words",
+        fractionDigits: "Fractional part in digits",
+        fractionWords: "Fractional part in words",
+        integerDigitsDescription: `The digits before the decimal comma, at most ${MAX_INTEGER_DIGITS}. Typing here writes the number in Lithuanian words in the field below.`,
+        integerWordsDescription: "The integer part in Lithuanian words. Typing words here writes their digits in the field above.",
+        fractionDigitsDescription: `The digits after the decimal comma, at most ${MAX_FRACTION_DIGITS}. Typing here writes the fraction in Lithuanian words in the field below.`,
+        fractionWordsDescription: "The digits after the decimal comma as a fraction in Lithuanian words. Typing words here writes their digits in the field above.",
+        onlyDigits: "Only digits can be typed here",
+        atMost: (n) => `At most ${n} digits fit here`,
+        noSign: "No sign here: the digit fields hold a number without + or −",
+        noscript: "This page needs JavaScript.",
+    },
+    lt: {
+        title: "Skaičiai žodžiais",
+        formDescription: "Vienas dešimtainis skaičius: kairėje sveikoji dalis, tada dešimtainis kablelis, dešinėje trupmeninė dalis. Kiekviena dalis rodoma skaitmenimis viršuje ir lietuviškais žodžiais apačioje; rašant viename lauke, perrašomas kitas.",
+        modeLabel: "Rašyti kaip",
+        modeNumber: "skaičių",
+        modeAmount: "pinigų sumą",
+        currencyLabel: "Valiuta",
+        caseLabel: "Linksnis",
+        nominative: "vardininkas",
+        genitive: "kilmininkas",
+        dative: "naudininkas",
+        accusative: "galininkas",
+        instrumental: "įnagininkas",
+        locative: "vietininkas",
+        vocative: "šauksmininkas",
+        genderLabel: "Giminė",
+        masculine: "vyriškoji",
+        feminine: "moteriškoji",
+        kindLabel: "Rūšis",
+        cardinal: "kiekinis (du)",
+        ordinal: "kelintinis (antras)",
+        pluralOnly: "dauginis (dveji)",
+        collective: "kuopinis (dvejetas)",
+        definite: "įvardžiuotinis (antrasis)",
+        plural: "daugiskaita (antri)",
+        wholeLabel: "Visas skaičius žodžiais",
+        wholeAmountLabel: "Suma žodžiais",
+        copy: "Kopijuoti žodžius",
+        copied: "Nukopijuota",
+        copyFailed: "Naršyklė neleido nukopijuoti žodžių; pažymėkite ir nukopijuokite juos",
+        integerDigits: "Sveikoji dalis skaitmenimis",
+        integerWords: "Sveikoji dalis žodžiais",
+        fractionDigits: "Trupmeninė dalis skaitmenimis",
+        fractionWords: "Trupmeninė dalis žodžiais",
+        integerDigitsDescription: `Skaitmenys prieš dešimtainį kablelį, ne daugiau kaip ${MAX_INTEGER_DIGITS}. Rašant čia, skaičius lietuviškais žodžiais užrašomas lauke apačioje.`,
+        integerWordsDescription: "Sveikoji dalis lietuviškais žodžiais. Rašant čia žodžius, jų skaitmenys užrašomi lauke viršuje.",
+        fractionDigitsDescription: `Skaitmenys po dešimtainio kablelio, ne daugiau kaip ${MAX_FRACTION_DIGITS}. Rašant čia, trupmena lietuviškais žodžiais užrašoma lauke apačioje.`,
+        fractionWordsDescription: "Skaitmenys po dešimtainio kablelio kaip trupmena lietuviškais žodžiais. Rašant čia žodžius, jų skaitmenys užrašomi lauke viršuje.",
+        onlyDigits: "Čia rašomi tik skaitmenys",
+        atMost: (n) => `Skaitmenų čia telpa ne daugiau kaip ${n}`,
+        noSign: "Čia be ženklo: skaitmenų laukuose skaičius rašomas be + ar −",
+        noscript: "Šiam puslapiui reikia JavaScript.",
+    },
+};
+
+// Lithuanian when the browser's first language is, English otherwise.
+const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || "en"];
+const language = /^lt\b/i.test(languages[0]) ? "lt" : "en";
+const text = TEXTS[language];
+document.documentElement.lang = language;
+
+const $ = (id) => document.getElementById(id);
+
+// Each part's column from the template: its fields get the ids PART-digits and
+// PART-words, their notes and descriptions, and the accessible names of the window.
+for (const part of ["integer", "fraction"]) {
+    const column = $("column").content.firstElementChild.cloneNode(true);
+    for (const kind of ["digits", "words"]) {
+        const field = column.querySelector(`.${kind}`);
+        const id = `${part}-${kind}`;
+        const name = part + kind[0].toUpperCase() + kind.slice(1); // integerDigits...
+        field.id = id;
+        column.querySelector(`.${kind}-note`).id = `${id}-note`;
+        const description = document.createElement("span");
+        description.id = `${id}-description`;
+        description.textContent = text[`${name}Description`];
+        $("descriptions").append(description);
+        field.setAttribute("aria-label", text[name]);
+        field.setAttribute("aria-describedby", `${id}-description ${id}-note`);
+    }
+    const comma = $("columns").querySelector(".comma");
+    if (part === "integer") comma.before(column);
+    else comma.after(column);
+}
+
+const mode = $("mode"), currency = $("currency"), grammaticalCase = $("case"), gender = $("gender");
+const kind = $("kind"), definite = $("definite"), plural = $("plural");
+const wholeWords = $("whole-words"), copyButton = $("copy"), copyNote = $("copy-note");
+
+// The form chosen for the integer's numeral: an amount's numerals agree with its
+// currency, so it takes only a case; definite and plural belong to ordinals.
+function form() {
+    if (mode.value === "amount") return { case: grammaticalCase.value };
+    const ordinal = kind.value === "ordinal";
+    return { case: grammaticalCase.value, gender: gender.value, kind: kind.value,
+             definite: ordinal && definite.checked, plural: ordinal && plural.checked };
+}
+
+// A column: its digit field, its word area, and how each is turned into the other.
+const columns = {
+    integer: {
+        digits: $("integer-digits"), words: $("integer-words"), maxDigits: MAX_INTEGER_DIGITS,
+        toWords: (digits) => Dervolis.words(digits, form()),
+        toDigits: (words) => Dervolis.integerDigits(words),
+    },
+    fraction: {
+        digits: $("fraction-digits"), words: $("fraction-words"), maxDigits: MAX_FRACTION_DIGITS,
+        toWords: (digits) => Dervolis.fractionWords(digits, { case: grammaticalCase.value }),
+        toDigits: (words) => Dervolis.fractionDigits(words),
+    },
+};
+
+for (const element of document.querySelectorAll("[data-text]"))
+    element.textContent = text[element.dataset.text];
+document.title = `Dervolis: ${text.title}`;
+for (const code of Dervolis.currencies()) currency.add(new Option(code, code));
+// Each choice of a form: the name the library takes, and its text's key.
+const FORM_CHOICES = {
+    case: ["nominative", "genitive", "dative", "accusative", "instrumental", "locative", "vocative"],
+    gender: ["masculine", "feminine"],
+    kind: ["cardinal", "ordinal", "plural-only", "collective"],
+};
+for (const [id, names] of Object.entries(FORM_CHOICES))
+    for (const name of names)
+        $(id).add(new Option(text[name.replace(/-(.)/, (_, c) => c.toUpperCase())], name));
+
+function note(field, message) {
+    $(`${field.id}-note`).textContent = message || "";
+}
+
+// The time from the last key pressed in a digit field to its words written, and to
+// the start of the frame that shows them, in milliseconds, for the benchmark.
+const timing = { keyDown: NaN, keystrokeToWords: NaN, keystrokeToFrame: NaN };
+window.DervolisPage = { timing };
+
+function writeWords(column) {
+    note(column.words);
+    const digits = column.digits.value;
+    try {
+        column.words.value = digits === "" ? "" : column.toWords(digits);
+    } catch (error) {
+        if (!(error instanceof Dervolis.NumberError)) throw error;
+        note(column.digits, error.message);
+    }
+}
+
+function writeDigits(column) {
+    note(column.digits);
+    note(column.words);
+    const words = column.words.value;
+    if (words.trim() === "") {
+        column.digits.value = "";
+        return;
+    }
+    try {
+        const digits = column.toDigits(words);
+        if (digits.length > column.maxDigits) {
+            note(column.words, text.atMost(column.maxDigits));
+            return;
+        }
+        column.digits.value = digits;
+    } catch (error) {
+        if (!(error instanceof Dervolis.NumberError)) throw error;
+        note(column.words, error.message);
+    }
+}
+
+function writeWhole() {
+    const integer = columns.integer.digits.value, fraction = columns.fraction.digits.value;
+    const amount = mode.value === "amount";
+    $("whole-label").textContent = amount ? text.wholeAmountLabel : text.wholeLabel;
+    copyNote.textContent = "";
+    if (integer === "" && fraction === "") {
+        wholeWords.value = "";
+        return;
+    }
+    const written = (integer || "0") + (fraction ? "," + fraction : "");
+    try {
+        wholeWords.value = amount
+            ? Dervolis.amount(written, { currency: currency.value, case: grammaticalCase.value })
+            : Dervolis.words(written, form());
+    } catch (error) {
+        if (!(error instanceof Dervolis.NumberError)) throw error;
+        wholeWords.value = "";
+        copyNote.textContent = error.message;
+    }
+}
+
+// The parts of a number pasted as people write it ("1 234,56"): null when it is
+// not one, with the reason in a note.
+function pastedParts(field, pasted) {
+    const trimmed = pasted.trim();
+    if (/^[+\-−]/.test(trimmed)) {
+        note(field, text.noSign);
+        return null;
+    }
+    try {
+        Dervolis.words(trimmed);
+    } catch (error) {
+        if (!(error instanceof Dervolis.NumberError)) throw error;
+        note(field, error.message);
+        return null;
+    }
+    const bare = trimmed.replace(/[\s\u00A0\u202F]/g, "");
+    const separator = bare.search(/[,.]/);
+    const parts = separator < 0 ? { integer: bare, fraction: null }
+                                : { integer: bare.slice(0, separator), fraction: bare.slice(separator + 1) };
+    // A common fraction ("2/3") is a written number too, but no digits of a decimal.
+    if (!/^[0-9]*$/.test(parts.integer + (parts.fraction ?? ""))) {
+        note(field, text.onlyDigits);
+        return null;
+    }
+    return parts;
+}
+
+function fits(column, digits) {
+    if (digits.length <= column.maxDigits) return true;
+    note(column.digits, text.atMost(column.maxDigits));
+    return false;
+}
+
+function changed(column) {
+    writeWords(column);
+    writeWhole();
+}
+
+function replaceSelection(field, inserted) {
+    const start = field.selectionStart, end = field.selectionEnd;
+    return field.value.slice(0, start) + inserted + field.value.slice(end);
+}
+
+// Digit fields take digits alone: a typed comma or point goes on to the fraction
+// field, a pasted written number is split between the two, anything else is
+// refused with a note and the field kept as it was.
+function guardDigits(column, event) {
+    if (!event.inputType.startsWith("insert") || event.data === null && event.inputType !== "insertFromPaste" && event.inputType !== "insertFromDrop")
+        return;
+    const inserted = event.data !== null ? event.data
+        : event.dataTransfer ? event.dataTransfer.getData("text/plain") : "";
+    const field = column.digits;
+    note(field);
+    if (/^[0-9]*$/.test(inserted)) {
+        const value = replaceSelection(field, inserted);
+        if (!fits(column, value)) event.preventDefault();
+        return;
+    }
+    event.preventDefault();
+    const typed = event.inputType === "insertText";
+    if (typed && column === columns.integer && /^[,.]$/.test(inserted)) {
+        const after = field.value.slice(field.selectionEnd);
+        field.value = field.value.slice(0, field.selectionStart);
+        changed(column);
+        const fraction = columns.fraction.digits;
+        if (after !== "") {
+            fraction.value = after.slice(0, MAX_FRACTION_DIGITS);
+            changed(columns.fraction);
+        }
+        fraction.focus();
+        fraction.setSelectionRange(fraction.value.length, fraction.value.length);
+        return;
+    }
+    if (typed && inserted.length === 1) {
+        note(field, /^[+\-−]$/.test(inserted) ? text.noSign : text.onlyDigits);
+        return;
+    }
+    const parts = pastedParts(field, inserted);
+    if (!parts) return;
+    if (parts.fraction === null) {
+        const value = replaceSelection(field, parts.integer);
+        if (!fits(column, value)) return;
+        field.value = value;
+        changed(column);
+        return;
+    }
+    if (!fits(columns.integer, parts.integer) || !fits(columns.fraction, parts.fraction)) return;
+    columns.integer.digits.value = parts.integer;
+    columns.fraction.digits.value = parts.fraction;
+    changed(columns.integer);
+    changed(columns.fraction);
+}
+
+for (const column of Object.values(columns)) {
+    column.digits.addEventListener("beforeinput", (event) => guardDigits(column, event));
+    column.digits.addEventListener("keydown", (event) => {
+        timing.keyDown = event.timeStamp;
+    });
+    column.digits.addEventListener("input", () => {
+        changed(column);
+        const keyDown = timing.keyDown;
+        timing.keystrokeToWords = performance.now() - keyDown;
+        requestAnimationFrame(() => {
+            timing.keystrokeToFrame = performance.now() - keyDown;
+        });
+    });
+    column.words.addEventListener("input", () => {
+        writeDigits(column);
+        writeWhole();
+    });
+}
+
+function rewriteAll() {
+    // An amount's numbers agree with its currency's nouns: no gender or kind to choose.
+    $("currency-choice").hidden = mode.value !== "amount";
+    for (const choice of document.querySelectorAll(".number-only")) choice.hidden = mode.value === "amount";
+    for (const choice of document.querySelectorAll(".ordinal-only"))
+        choice.hidden = mode.value === "amount" || kind.value !== "ordinal";
+    writeWords(columns.integer);
+    writeWords(columns.fraction);
+    writeWhole();
+}
+for (const choice of [mode, currency, grammaticalCase, gender, kind, definite, plural])
+    choice.addEventListener("change", rewriteAll);
+
+copyButton.addEventListener("click", async () => {
+    const words = wholeWords.value;
+    try {
+        await navigator.clipboard.writeText(words);
+        copyNote.textContent = text.copied;
+    } catch {
+        copyNote.textContent = text.copyFailed;
+    }
+});
+
+rewriteAll();
+})();

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// What the package adds to the core's conversions: JavaScript's types at its
+// edge (strings, bigint, refused numbers, options objects), NumberError, and
+// the shapes of its results. The conversions themselves: shared-table.test.js.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { describe, test } from "node:test";
+import dervolisDefault, * as dervolis from "../dist/dervolis.js";
+import { sameText } from "./support.js";
+
+describe("numbers", () => {
+    test("a bigint is its decimal digits, a negative one and one beyond 2^53 too", () => {
+        sameText(dervolis.words(12n), "Dvylika");
+        sameText(dervolis.words(-3n), "Minus trys");
+        sameText(dervolis.words(2n ** 64n), dervolis.words("18446744073709551616"));
+        sameText(dervolis.amount(1000000n, { omitZeroCents: true }), "Vienas milijonas eurų");
+    });
+
+    for (const [name, value] of [["an integer", 12], ["a fraction", 0.1], ["beyond 2^53", 2 ** 53 + 2]]) {
+        test(`a number (${name}) is refused as inexact, naming what to pass instead`, () => {
+            for (const call of [() => dervolis.words(value), () => dervolis.amount(value)])
+                assert.throws(call, (error) => error instanceof TypeError &&
+                    /not a number: a JavaScript number is inexact/.test(error.message) &&
+                    /as a string \("12,05"\) or a bigint \(12n\)/.test(error.message));
+        });
+    }
+
+    test("fraction digits are refused as a bigint or a number, which lose their leading zeros", () => {
+        for (const value of [5n, 5])
+            assert.throws(() => dervolis.fractionWords(value), /the zeros at the start of a fraction count/);
+    });
+
+    test("text arguments of another type are refused by type", () => {
+        for (const [call, name] of [[() => dervolis.digits(203), "the words must be a string, not a number"],
+                                    [() => dervolis.words(null), "must be a string or a bigint, not null"],
+                                    [() => dervolis.readAmount(["penki eurai"]), "not an array"],
+                                    [() => dervolis.integerDigits(), "must be a string, not undefined"]])
+            assert.throws(call, (error) => error instanceof TypeError && error.message.includes(name), name);
+    });
+
+    test("a lone surrogate, which has no UTF-8, is refused by its place", () => {
+        assert.throws(() => dervolis.digits("du\uD800"), {
+            name: "TypeError", message: "the words holds a lone surrogate U+D800 at index 2, which is no character",
+        });
+        sameText(dervolis.words("1\u{1F600}".slice(0, 1)), "Vienas"); // a whole pair is a character
+    });
+});
+
+describe("options", () => {
+    test("unknown options are refused naming the known ones", () => {
+        assert.throws(() => dervolis.words("1", { feminin: true }),
+            { name: "TypeError", message: 'words() has no option "feminin" (its options: feminine, lowercase, case, gender, kind, definite, plural)' });
+    });
+
+    test("an option of the wrong type is refused", () => {
+        assert.throws(() => dervolis.words("1", { feminine: "yes" }),
+            { name: "TypeError", message: "the option feminine of words() must be a boolean, not a string" });
+        assert.throws(() => dervolis.amount("1", { currency: 978 }), /currency of amount\(\) must be a string/);
+        assert.throws(() => dervolis.digits("du", "point"), /options of digits\(\) must be an object/);
+    });
+
+    test("the names of a form are strings, null or undefined for the default", () => {
+        sameText(dervolis.words("12", { case: null, gender: undefined, kind: null }), "Dvylika");
+        sameText(dervolis.amount("2", { case: "naudininkas", currency: "NOK" }), "Dviem Norvegijos kronoms nuliui erių");
+        assert.throws(() => dervolis.words("12", { case: 2 }),
+            { name: "TypeError", message: "the option case of words() must be a string, not a number" });
+        assert.throws(() => dervolis.fractionWords("5", { kind: "ordinal" }), /fractionWords\(\) has no option "kind"/);
+        assert.throws(() => dervolis.words("12", { case: "" }), dervolis.NumberError);
+    });
+
+    test("an option left undefined takes its default", () => {
+        sameText(dervolis.amount("1", { currency: undefined }), "Vienas euras nulis centų");
+    });
+});
+
+describe("errors and results", () => {
+    test("NumberError is an Error with the library's message", () => {
+        try {
+            dervolis.words("12a");
+            assert.fail("no NumberError");
+        } catch (error) {
+            assert.ok(error instanceof dervolis.NumberError);
+            assert.ok(error instanceof Error);
+            assert.equal(error.name, "NumberError");
+            sameText(error.message, "\"12a\": 'a' at column 3 is not a digit");
+            assert.match(error.stack, /NumberError: "12a"/);
+        }
+    });
+
+    for (const [name, call, text, column] of [
+        ["a letter", () => dervolis.words("12a"), "12a", 3],
+        ["a word", () => dervolis.digits("du šimtai kažkas"), "du šimtai kažkas", null],
+        ["a bigint", () => dervolis.amount(10n ** 200n), "1" + "0".repeat(200), null],
+        ["a quote holding \"at column\"", () => dervolis.words('"at column 9"x'), '"at column 9"x', 1],
+    ]) {
+        test(`NumberError carries the text refused and the column named: ${name}`, () => {
+            assert.throws(call, (error) => {
+                assert.ok(error instanceof dervolis.NumberError);
+                assert.equal(error.text, text);
+                assert.equal(error.column, column);
+                return true;
+            });
+        });
+    }
+
+    test("a refusal leaves the package working", () => {
+        assert.throws(() => dervolis.digits("du šimtai kažkas"), dervolis.NumberError);
+        sameText(dervolis.digits("du šimtai trys"), "203");
+    });
+
+    test("readAmount gives the amount and the currency by name", () => {
+        assert.deepEqual(dervolis.readAmount("penki eurai dešimt centų"), { amount: "5,10", currency: "EUR" });
+    });
+
+    test("currencies are codes, EUR first, and each writes an amount", () => {
+        const codes = dervolis.currencies();
+        assert.equal(codes[0], "EUR");
+        for (const code of codes) assert.match(dervolis.amount("1", { currency: code }), /^Vien/);
+    });
+
+    test("the version is the project's", () => {
+        const project = readFileSync(new URL("../../CMakeLists.txt", import.meta.url), "utf8");
+        assert.equal(dervolis.version, project.match(/project\(dervolis VERSION ([0-9.]+)/)[1]);
+        assert.equal(dervolis.version, JSON.parse(readFileSync(new URL("../package.json", import.meta.url))).version);
+    });
+
+    test("the default export holds the named ones, and the types declare each", () => {
+        const types = readFileSync(new URL("../dist/dervolis.d.ts", import.meta.url), "utf8");
+        for (const [name, value] of Object.entries(dervolis).filter(([n]) => n !== "default")) {
+            assert.equal(dervolisDefault[name], value, name);
+            assert.match(types, new RegExp(`export (class|function|const) ${name}\\b`), name);
+        }
+    });
+});
