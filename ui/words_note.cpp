@@ -2,7 +2,6 @@
 #include "ui/words_note.h"
 
 #include "convert/to_digits.h"
-#include "numbers/words.h"
 #include "text/text.h"
 #include "ui/exception_report.h"
 #include "ui/memo_control.h"
@@ -11,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QRegularExpression>
 #include <QToolTip>
 #include <string>
 #include <utility>
@@ -19,91 +17,53 @@
 namespace dervolis::ui {
 namespace {
 
-// The one call into the reader that says why words name no number: the strict
-// reader of numbers/words.h, whose message is the quoted words, ": " and the reason.
-// "" when it reads them.
-std::string readerMessage(const std::string& words, convert::Mode mode)
+// Text as a note quotes it: in the window's quotation marks, shown as messages show it.
+QString quotedText(std::string_view text)
 {
-    try {
-        if (mode == convert::Mode::Fraction)
-            numbers::readFractionWords(words);
-        else
-            numbers::readIntegerWords(words);
-    } catch (const numbers::NumberError& error) {
-        return error.what();
-    }
-    return {};
-}
-
-// The reasons that the reader gives for words from which no digits can be read at
-// all, as it words them in English, each quoted word caught by a group; and the
-// note, whose %1 is the whole text and %2, %3 the caught words.
-struct Reason {
-    const char* pattern;
-    const char* note;
-};
-
-#define QUOTED R"re(("(?:[^"\\]|\\.)*"(?: \(\d+ characters\))?))re"
-constexpr Reason kReasons[] = {
-    {"no number before " QUOTED, QT_TRANSLATE_NOOP("WordsNote", "%1: no number before %2")},
-    {QUOTED " stands only alone", QT_TRANSLATE_NOOP("WordsNote", "%1: %2 stands only alone")},
-    {QUOTED " is not a number word", QT_TRANSLATE_NOOP("WordsNote", "%1: %2 is not a number word")},
-    {QUOTED " is a word of a fraction",
-     QT_TRANSLATE_NOOP("WordsNote", "%1: %2 is a word of a fraction")},
-    {QUOTED " can stand only at the end of a fraction",
-     QT_TRANSLATE_NOOP("WordsNote", "%1: %2 can stand only at the end of a fraction")},
-    {QUOTED " cannot end the numerator of a fraction",
-     QT_TRANSLATE_NOOP("WordsNote", "%1: %2 cannot end the numerator of a fraction")},
-    {QUOTED " cannot stand before " QUOTED,
-     QT_TRANSLATE_NOOP("WordsNote", "%1: %2 cannot stand before %3")},
-};
-#undef QUOTED
-
-// A word as the reader quoted it, quoted again as the window's notes quote text:
-// "kažkas" → „kažkas“ under a Lithuanian language.
-QString requoted(const QString& quoted)
-{
-    static const QRegularExpression form(
-        QStringLiteral(R"re(^"(.*)"(?: \((\d+) characters\))?$)re"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = form.match(quoted);
-    if (!match.hasMatch()) return quoted;
-    QString shown = match.captured(1);
-    const qsizetype length = match.captured(2).toLongLong();
-    if (length != 0 && shown.endsWith(QLatin1String("..."))) shown.chop(3);
-    return quotedInNote(shown, static_cast<std::size_t>(length));
-}
-
-// The reader's message in the window's language: the same facts in a note of its own.
-QString worded(const std::string& words, const std::string& message)
-{
-    const text::ShownText whole = text::showText(words);
-    const std::string prefix = text::quote(whole) + ": ";
-    const QString fallback = QString::fromStdString(message);
-    if (message.compare(0, prefix.size(), prefix) != 0) return fallback;
-    const QString reason = QString::fromStdString(message.substr(prefix.size()));
-    for (const Reason& known : kReasons) {
-        const QRegularExpression pattern(
-            QRegularExpression::anchoredPattern(QString::fromLatin1(known.pattern)));
-        const QRegularExpressionMatch match = pattern.match(reason);
-        if (!match.hasMatch()) continue;
-        QString note = QCoreApplication::translate("WordsNote", known.note)
-                           .arg(quotedInNote(QString::fromStdString(whole.text), whole.length));
-        for (int group = 1; group <= pattern.captureCount(); ++group)
-            note = note.arg(requoted(match.captured(group)));
-        return note;
-    }
-    return fallback;
+    const text::ShownText shown = text::showText(text);
+    return quotedInNote(QString::fromStdString(shown.text), shown.length);
 }
 
 } // namespace
 
+// The window's own reading of the words (the lenient one, which emptied the digit
+// field) tells which word cannot be placed and why; the note words that.
 QString wordsRefusalNote(const QString& words, convert::Mode mode)
 {
     const std::string utf8 = words.toStdString();
-    if (text::isBlank(utf8) || !convert::keistiiskaiciu(utf8, mode).empty()) return {};
-    const std::string message = readerMessage(utf8, mode);
-    return message.empty() ? QString() : worded(utf8, message);
+    const convert::Reading reading = convert::readWords(utf8, mode, convert::Strictness::Lenient);
+    const auto word = [&](convert::Span span) {
+        return quotedText(std::string_view(utf8).substr(span.begin, span.end - span.begin));
+    };
+    const char* note = nullptr;
+    switch (reading.refusal) {
+    case convert::Refusal::None:
+    case convert::Refusal::Blank:
+        return {};
+    case convert::Refusal::NotANumberWord:
+        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 is not a number word");
+        break;
+    case convert::Refusal::FractionWord:
+        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 is a word of a fraction");
+        break;
+    case convert::Refusal::DenominatorInside:
+        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 can stand only at the end of a fraction");
+        break;
+    case convert::Refusal::ZeroNotAlone:
+        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 stands only alone");
+        break;
+    case convert::Refusal::CannotEndNumerator:
+        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 cannot end the numerator of a fraction");
+        break;
+    case convert::Refusal::CannotStandBefore:
+        return QCoreApplication::translate("WordsNote", "%1: %2 cannot stand before %3")
+            .arg(quotedText(utf8), word(reading.word), word(reading.next));
+    case convert::Refusal::NoNumerator:
+        note = QT_TRANSLATE_NOOP("WordsNote", "%1: no number before %2");
+        break;
+    }
+    if (note == nullptr) return {};
+    return QCoreApplication::translate("WordsNote", note).arg(quotedText(utf8), word(reading.word));
 }
 
 WordsNote::WordsNote(MemoControl* area, convert::Mode mode, std::function<bool()> enabled)
