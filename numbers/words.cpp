@@ -196,37 +196,9 @@ std::string fractionDigits(std::string_view whole, const std::string& digits, st
 
 // ---- Fractions and decimals in any case ------------------------------------
 
-// The cases a piece of words can be in, by Case.
-using CaseSet = std::bitset<inflection::kCaseCount>;
-
 CaseSet allCases()
 {
     return CaseSet().set();
-}
-
-/// "dative or instrumental"; the vocative is named only apart from the nominative, whose
-/// words it shares.
-std::string caseNames(CaseSet cases)
-{
-    if (cases.test(static_cast<std::size_t>(Case::Nominative)))
-        cases.reset(static_cast<std::size_t>(Case::Vocative));
-    std::string names;
-    for (const Case c : inflection::kCases) {
-        if (!cases.test(static_cast<std::size_t>(c))) continue;
-        if (!names.empty()) names += " or ";
-        names += inflection::caseName(c);
-    }
-    return names;
-}
-
-/// The cases in which forms include the plain cardinal of `gender`.
-CaseSet cardinalCases(const std::vector<Form>& forms, Gender gender)
-{
-    CaseSet cases;
-    for (const Form& f : forms)
-        if (f.kind == Kind::Cardinal && f.gender == gender && !f.definite && !f.plural)
-            cases.set(static_cast<std::size_t>(f.grammaticalCase));
-    return cases;
 }
 
 /// The agreement of a word counted by `digits` (a scale word, sveikas, a denominator).
@@ -384,6 +356,28 @@ std::optional<std::string> shortKey(std::string_view text, WordSpan w)
 } // namespace detail
 
 using namespace detail;
+
+std::string caseNames(CaseSet cases)
+{
+    if (cases.test(static_cast<std::size_t>(Case::Nominative)))
+        cases.reset(static_cast<std::size_t>(Case::Vocative));
+    std::string names;
+    for (const Case c : inflection::kCases) {
+        if (!cases.test(static_cast<std::size_t>(c))) continue;
+        if (!names.empty()) names += " or ";
+        names += inflection::caseName(c);
+    }
+    return names;
+}
+
+CaseSet cardinalCases(const std::vector<Form>& forms, Gender gender)
+{
+    CaseSet cases;
+    for (const Form& f : forms)
+        if (f.kind == Kind::Cardinal && f.gender == gender && !f.definite && !f.plural)
+            cases.set(static_cast<std::size_t>(f.grammaticalCase));
+    return cases;
+}
 
 Agreement agreementOf(std::string_view digits)
 {

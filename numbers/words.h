@@ -7,6 +7,7 @@
 #include "inflection/form.h"
 #include "numbers/written_number.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,16 @@ std::string decimalWords(const WrittenNumber& number, WordOptions options = {});
 /// denominator a feminine definite ordinal agreeing with it. Throws NumberError, also for a
 /// zero denominator and for a kind other than cardinal.
 std::string commonFractionWords(std::string_view written, WordOptions options = {});
+
+/// The cases words can be in, by Case.
+using CaseSet = std::bitset<inflection::kCaseCount>;
+
+/// The cases as a message names them: "dative or instrumental"; the vocative only apart
+/// from the nominative, whose words it shares.
+std::string caseNames(CaseSet cases);
+
+/// The cases in which `forms` include the plain cardinal of `gender`.
+CaseSet cardinalCases(const std::vector<Form>& forms, Gender gender);
 
 /// The decimal separator that digits are written with.
 enum class Separator { Comma, Point };

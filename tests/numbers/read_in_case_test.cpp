@@ -3,6 +3,7 @@
 // random numbers in every case, a table of texts with what they read as, and the
 // texts whose words disagree in case, refused naming the word.
 #include "numbers/amount.h"
+#include "numbers/currencies.h"
 #include "numbers/words.h"
 #include "support/named_rows.h"
 #include "support/same_text.h"
@@ -63,11 +64,39 @@ TEST(ReadBackInCase, RandomDecimalsInEveryCaseReadBack)
     }
 }
 
+// Amounts too: every currency, every case, cents in words and in digits.
+TEST(ReadBackInCase, RandomAmountsInEveryCaseReadBack)
+{
+    std::mt19937 random(23023);
+    for (int i = 0; i < 200; ++i) {
+        std::string units = randomDigits(random, i % 4 == 0 ? 186 : 4);
+        units = units.substr(std::min(units.find_first_not_of('0'), units.size() - 1));
+        const std::string cents = randomDigits(random, 1) + randomDigits(random, 1);
+        const std::string written = (i % 7 == 0 ? "-" : "") + units + "," + cents;
+        for (const Currency& currency : currencies())
+            for (const Case c : kCases) {
+                AmountOptions options;
+                options.grammaticalCase = c;
+                options.centsAsDigits = i % 5 == 0;
+                options.lowercase = i % 2 == 0;
+                const std::string words = amountWords(written, currency.code, options);
+                const std::string expected = written == "-0,00" ? "0,00" : written;
+                ASSERT_EQ(outcome([&] {
+                              const AmountDigits read = readAmountWords(words);
+                              return read.digits + " " + read.code;
+                          }),
+                          expected + " " + std::string(currency.code))
+                    << dervolis::inflection::caseName(c) << ": " << words;
+            }
+    }
+}
+
 struct Row {
     const char* name;
     std::string text;
-    std::string expected;  // the digits, or "error: MESSAGE"
-    bool fraction = false; // read as the words after "sveiki", not as a whole decimal
+    std::string expected; // the digits, or "error: MESSAGE"
+    /// Read as the words after "sveiki" (not as a whole decimal); an amount as one.
+    enum { Decimal, Fraction, Amount } as = Decimal;
 };
 
 class ReadInCase : public testing::TestWithParam<Row> {};
@@ -76,8 +105,10 @@ TEST_P(ReadInCase, Digits)
 {
     const Row& row = GetParam();
     EXPECT_TRUE(sameText(outcome([&] {
-                             return row.fraction ? readFractionWords(row.text)
-                                                 : readDecimalWords(row.text);
+                             if (row.as == Row::Fraction) return readFractionWords(row.text);
+                             if (row.as == Row::Decimal) return readDecimalWords(row.text);
+                             const AmountDigits read = readAmountWords(row.text);
+                             return read.digits + " " + read.code;
                          }),
                          row.expected));
 }
@@ -136,18 +167,52 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Fractions, ReadInCase,
     testing::Values(
-        Row{"OneDative", "vienai dešimtajai", "1", true},
-        Row{"TwentyOneInstrumental", "dvidešimt viena šimtąja", "21", true},
-        Row{"TeenAnyCase", "penkiolikai šimtųjų", "15", true},
-        Row{"JoinedLocative", "trijose dešimtmilijonosiose", "0000003", true},
+        Row{"OneDative", "vienai dešimtajai", "1", Row::Fraction},
+        Row{"TwentyOneInstrumental", "dvidešimt viena šimtąja", "21", Row::Fraction},
+        Row{"TeenAnyCase", "penkiolikai šimtųjų", "15", Row::Fraction},
+        Row{"JoinedLocative", "trijose dešimtmilijonosiose", "0000003", Row::Fraction},
         Row{"SingularAfterTwo", "dviem šimtajai",
             "error: \"dviem šimtajai\": \"šimtajai\" does not agree with \"dviem\" before it "
             "(dative or instrumental), which is followed by \"šimtosioms\"",
-            true},
+            Row::Fraction},
         Row{"NoNumerator", "dešimtosioms",
-            "error: \"dešimtosioms\": no number before \"dešimtosioms\"", true},
+            "error: \"dešimtosioms\": no number before \"dešimtosioms\"", Row::Fraction},
         Row{"CommonFractionWords", "dviem trečiosioms",
-            "error: \"dviem trečiosioms\": \"dviem\" cannot stand before \"trečiosioms\"", true}),
+            "error: \"dviem trečiosioms\": \"dviem\" cannot stand before \"trečiosioms\"",
+            Row::Fraction}),
+    nameOfRow<Row>);
+
+constexpr auto A = Row::Amount;
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, ReadInCase,
+    testing::Values(
+        Row{"Genitive",
+            "vieno tūkstančio dviejų šimtų trisdešimt keturių eurų penkiasdešimt šešių centų",
+            "1234,56 EUR", A},
+        Row{"Dative", "Dvidešimt vienam eurui vienam centui", "21,01 EUR", A},
+        Row{"FeminineInstrumental", "dviem Danijos kronomis viena ere", "2,01 DKK", A},
+        Row{"TwoWordNounLocative", "trijuose svaruose sterlingų", "3,00 GBP", A},
+        Row{"CentsInDigits", "penkioms Norvegijos kronoms 07 erėms", "5,07 NOK", A},
+        Row{"ShortSignAfterAnyCase", "penkių eurų 07 ct", "5,07 EUR", A},
+        Row{"WithoutMarks", "DVIEM EURAMS", "2,00 EUR", A},
+        Row{"NominativeAsBefore", "du euras", "2,00 EUR", A},
+        Row{"NounInAnotherCase", "dviem eurų",
+            "error: \"dviem eurų\": \"eurų\" does not agree with \"dviem\" before it (dative or "
+            "instrumental), which is followed by \"eurams\"",
+            A},
+        Row{"MasculineNumberForACrown", "dviem Švedijos kronoms vienam erei",
+            "error: \"dviem Švedijos kronoms vienam erei\": \"erei\" does not agree with "
+            "\"vienam\" before it (feminine wanted), which is followed by \"erė\"",
+            A},
+        Row{"CentsInAnotherCase", "dviem eurams trijų centų",
+            "error: \"dviem eurams trijų centų\": \"trijų centų\" is genitive, but \"dviem "
+            "eurams\" before it is dative",
+            A},
+        Row{"CentsNounInAnotherCase", "dviem eurams trims centų",
+            "error: \"dviem eurams trims centų\": \"centų\" does not agree with \"trims\" "
+            "before it (dative), which is followed by \"centams\"",
+            A}),
     nameOfRow<Row>);
 
 } // namespace
