@@ -96,8 +96,8 @@ struct NounPattern {
     std::vector<std::string> keys;
     NounKind kind;
     const Currency* currency;
-    NounFormSet forms;     ///< the number and case of this form (none for a short sign)
-    bool afterNominative;  ///< one of the three forms that follow a nominative cardinal
+    NounFormSet forms;    ///< the number and case of this form (none for a short sign)
+    bool afterNominative; ///< one of the three forms that follow a nominative cardinal
 };
 
 std::vector<std::string> wordKeys(std::string_view noun)
@@ -293,9 +293,8 @@ public:
                              currency->subunitCases, currency->subunitGender);
                 if ((unitCases & centCases).none())
                     fail(quote(joined(words_, centsAt, subunitAt + subunitNoun.length)) + " is " +
-                         caseNames(centCases) + ", but " +
-                         quote(joined(words_, begin, unitEnd)) + " before it is " +
-                         caseNames(unitCases));
+                         caseNames(centCases) + ", but " + quote(joined(words_, begin, unitEnd)) +
+                         " before it is " + caseNames(unitCases));
             }
         }
 
