@@ -352,6 +352,125 @@ std::optional<std::string> shortKey(std::string_view text, WordSpan w)
     return keyOf(text, w);
 }
 
+/// The digits of a whole decimal in words; with `forms`, also every form the words can
+/// be in (a decimal's words must then agree in case in the nominative too).
+std::string readDecimal(std::string_view text, Separator separator, std::vector<Form>* forms)
+{
+    const std::vector<WordSpan> words = splitWords(text);
+    if (words.empty()) throw NumberError(quote(text) + ": no words");
+    std::size_t first = 0;
+    bool negative = false;
+    if (const auto key = shortKey(text, words[0]); key && *key == "minus") {
+        negative = true;
+        first = 1;
+        if (words.size() == 1) throw NumberError(quote(text) + ": no number after \"minus\"");
+    }
+    std::optional<std::size_t> whole;
+    const std::vector<const inflection::Word*>* wholeForms = nullptr;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        // Only a word that begins with "sv" in any case may be sveikas; no number word does.
+        const WordSpan w = words[i];
+        if (w.end - w.begin < 6 || (text[w.begin] | 0x20) != 's' ||
+            (text[w.begin + 1] | 0x20) != 'v')
+            continue;
+        if (!shortKey(text, w)) continue;
+        const auto found = wholeWords().find(lexicon::looseKey(wordText(text, w)));
+        if (found == wholeWords().end()) continue;
+        if (whole) throw NumberError(quote(text) + ": a second " + quote(wordText(text, words[i])));
+        whole = i;
+        wholeForms = &found->second;
+    }
+
+    std::string result = negative ? "-" : "";
+    if (!whole) {
+        const std::string_view integerText = wordsOf(text, words, first, words.size());
+        if (forms) {
+            FormsRead read = readForms(text, integerText);
+            result += read.digits;
+            *forms = std::move(read.forms);
+        } else {
+            result += readWords(text, integerText, Mode::Integer);
+        }
+        if (result == "-0") result = "0";
+        return result;
+    }
+    const std::string_view wholeWord = wordText(text, words[*whole]);
+    if (*whole == first) throw NumberError(quote(text) + ": no number before " + quote(wholeWord));
+    std::size_t fractionStart = *whole + 1;
+    if (fractionStart < words.size()) {
+        const auto key = shortKey(text, words[fractionStart]);
+        if (key && *key == "ir") ++fractionStart;
+    }
+    if (fractionStart == words.size())
+        throw NumberError(quote(text) + ": no fraction after " + quote(wholeWord));
+    const std::string_view integerText = wordsOf(text, words, first, *whole);
+    const std::string_view fractionText = wordsOf(text, words, fractionStart, words.size());
+
+    // Words all of the nominative read as they always have; any other form must agree
+    // in one case through the integer, sveikas and the fraction.
+    const bool nominativeWhole =
+        std::any_of(wholeForms->begin(), wholeForms->end(), [](const inflection::Word* w) {
+            return w->form.grammaticalCase == Case::Nominative ||
+                   (w->plural && w->form.grammaticalCase == Case::Genitive);
+        });
+    std::optional<std::string> integer = readNominative(text, integerText, Mode::Integer);
+    std::optional<std::string> fraction;
+    if (integer) fraction = readNominative(text, fractionText, Mode::Fraction);
+    if (!nominativeWhole || !integer || !fraction || forms) {
+        const FormsRead integerRead = readForms(text, integerText);
+        const CaseSet integerCases = cardinalCases(integerRead.forms, Gender::Masculine);
+        const inflection::Agreement agreement = agreementAfterDigits(integerRead.digits);
+        CaseSet wholeCases;
+        for (const inflection::Word* w : *wholeForms) {
+            const auto c = static_cast<std::size_t>(w->form.grammaticalCase);
+            switch (agreement) {
+            case inflection::Agreement::Singular:
+                if (!w->plural) wholeCases.set(c);
+                break;
+            case inflection::Agreement::Plural:
+                if (w->plural) wholeCases.set(c);
+                break;
+            case inflection::Agreement::GenitivePlural:
+                if (w->plural && w->form.grammaticalCase == Case::Genitive) wholeCases = allCases();
+                break;
+            }
+        }
+        const CaseSet before = integerCases & wholeCases;
+        if (before.none()) {
+            Case c = Case::Nominative;
+            while (!integerCases.none() && !integerCases.test(static_cast<std::size_t>(c)))
+                c = static_cast<Case>(static_cast<std::size_t>(c) + 1);
+            const std::string_view agreeing = inflection::wholeWord(
+                agreement != inflection::Agreement::Singular,
+                agreement == inflection::Agreement::GenitivePlural ? Case::Genitive : c);
+            throw NumberError(quote(text) + ": " + quote(wholeWord) + " does not agree with " +
+                              quote(integerText) + " before it (" +
+                              (integerCases.none() ? std::string("no masculine cardinal")
+                                                   : caseNames(integerCases)) +
+                              "), which is followed by " + quote(agreeing));
+        }
+        CasedFraction cased = readCasedFraction(text, fractionText);
+        if ((before & cased.cases).none())
+            throw NumberError(quote(text) + ": " + quote(fractionText) + " is " +
+                              caseNames(cased.cases) + ", but " +
+                              quote(wordsOf(text, words, first, *whole + 1)) + " before it is " +
+                              caseNames(before));
+        integer = integerRead.digits;
+        fraction = std::move(cased.digits);
+        if (forms) {
+            forms->clear();
+            for (const Case c : inflection::kCases)
+                if ((before & cased.cases).test(static_cast<std::size_t>(c)))
+                    forms->push_back({c, Gender::Masculine, Kind::Cardinal, false, false});
+        }
+    }
+    if (*integer == "0" && fraction->find_first_not_of('0') == std::string::npos) result.clear();
+    result += *integer;
+    result += separator == Separator::Point ? '.' : ',';
+    result += *fraction;
+    return result;
+}
+
 } // namespace
 } // namespace detail
 
@@ -567,106 +686,14 @@ std::string readWordsLeniently(std::string_view words, bool fraction)
 
 std::string readDecimalWords(std::string_view text, Separator separator)
 {
-    const std::vector<WordSpan> words = splitWords(text);
-    if (words.empty()) throw NumberError(quote(text) + ": no words");
-    std::size_t first = 0;
-    bool negative = false;
-    if (const auto key = shortKey(text, words[0]); key && *key == "minus") {
-        negative = true;
-        first = 1;
-        if (words.size() == 1) throw NumberError(quote(text) + ": no number after \"minus\"");
-    }
-    std::optional<std::size_t> whole;
-    const std::vector<const inflection::Word*>* wholeForms = nullptr;
-    for (std::size_t i = first; i < words.size(); ++i) {
-        // Only a word that begins with "sv" in any case may be sveikas; no number word does.
-        const WordSpan w = words[i];
-        if (w.end - w.begin < 6 || (text[w.begin] | 0x20) != 's' ||
-            (text[w.begin + 1] | 0x20) != 'v')
-            continue;
-        if (!shortKey(text, w)) continue;
-        const auto found = wholeWords().find(lexicon::looseKey(wordText(text, w)));
-        if (found == wholeWords().end()) continue;
-        if (whole) throw NumberError(quote(text) + ": a second " + quote(wordText(text, words[i])));
-        whole = i;
-        wholeForms = &found->second;
-    }
+    return readDecimal(text, separator, nullptr);
+}
 
-    std::string result = negative ? "-" : "";
-    if (!whole) {
-        result += readWords(text, wordsOf(text, words, first, words.size()), Mode::Integer);
-        if (result == "-0") result = "0";
-        return result;
-    }
-    const std::string_view wholeWord = wordText(text, words[*whole]);
-    if (*whole == first) throw NumberError(quote(text) + ": no number before " + quote(wholeWord));
-    std::size_t fractionStart = *whole + 1;
-    if (fractionStart < words.size()) {
-        const auto key = shortKey(text, words[fractionStart]);
-        if (key && *key == "ir") ++fractionStart;
-    }
-    if (fractionStart == words.size())
-        throw NumberError(quote(text) + ": no fraction after " + quote(wholeWord));
-    const std::string_view integerText = wordsOf(text, words, first, *whole);
-    const std::string_view fractionText = wordsOf(text, words, fractionStart, words.size());
-
-    // Words all of the nominative read as they always have; any other form must agree
-    // in one case through the integer, sveikas and the fraction.
-    const bool nominativeWhole =
-        std::any_of(wholeForms->begin(), wholeForms->end(), [](const inflection::Word* w) {
-            return w->form.grammaticalCase == Case::Nominative ||
-                   (w->plural && w->form.grammaticalCase == Case::Genitive);
-        });
-    std::optional<std::string> integer = readNominative(text, integerText, Mode::Integer);
-    std::optional<std::string> fraction;
-    if (integer) fraction = readNominative(text, fractionText, Mode::Fraction);
-    if (!nominativeWhole || !integer || !fraction) {
-        const FormsRead integerRead = readForms(text, integerText);
-        const CaseSet integerCases = cardinalCases(integerRead.forms, Gender::Masculine);
-        const inflection::Agreement agreement = agreementAfterDigits(integerRead.digits);
-        CaseSet wholeCases;
-        for (const inflection::Word* w : *wholeForms) {
-            const auto c = static_cast<std::size_t>(w->form.grammaticalCase);
-            switch (agreement) {
-            case inflection::Agreement::Singular:
-                if (!w->plural) wholeCases.set(c);
-                break;
-            case inflection::Agreement::Plural:
-                if (w->plural) wholeCases.set(c);
-                break;
-            case inflection::Agreement::GenitivePlural:
-                if (w->plural && w->form.grammaticalCase == Case::Genitive) wholeCases = allCases();
-                break;
-            }
-        }
-        const CaseSet before = integerCases & wholeCases;
-        if (before.none()) {
-            Case c = Case::Nominative;
-            while (!integerCases.none() && !integerCases.test(static_cast<std::size_t>(c)))
-                c = static_cast<Case>(static_cast<std::size_t>(c) + 1);
-            const std::string_view agreeing = inflection::wholeWord(
-                agreement != inflection::Agreement::Singular,
-                agreement == inflection::Agreement::GenitivePlural ? Case::Genitive : c);
-            throw NumberError(quote(text) + ": " + quote(wholeWord) + " does not agree with " +
-                              quote(integerText) + " before it (" +
-                              (integerCases.none() ? std::string("no masculine cardinal")
-                                                   : caseNames(integerCases)) +
-                              "), which is followed by " + quote(agreeing));
-        }
-        CasedFraction cased = readCasedFraction(text, fractionText);
-        if ((before & cased.cases).none())
-            throw NumberError(quote(text) + ": " + quote(fractionText) + " is " +
-                              caseNames(cased.cases) + ", but " +
-                              quote(wordsOf(text, words, first, *whole + 1)) + " before it is " +
-                              caseNames(before));
-        integer = integerRead.digits;
-        fraction = std::move(cased.digits);
-    }
-    if (*integer == "0" && fraction->find_first_not_of('0') == std::string::npos) result.clear();
-    result += *integer;
-    result += separator == Separator::Point ? '.' : ',';
-    result += *fraction;
-    return result;
+FormsRead readNumberForms(std::string_view words)
+{
+    FormsRead read;
+    read.digits = readDecimal(words, Separator::Comma, &read.forms);
+    return read;
 }
 
 } // namespace dervolis::numbers

@@ -100,6 +100,11 @@ struct FormsRead {
 /// either gender). Throws NumberError naming the word that is wrong.
 FormsRead readIntegerForms(std::string_view words);
 
+/// The digits and forms of integer or decimal words in any form: integers as
+/// readIntegerForms, a decimal ("nuliui sveikų penkioms dešimtosioms" → "0,5") as a
+/// masculine cardinal in each case its words agree in. Throws NumberError.
+FormsRead readNumberForms(std::string_view words);
+
 /// An ordinal in words written with digits and its ending, as the norms write it:
 /// "dviejų tūkstančių dvidešimt šeštųjų" → "2026-ųjų". Throws NumberError.
 std::string readOrdinalWithDigits(std::string_view words);

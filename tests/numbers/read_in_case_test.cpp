@@ -2,6 +2,7 @@
 // Decimals, fractions and amounts written in any case read back: the round trip for
 // random numbers in every case, a table of texts with what they read as, and the
 // texts whose words disagree in case, refused naming the word.
+#include "inflection/reading.h"
 #include "numbers/amount.h"
 #include "numbers/currencies.h"
 #include "numbers/words.h"
@@ -181,6 +182,29 @@ INSTANTIATE_TEST_SUITE_P(
             "error: \"dviem trečiosioms\": \"dviem\" cannot stand before \"trečiosioms\"",
             Row::Fraction}),
     nameOfRow<Row>);
+
+// A decimal's forms are the cases its words agree in, as a masculine cardinal (its
+// integer part counts sveiki); its words must agree in the nominative too.
+TEST(ReadForms, DecimalsGiveTheirCases)
+{
+    const auto forms = [](const std::string& text) {
+        return outcome([&] {
+            const FormsRead read = readNumberForms(text);
+            return read.digits + "\t" + dervolis::inflection::describeForms(read.forms);
+        });
+    };
+    EXPECT_TRUE(
+        sameText(forms("nuliui sveikų penkioms dešimtosioms"), "0,5\tcardinal masculine dative"));
+    EXPECT_TRUE(sameText(forms("dvylika sveikų penkios šimtosios"),
+                         "12,05\tcardinal masculine nominative|cardinal masculine vocative"));
+    EXPECT_TRUE(sameText(forms("minus dviem"),
+                         "-2\tcardinal masculine dative|cardinal feminine dative|"
+                         "cardinal masculine instrumental|cardinal feminine instrumental"));
+    EXPECT_TRUE(sameText(forms("vienas sveiki penkios dešimtosios"),
+                         "error: \"vienas sveiki penkios dešimtosios\": \"sveiki\" does not "
+                         "agree with \"vienas\" before it (nominative), which is followed by "
+                         "\"sveikas\""));
+}
 
 constexpr auto A = Row::Amount;
 
