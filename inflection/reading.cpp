@@ -290,7 +290,12 @@ FormsReading readIntegerForms(std::string_view text)
             }
         }
         if (!head && anyNoun(words[n + 1].entries)) {
-            const Word* left = word.entries.front();
+            // Not an ordinal reading of the word (šimtą is also the accusative of the
+            // ordinal šimta): only the last word is ordinal.
+            const auto cardinal =
+                std::find_if(word.entries.begin(), word.entries.end(),
+                             [](const Word* w) { return w->role != Role::NounOrdinal; });
+            const Word* left = cardinal != word.entries.end() ? *cardinal : word.entries.front();
             const bool larger = isNoun(left) && left->value > words[n + 1].entries.front()->value &&
                                 words[n + 1].entries.front()->value != 0;
             FormSet agreeing = nounAgreement(words[n + 1].entries, larger ? nullptr : left);

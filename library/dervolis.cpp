@@ -158,7 +158,7 @@ std::string fraction_digits(std::string_view text, Strictness strictness)
 WordsRead read(std::string_view text)
 {
     return translated([&] {
-        numbers::FormsRead read = numbers::readIntegerForms(text);
+        numbers::FormsRead read = numbers::readNumberForms(text);
         WordsRead result{std::move(read.digits), {}};
         for (const auto& form : read.forms)
             result.forms.push_back(inflection::describe(form));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <unicode/uchar.h>
@@ -82,11 +83,21 @@ std::string joined(const std::vector<Word>& words, std::size_t begin, std::size_
 /// What a currency noun names.
 enum class NounKind : std::uint8_t { Unit, Subunit, Short };
 
+// The forms of a noun by number and case: index plural * 7 + case.
+using NounFormSet = std::bitset<2 * inflection::kCaseCount>;
+
+std::size_t formIndex(bool plural, Case grammaticalCase)
+{
+    return (plural ? inflection::kCaseCount : 0) + static_cast<std::size_t>(grammaticalCase);
+}
+
 /// One form of a currency noun, split into word keys.
 struct NounPattern {
     std::vector<std::string> keys;
     NounKind kind;
     const Currency* currency;
+    NounFormSet forms;    ///< the number and case of this form (none for a short sign)
+    bool afterNominative; ///< one of the three forms that follow a nominative cardinal
 };
 
 std::vector<std::string> wordKeys(std::string_view noun)
@@ -103,14 +114,21 @@ const std::vector<NounPattern>& nounPatterns()
     static const std::vector<NounPattern> patterns = [] {
         std::vector<NounPattern> all;
         for (const Currency& currency : currencies()) {
-            for (const NounForms* forms : {&currency.unit, &currency.subunit}) {
-                const NounKind kind = forms == &currency.unit ? NounKind::Unit : NounKind::Subunit;
-                for (const std::string_view form :
-                     {forms->singular, forms->plural, forms->genitivePlural})
-                    all.push_back({wordKeys(form), kind, &currency});
+            for (const NounCases* cases : {&currency.unitCases, &currency.subunitCases}) {
+                const NounKind kind =
+                    cases == &currency.unitCases ? NounKind::Unit : NounKind::Subunit;
+                for (const bool plural : {false, true})
+                    for (const Case c : inflection::kCases) {
+                        const bool afterNominative =
+                            c == Case::Nominative || (plural && c == Case::Genitive);
+                        all.push_back({wordKeys(cases->forms[plural][static_cast<std::size_t>(c)]),
+                                       kind, &currency, NounFormSet().set(formIndex(plural, c)),
+                                       afterNominative});
+                    }
             }
             if (!currency.subunitShort.empty())
-                all.push_back({wordKeys(currency.subunitShort), NounKind::Short, &currency});
+                all.push_back(
+                    {wordKeys(currency.subunitShort), NounKind::Short, &currency, {}, false});
         }
         return all;
     }();
@@ -123,6 +141,8 @@ struct NounMatch {
     std::size_t length = 0;
     NounKind kind = NounKind::Unit;
     std::vector<const Currency*> currencies;
+    NounFormSet forms;            ///< every number and case the words can be in
+    bool afterNominative = false; ///< may follow a nominative cardinal
 
     bool names(const Currency* currency) const
     {
@@ -140,8 +160,10 @@ std::optional<NounMatch> matchNoun(const std::vector<Word>& words, std::size_t a
         for (std::size_t i = 0; i < n && same; ++i)
             same = words[at + i].key == pattern.keys[i];
         if (!same || (best && n < best->length)) continue;
-        if (!best || n > best->length) best = NounMatch{n, pattern.kind, {}};
+        if (!best || n > best->length) best = NounMatch{n, pattern.kind, {}, {}, false};
         if (!best->names(pattern.currency)) best->currencies.push_back(pattern.currency);
+        best->forms |= pattern.forms;
+        best->afterNominative = best->afterNominative || pattern.afterNominative;
     }
     return best;
 }
@@ -176,7 +198,7 @@ std::optional<std::pair<std::size_t, NounMatch>> nextHead(const std::vector<Word
                                                           std::size_t from, std::size_t to)
 {
     for (std::size_t at = from; at < to && at < words.size(); ++at) {
-        NounMatch match{1, NounKind::Unit, {}};
+        NounMatch match{1, NounKind::Unit, {}, {}, false};
         for (const auto& [key, currency] : headKeys())
             if (words[at].key == key && !match.names(currency))
                 match.currencies.push_back(currency);
@@ -229,6 +251,8 @@ public:
                      " can stand only between the currency and the cents");
         }
         const std::string units = readNumber(begin, unitAt);
+        const CaseSet unitCases = agreeing(begin, unitAt, units, unitNoun, unitText,
+                                           currency->unitCases, currency->unitGender);
 
         // The cents, if any, and the subunit's noun; an "ir" may join them to the units.
         std::string cents = "00";
@@ -263,6 +287,15 @@ public:
                 fail(quote(words_[after].text) + " cannot follow " + quote(subunitText));
             }
             cents = readCents(centsAt, subunitAt, subunitText);
+            if (subunitNoun.kind != NounKind::Short) {
+                const CaseSet centCases =
+                    agreeing(centsAt, subunitAt, cents, subunitNoun, subunitText,
+                             currency->subunitCases, currency->subunitGender);
+                if ((unitCases & centCases).none())
+                    fail(quote(joined(words_, centsAt, subunitAt + subunitNoun.length)) + " is " +
+                         caseNames(centCases) + ", but " + quote(joined(words_, begin, unitEnd)) +
+                         " before it is " + caseNames(unitCases));
+            }
         }
 
         AmountDigits result;
@@ -348,6 +381,55 @@ private:
             if (message.starts_with(prefix)) message.remove_prefix(prefix.size());
             fail(std::string(message));
         }
+    }
+
+    /// The cases in which the number [begin, end) of `digits` and the noun after it
+    /// agree. Words of the nominative are read as they always were, the noun in any of
+    /// the three forms that follow a nominative cardinal; other forms must agree.
+    CaseSet agreeing(std::size_t begin, std::size_t end, const std::string& digits,
+                     const NounMatch& noun, std::string_view nounText, const NounCases& cases,
+                     Gender gender) const
+    {
+        const CaseSet all = CaseSet().set();
+        CaseSet numberCases = all; // cents in digits
+        bool nominative = true;
+        if (end - begin != 1 || !allDigits(words_[begin].text)) {
+            const FormsRead read = readIntegerForms(joined(words_, begin, end));
+            numberCases = cardinalCases(read.forms, gender);
+            nominative = std::any_of(read.forms.begin(), read.forms.end(), [](const Form& f) {
+                return f.grammaticalCase == Case::Nominative;
+            });
+        }
+        if (nominative && noun.afterNominative) return all;
+        const Agreement agreement = agreementOf(digits);
+        CaseSet nounCases;
+        for (const Case c : inflection::kCases) {
+            const auto at = static_cast<std::size_t>(c);
+            switch (agreement) {
+            case Agreement::Singular:
+                if (noun.forms.test(formIndex(false, c))) nounCases.set(at);
+                break;
+            case Agreement::NominativePlural:
+                if (noun.forms.test(formIndex(true, c))) nounCases.set(at);
+                break;
+            case Agreement::GenitivePlural:
+                if (noun.forms.test(formIndex(true, Case::Genitive))) nounCases = all;
+                break;
+            }
+        }
+        const CaseSet both = numberCases & nounCases;
+        if (both.none()) {
+            // The noun the writer puts after this number in its first case.
+            Case first = Case::Nominative;
+            while (numberCases.any() && !numberCases.test(static_cast<std::size_t>(first)))
+                first = static_cast<Case>(static_cast<std::size_t>(first) + 1);
+            fail(quote(nounText) + " does not agree with " + quote(joined(words_, begin, end)) +
+                 " before it (" +
+                 (numberCases.any() ? caseNames(numberCases)
+                                    : std::string(inflection::genderName(gender)) + " wanted") +
+                 "), which is followed by " + quote(cases.form(agreement, first)));
+        }
+        return both;
     }
 
     /// The cents that the words [begin, end) name before the subunit's noun: words of a

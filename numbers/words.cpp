@@ -6,6 +6,7 @@
 #include "convert/to_words.h"
 #include "inflection/digit_ordinal.h"
 #include "inflection/integer.h"
+#include "inflection/paradigms.h"
 #include "inflection/reading.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
@@ -14,8 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace dervolis::numbers {
@@ -154,54 +157,187 @@ std::string powerOfTen(std::size_t places)
     throw NumberError(quote(whole) + ": no words");
 }
 
-/// The digits of integer or fraction words: `part` is the piece of `whole` to read.
-std::string readWords(std::string_view whole, std::string_view part, Mode mode)
+/// Integer words in any form: their digits and forms; messages quote `whole`.
+FormsRead readForms(std::string_view whole, std::string_view part)
 {
-    convert::Reading reading = convert::readWords(part, mode, convert::Strictness::Strict);
-    using convert::Refusal;
-    const bool unknownWord =
-        reading.refusal == Refusal::NotANumberWord || reading.refusal == Refusal::FractionWord;
-    if (unknownWord && mode == Mode::Integer) {
-        // A word that is no nominative may be another form; words that are all of the
-        // nominative are placed alike in every form.
-        inflection::FormsReading forms = inflection::readIntegerForms(part);
-        if (!forms.disagreement.empty())
-            throw NumberError(quote(whole) + ": " + forms.disagreement);
-        reading = std::move(forms.reading);
-    }
-    if (reading.digits.empty()) refuseWords(whole, part, reading);
-    const std::string& digits = reading.digits;
-    if (mode == Mode::Integer) {
-        // Words said as they are written name at most 186 digits; this is a safeguard.
-        if (digits.size() > kMaxIntegerDigits)
-            throw NumberError(quote(whole) + ": " +
-                              tooManyDigits(digits.size(), kMaxIntegerDigits, "number"));
-        return digits;
-    }
-    if (reading.places == 0) {
+    inflection::FormsReading read = inflection::readIntegerForms(part);
+    if (!read.disagreement.empty()) throw NumberError(quote(whole) + ": " + read.disagreement);
+    if (read.reading.digits.empty()) refuseWords(whole, part, read.reading);
+    if (read.reading.digits.size() > kMaxIntegerDigits)
+        throw NumberError(quote(whole) + ": " +
+                          tooManyDigits(read.reading.digits.size(), kMaxIntegerDigits, "number"));
+    return {std::move(read.reading.digits), std::move(read.forms)};
+}
+
+/// The digits after the separator that a numerator and the places of its denominator
+/// give: "5" and 2 places are "05"; messages quote `whole`.
+std::string fractionDigits(std::string_view whole, const std::string& digits, std::size_t places)
+{
+    if (places == 0) {
         if (digits == "0") return digits;
         throw NumberError(quote(whole) +
                           ": a fraction ends with a denominator word such as \"dešimtosios\"");
     }
-    if (reading.places > kMaxFractionDigits)
+    if (places > kMaxFractionDigits)
         throw NumberError(quote(whole) + ": " +
-                          tooManyDigits(reading.places, kMaxFractionDigits, "fraction"));
+                          tooManyDigits(places, kMaxFractionDigits, "fraction"));
     // Zero keeps the places its denominator names: "nulis šimtųjų" is 00.
-    if (digits == "0") return std::string(reading.places, '0');
-    if (digits.size() > reading.places) {
+    if (digits == "0") return std::string(places, '0');
+    if (digits.size() > places) {
         const std::string_view value = dropLeadingZeros(digits);
         const std::string numerator = value.size() <= 24
                                           ? std::string(value)
                                           : "of " + std::to_string(value.size()) + " digits";
         throw NumberError(quote(whole) + ": the numerator " + numerator +
-                          " is not below the denominator " + powerOfTen(reading.places));
+                          " is not below the denominator " + powerOfTen(places));
     }
-    return digits;
+    return std::string(places - digits.size(), '0') + digits;
 }
 
-bool isWholeWord(std::string_view key)
+// ---- Fractions and decimals in any case ------------------------------------
+
+CaseSet allCases()
 {
-    return key == "sveikas" || key == "sveiki" || key == "sveiku";
+    return CaseSet().set();
+}
+
+/// The agreement of a word counted by `digits` (a scale word, sveikas, a denominator).
+inflection::Agreement agreementAfterDigits(std::string_view digits)
+{
+    const std::size_t n = digits.size();
+    const unsigned lastTwo = static_cast<unsigned>(digits[n - 1] - '0') +
+                             (n >= 2 ? 10u * static_cast<unsigned>(digits[n - 2] - '0') : 0u);
+    return inflection::agreementAfter(lastTwo);
+}
+
+/// A denominator word of a power of ten: the places it names and one form it is in.
+struct Denominator {
+    std::size_t places;
+    Form form;
+};
+using Denominators = std::unordered_map<std::string, std::vector<Denominator>>;
+
+/// The feminine definite ordinals of 10, 100 and the scale words in every form, joined
+/// (dešimttūkstantoji, šimtatūkstantoji) or not, by their loose key.
+const Denominators& denominators()
+{
+    static const Denominators map = [] {
+        Denominators built;
+        std::vector<std::pair<std::string, std::size_t>> joins; // combining form, places added
+        for (const inflection::Combining& c : inflection::combiningForms())
+            if (c.multiplier == 10 || c.multiplier == 100)
+                joins.emplace_back(lexicon::looseKey(c.text), c.multiplier == 10 ? 1 : 2);
+        for (const inflection::Word& w : inflection::paradigmWords()) {
+            if (w.form.kind != Kind::Ordinal || w.form.gender != Gender::Feminine ||
+                !w.form.definite)
+                continue;
+            const std::string key = lexicon::looseKey(w.text);
+            if (w.role == inflection::Role::Ordinal && w.value == 10)
+                built[key].push_back({1, w.form});
+            if (w.role != inflection::Role::NounOrdinal) continue;
+            const std::size_t places = w.value == 0 ? 2 : 3 * std::size_t{w.value};
+            built[key].push_back({places, w.form});
+            if (w.value == 0) continue;
+            for (const auto& [prefix, more] : joins)
+                built[prefix + key].push_back({places + more, w.form});
+        }
+        return built;
+    }();
+    return map;
+}
+
+/// The forms of sveikas by their loose key.
+const std::unordered_map<std::string, std::vector<const inflection::Word*>>& wholeWords()
+{
+    static const auto map = [] {
+        std::unordered_map<std::string, std::vector<const inflection::Word*>> built;
+        for (const inflection::Word& w : inflection::paradigmWords())
+            if (w.role == inflection::Role::Whole) built[lexicon::looseKey(w.text)].push_back(&w);
+        return built;
+    }();
+    return map;
+}
+
+/// The joined words [from, to) of `text`.
+std::string_view wordsOf(std::string_view text, const std::vector<WordSpan>& words,
+                         std::size_t from, std::size_t to)
+{
+    return text.substr(words[from].begin, words[to - 1].end - words[from].begin);
+}
+
+/// Fraction words read in any case: the digits after the separator and the cases the
+/// words agree in.
+struct CasedFraction {
+    std::string digits;
+    CaseSet cases;
+};
+
+/// Reads fraction words in any case: a feminine cardinal numerator and a power-of-ten
+/// denominator agreeing with it ("penkioms dešimtosioms"); messages quote `whole`.
+CasedFraction readCasedFraction(std::string_view whole, std::string_view part)
+{
+    const std::vector<WordSpan> words = splitWords(part);
+    if (words.empty()) throw NumberError(quote(whole) + ": no words");
+    const std::string_view last = wordText(part, words.back());
+    const auto found = denominators().find(lexicon::looseKey(last));
+    if (found == denominators().end()) {
+        readForms(whole, part); // names a word that is no number word
+        throw NumberError(quote(whole) +
+                          ": a fraction ends with a denominator word such as \"dešimtosios\"");
+    }
+    if (words.size() == 1) throw NumberError(quote(whole) + ": no number before " + quote(last));
+    const std::string_view numeratorText = wordsOf(part, words, 0, words.size() - 1);
+    const FormsRead numerator = readForms(whole, numeratorText);
+    const std::size_t places = found->second.front().places;
+    CasedFraction result{fractionDigits(whole, numerator.digits, places), {}};
+    const CaseSet numeratorCases = cardinalCases(numerator.forms, Gender::Feminine);
+    if (numeratorCases.none())
+        throw NumberError(quote(whole) + ": " + quote(numeratorText) +
+                          " is not the feminine cardinal that counts a fraction (viena, dvi)");
+    for (const Case c : inflection::kCases) {
+        if (!numeratorCases.test(static_cast<std::size_t>(c))) continue;
+        const Form wanted = inflection::denominatorForm(numerator.digits, c);
+        for (const Denominator& d : found->second)
+            if (d.form == wanted) result.cases.set(static_cast<std::size_t>(c));
+    }
+    if (result.cases.none()) {
+        // The word the writer puts after this numerator in its first case.
+        Case first = Case::Nominative;
+        while (!numeratorCases.test(static_cast<std::size_t>(first)))
+            first = static_cast<Case>(static_cast<std::size_t>(first) + 1);
+        const std::string agreeing = inflection::fractionWords(result.digits, first, false);
+        throw NumberError(quote(whole) + ": " + quote(last) + " does not agree with " +
+                          quote(numeratorText) + " before it (" + caseNames(numeratorCases) +
+                          "), which is followed by " +
+                          quote(std::string_view(agreeing).substr(agreeing.rfind(' ') + 1)));
+    }
+    return result;
+}
+
+/// Reads words in the nominative as the word reader of convert/ does: nothing when a word
+/// is no nominative number word (it may be another form), else the digits or a refusal.
+std::optional<std::string> readNominative(std::string_view whole, std::string_view part, Mode mode)
+{
+    const convert::Reading reading = convert::readWords(part, mode, convert::Strictness::Strict);
+    using convert::Refusal;
+    if (reading.refusal == Refusal::NotANumberWord || reading.refusal == Refusal::FractionWord)
+        return std::nullopt;
+    if (reading.digits.empty()) refuseWords(whole, part, reading);
+    if (mode == Mode::Fraction) return fractionDigits(whole, reading.digits, reading.places);
+    // Words said as they are written name at most 186 digits; this is a safeguard.
+    if (reading.digits.size() > kMaxIntegerDigits)
+        throw NumberError(quote(whole) + ": " +
+                          tooManyDigits(reading.digits.size(), kMaxIntegerDigits, "number"));
+    return reading.digits;
+}
+
+/// The digits of integer or fraction words in any form: `part` is the piece of `whole`
+/// to read.
+std::string readWords(std::string_view whole, std::string_view part, Mode mode)
+{
+    if (auto digits = readNominative(whole, part, mode)) return std::move(*digits);
+    if (mode == Mode::Integer) return readForms(whole, part).digits;
+    return readCasedFraction(whole, part).digits;
 }
 
 /// The key of a word when it may be one of the few that a whole decimal adds (minus,
@@ -216,10 +352,151 @@ std::optional<std::string> shortKey(std::string_view text, WordSpan w)
     return keyOf(text, w);
 }
 
+/// The digits of a whole decimal in words; with `forms`, also every form the words can
+/// be in (a decimal's words must then agree in case in the nominative too).
+std::string readDecimal(std::string_view text, Separator separator, std::vector<Form>* forms)
+{
+    const std::vector<WordSpan> words = splitWords(text);
+    if (words.empty()) throw NumberError(quote(text) + ": no words");
+    std::size_t first = 0;
+    bool negative = false;
+    if (const auto key = shortKey(text, words[0]); key && *key == "minus") {
+        negative = true;
+        first = 1;
+        if (words.size() == 1) throw NumberError(quote(text) + ": no number after \"minus\"");
+    }
+    std::optional<std::size_t> whole;
+    const std::vector<const inflection::Word*>* wholeForms = nullptr;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        // Only a word that begins with "sv" in any case may be sveikas; no number word does.
+        const WordSpan w = words[i];
+        if (w.end - w.begin < 6 || (text[w.begin] | 0x20) != 's' ||
+            (text[w.begin + 1] | 0x20) != 'v')
+            continue;
+        if (!shortKey(text, w)) continue;
+        const auto found = wholeWords().find(lexicon::looseKey(wordText(text, w)));
+        if (found == wholeWords().end()) continue;
+        if (whole) throw NumberError(quote(text) + ": a second " + quote(wordText(text, words[i])));
+        whole = i;
+        wholeForms = &found->second;
+    }
+
+    std::string result = negative ? "-" : "";
+    if (!whole) {
+        const std::string_view integerText = wordsOf(text, words, first, words.size());
+        if (forms) {
+            FormsRead read = readForms(text, integerText);
+            result += read.digits;
+            *forms = std::move(read.forms);
+        } else {
+            result += readWords(text, integerText, Mode::Integer);
+        }
+        if (result == "-0") result = "0";
+        return result;
+    }
+    const std::string_view wholeWord = wordText(text, words[*whole]);
+    if (*whole == first) throw NumberError(quote(text) + ": no number before " + quote(wholeWord));
+    std::size_t fractionStart = *whole + 1;
+    if (fractionStart < words.size()) {
+        const auto key = shortKey(text, words[fractionStart]);
+        if (key && *key == "ir") ++fractionStart;
+    }
+    if (fractionStart == words.size())
+        throw NumberError(quote(text) + ": no fraction after " + quote(wholeWord));
+    const std::string_view integerText = wordsOf(text, words, first, *whole);
+    const std::string_view fractionText = wordsOf(text, words, fractionStart, words.size());
+
+    // Words all of the nominative read as they always have; any other form must agree
+    // in one case through the integer, sveikas and the fraction.
+    const bool nominativeWhole =
+        std::any_of(wholeForms->begin(), wholeForms->end(), [](const inflection::Word* w) {
+            return w->form.grammaticalCase == Case::Nominative ||
+                   (w->plural && w->form.grammaticalCase == Case::Genitive);
+        });
+    std::optional<std::string> integer = readNominative(text, integerText, Mode::Integer);
+    std::optional<std::string> fraction;
+    if (integer) fraction = readNominative(text, fractionText, Mode::Fraction);
+    if (!nominativeWhole || !integer || !fraction || forms) {
+        const FormsRead integerRead = readForms(text, integerText);
+        const CaseSet integerCases = cardinalCases(integerRead.forms, Gender::Masculine);
+        const inflection::Agreement agreement = agreementAfterDigits(integerRead.digits);
+        CaseSet wholeCases;
+        for (const inflection::Word* w : *wholeForms) {
+            const auto c = static_cast<std::size_t>(w->form.grammaticalCase);
+            switch (agreement) {
+            case inflection::Agreement::Singular:
+                if (!w->plural) wholeCases.set(c);
+                break;
+            case inflection::Agreement::Plural:
+                if (w->plural) wholeCases.set(c);
+                break;
+            case inflection::Agreement::GenitivePlural:
+                if (w->plural && w->form.grammaticalCase == Case::Genitive) wholeCases = allCases();
+                break;
+            }
+        }
+        const CaseSet before = integerCases & wholeCases;
+        if (before.none()) {
+            Case c = Case::Nominative;
+            while (!integerCases.none() && !integerCases.test(static_cast<std::size_t>(c)))
+                c = static_cast<Case>(static_cast<std::size_t>(c) + 1);
+            const std::string_view agreeing = inflection::wholeWord(
+                agreement != inflection::Agreement::Singular,
+                agreement == inflection::Agreement::GenitivePlural ? Case::Genitive : c);
+            throw NumberError(quote(text) + ": " + quote(wholeWord) + " does not agree with " +
+                              quote(integerText) + " before it (" +
+                              (integerCases.none() ? std::string("no masculine cardinal")
+                                                   : caseNames(integerCases)) +
+                              "), which is followed by " + quote(agreeing));
+        }
+        CasedFraction cased = readCasedFraction(text, fractionText);
+        if ((before & cased.cases).none())
+            throw NumberError(quote(text) + ": " + quote(fractionText) + " is " +
+                              caseNames(cased.cases) + ", but " +
+                              quote(wordsOf(text, words, first, *whole + 1)) + " before it is " +
+                              caseNames(before));
+        integer = integerRead.digits;
+        fraction = std::move(cased.digits);
+        if (forms) {
+            forms->clear();
+            for (const Case c : inflection::kCases)
+                if ((before & cased.cases).test(static_cast<std::size_t>(c)))
+                    forms->push_back({c, Gender::Masculine, Kind::Cardinal, false, false});
+        }
+    }
+    if (*integer == "0" && fraction->find_first_not_of('0') == std::string::npos) result.clear();
+    result += *integer;
+    result += separator == Separator::Point ? '.' : ',';
+    result += *fraction;
+    return result;
+}
+
 } // namespace
 } // namespace detail
 
 using namespace detail;
+
+std::string caseNames(CaseSet cases)
+{
+    if (cases.test(static_cast<std::size_t>(Case::Nominative)))
+        cases.reset(static_cast<std::size_t>(Case::Vocative));
+    std::string names;
+    for (const Case c : inflection::kCases) {
+        if (!cases.test(static_cast<std::size_t>(c))) continue;
+        if (!names.empty()) names += " or ";
+        names += inflection::caseName(c);
+    }
+    return names;
+}
+
+CaseSet cardinalCases(const std::vector<Form>& forms, Gender gender)
+{
+    CaseSet cases;
+    for (const Form& f : forms)
+        if (f.kind == Kind::Cardinal && f.gender == gender && !f.definite && !f.plural)
+            cases.set(static_cast<std::size_t>(f.grammaticalCase));
+    return cases;
+}
 
 Agreement agreementOf(std::string_view digits)
 {
@@ -374,13 +651,7 @@ std::string readFractionWords(std::string_view words)
 
 FormsRead readIntegerForms(std::string_view words)
 {
-    inflection::FormsReading read = inflection::readIntegerForms(words);
-    if (!read.disagreement.empty()) throw NumberError(quote(words) + ": " + read.disagreement);
-    if (read.reading.digits.empty()) refuseWords(words, words, read.reading);
-    if (read.reading.digits.size() > kMaxIntegerDigits)
-        throw NumberError(quote(words) + ": " +
-                          tooManyDigits(read.reading.digits.size(), kMaxIntegerDigits, "number"));
-    return {std::move(read.reading.digits), std::move(read.forms)};
+    return readForms(words, words);
 }
 
 std::string readOrdinalWithDigits(std::string_view words)
@@ -415,54 +686,14 @@ std::string readWordsLeniently(std::string_view words, bool fraction)
 
 std::string readDecimalWords(std::string_view text, Separator separator)
 {
-    const std::vector<WordSpan> words = splitWords(text);
-    if (words.empty()) throw NumberError(quote(text) + ": no words");
-    std::size_t first = 0;
-    bool negative = false;
-    if (const auto key = shortKey(text, words[0]); key && *key == "minus") {
-        negative = true;
-        first = 1;
-        if (words.size() == 1) throw NumberError(quote(text) + ": no number after \"minus\"");
-    }
-    std::optional<std::size_t> whole;
-    for (std::size_t i = first; i < words.size(); ++i) {
-        // Only a word that begins with "sv" in any case may be sveikas; no number word does.
-        const WordSpan w = words[i];
-        if (w.end - w.begin < 6 || (text[w.begin] | 0x20) != 's' ||
-            (text[w.begin + 1] | 0x20) != 'v')
-            continue;
-        const auto key = shortKey(text, w);
-        if (!key || !isWholeWord(*key)) continue;
-        if (whole) throw NumberError(quote(text) + ": a second " + quote(wordText(text, words[i])));
-        whole = i;
-    }
-    const auto piece = [&](std::size_t from, std::size_t to) { // words [from, to)
-        return text.substr(words[from].begin, words[to - 1].end - words[from].begin);
-    };
+    return readDecimal(text, separator, nullptr);
+}
 
-    std::string result = negative ? "-" : "";
-    if (!whole) {
-        result += readWords(text, piece(first, words.size()), Mode::Integer);
-        if (result == "-0") result = "0";
-        return result;
-    }
-    const std::string_view wholeWord = wordText(text, words[*whole]);
-    if (*whole == first) throw NumberError(quote(text) + ": no number before " + quote(wholeWord));
-    std::size_t fractionStart = *whole + 1;
-    if (fractionStart < words.size()) {
-        const auto key = shortKey(text, words[fractionStart]);
-        if (key && *key == "ir") ++fractionStart;
-    }
-    if (fractionStart == words.size())
-        throw NumberError(quote(text) + ": no fraction after " + quote(wholeWord));
-    const std::string integer = readWords(text, piece(first, *whole), Mode::Integer);
-    const std::string fraction =
-        readWords(text, piece(fractionStart, words.size()), Mode::Fraction);
-    if (integer == "0" && fraction.find_first_not_of('0') == std::string::npos) result.clear();
-    result += integer;
-    result += separator == Separator::Point ? '.' : ',';
-    result += fraction;
-    return result;
+FormsRead readNumberForms(std::string_view words)
+{
+    FormsRead read;
+    read.digits = readDecimal(words, Separator::Comma, &read.forms);
+    return read;
 }
 
 } // namespace dervolis::numbers

@@ -7,6 +7,7 @@
 #include "inflection/form.h"
 #include "numbers/written_number.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,16 @@ std::string decimalWords(const WrittenNumber& number, WordOptions options = {});
 /// zero denominator and for a kind other than cardinal.
 std::string commonFractionWords(std::string_view written, WordOptions options = {});
 
+/// The cases words can be in, by Case.
+using CaseSet = std::bitset<inflection::kCaseCount>;
+
+/// The cases as a message names them: "dative or instrumental"; the vocative only apart
+/// from the nominative, whose words it shares.
+std::string caseNames(CaseSet cases);
+
+/// The cases in which `forms` include the plain cardinal of `gender`.
+CaseSet cardinalCases(const std::vector<Form>& forms, Gender gender);
+
 /// The decimal separator that digits are written with.
 enum class Separator { Comma, Point };
 
@@ -88,6 +99,11 @@ struct FormsRead {
 /// The digits and forms of integer words in any form ("dviem" → 2, dative or instrumental,
 /// either gender). Throws NumberError naming the word that is wrong.
 FormsRead readIntegerForms(std::string_view words);
+
+/// The digits and forms of integer or decimal words in any form: integers as
+/// readIntegerForms, a decimal ("nuliui sveikų penkioms dešimtosioms" → "0,5") as a
+/// masculine cardinal in each case its words agree in. Throws NumberError.
+FormsRead readNumberForms(std::string_view words);
 
 /// An ordinal in words written with digits and its ending, as the norms write it:
 /// "dviejų tūkstančių dvidešimt šeštųjų" → "2026-ųjų". Throws NumberError.

@@ -129,7 +129,7 @@ DERVOLIS_EXPORT std::string integer_digits(std::string_view text, Strictness str
 /// numerator with the denominator. Throws NumberError naming the word.
 DERVOLIS_EXPORT std::string fraction_digits(std::string_view text, Strictness strictness);
 
-/// Integer words read back with the forms they can be in.
+/// Integer or decimal words read back with the forms they can be in.
 struct WordsRead {
     std::string digits;             ///< "25"
     std::vector<std::string> forms; ///< "cardinal masculine dative", …; kind, gender, then
@@ -138,8 +138,9 @@ struct WordsRead {
 
 /// The digits of integer words in any form and every form they can be: "dviem" → {"2",
 /// {"cardinal masculine dative", "cardinal feminine dative", "cardinal masculine instrumental",
-/// …}}; any case, gender and kind, every mark optional. Throws NumberError naming the word
-/// that is not a number word or whose form disagrees with the words after it.
+/// …}}; any case, gender and kind, every mark optional; a decimal in any case as a masculine
+/// cardinal ("nuliui sveikų penkioms dešimtosioms" → {"0,5", {"cardinal masculine dative"}}).
+/// Throws NumberError naming the word that is not a number word or whose form disagrees.
 DERVOLIS_EXPORT WordsRead read(std::string_view text);
 
 /// An ordinal in words as digits with its ending: "du tūkstančiai dvidešimt šeštųjų" →

@@ -55,7 +55,7 @@ def ordinal_digits(text: str | bytes) -> str:
     """An ordinal in words as digits and ending: ordinal_digits("du tūkstančiai dvidešimt šeštųjų") gives "2026-ųjų"."""
 
 def read(text: str | bytes) -> tuple[str, list[str]]:
-    """Integer words in any form: read("dviem") gives ("2", ["cardinal masculine dative", ...])."""
+    """Integer words in any form, decimals in any case: read("dviem") gives ("2", ["cardinal masculine dative", ...])."""
 
 def read_amount(text: str | bytes, *, point: bool | None = False) -> tuple[str, str]:
     """The amount and currency that words name: read_amount("penki eurai") gives ("5,00", "EUR")."""
