@@ -5,13 +5,13 @@
 #include "lexicon/lexicon.h"
 #include "numbers/message.h"
 #include "text/text.h"
+#include "text/unicode.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
 #include <optional>
-#include <unicode/uchar.h>
 #include <vector>
 
 namespace dervolis::numbers {
@@ -42,7 +42,7 @@ std::size_t findPunctuation(std::string_view text, std::size_t at)
 {
     while (at < text.size()) {
         const Character c = characterAt(text, at);
-        if (c.codePoint >= 0 && u_ispunct(c.codePoint)) return at;
+        if (c.codePoint >= 0 && text::unicode::isPunctuation(c.codePoint)) return at;
         at += c.size;
     }
     return std::string_view::npos;

@@ -129,4 +129,7 @@ std::optional<std::string> fullLowercase(std::string_view text);
 /// surrogates and unassigned code points.
 bool isInvisible(std::int32_t c);
 
+/// Whether a code point is punctuation (general category P: . , ; " « » – …).
+bool isPunctuation(std::int32_t c);
+
 } // namespace dervolis::text::unicode

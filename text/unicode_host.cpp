@@ -40,6 +40,12 @@ EM_JS(int, hostIsInvisible, (int c), {
     }
     return Module.invisibleCharacter.test(String.fromCodePoint(c)) ? 1 : 0;
 });
+
+EM_JS(int, hostIsPunctuation, (int c), {
+    if (!Module.punctuationCharacter)
+        Module.punctuationCharacter = new RegExp("^" + String.fromCharCode(92) + "p{P}$", "u");
+    return Module.punctuationCharacter.test(String.fromCodePoint(c)) ? 1 : 0;
+});
 // clang-format on
 
 } // namespace
@@ -106,6 +112,11 @@ std::optional<std::string> fullLowercase(std::string_view text)
 bool isInvisible(std::int32_t c)
 {
     return hostIsInvisible(c) != 0;
+}
+
+bool isPunctuation(std::int32_t c)
+{
+    return hostIsPunctuation(c) != 0;
 }
 
 } // namespace dervolis::text::unicode

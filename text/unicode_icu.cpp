@@ -20,6 +20,11 @@ std::optional<std::string> fullLowercase(std::string_view text)
     return out;
 }
 
+bool isPunctuation(std::int32_t c)
+{
+    return u_ispunct(c) != 0;
+}
+
 bool isInvisible(std::int32_t c)
 {
     switch (u_charType(c)) {
