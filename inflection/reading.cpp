@@ -126,8 +126,21 @@ char foldedPair(unsigned char lead, unsigned char next)
 std::optional<std::size_t> foldInPlace(std::string_view word, char* room)
 {
     if (word.size() > kKeyRoom) return std::nullopt;
+    constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
     std::size_t w = 0;
     for (std::size_t i = 0; i < word.size();) {
+        std::uint64_t chunk;
+        if (i + 8 <= word.size() &&
+            (std::memcpy(&chunk, word.data() + i, 8), !(chunk & (0x80 * kEachByte)))) {
+            // Eight ASCII bytes at once: A..Z take bit 5.
+            const std::uint64_t fromA = chunk + (0x80 - 'A') * kEachByte;     // bit 7: >= 'A'
+            const std::uint64_t pastZ = chunk + (0x80 - 'Z' - 1) * kEachByte; // bit 7: > 'Z'
+            chunk |= (fromA & ~pastZ & (0x80 * kEachByte)) >> 2;
+            std::memcpy(room + w, &chunk, 8);
+            i += 8;
+            w += 8;
+            continue;
+        }
         const auto b = static_cast<unsigned char>(word[i]);
         if (b < 0x80) {
             room[w++] =
@@ -178,6 +191,11 @@ std::string_view nominativeOf(Role role, unsigned value)
     }
 }
 
+bool isNoun(const Word* w)
+{
+    return w->role == Role::Noun;
+}
+
 using Entries = std::span<const Word* const>;
 
 // The words of the paradigms by their key, each with every form it is written in (in the
@@ -187,6 +205,7 @@ public:
     struct Found {
         Entries all;
         Entries nounOrdinals;
+        bool noun; // some entry is šimtas or a scale word
     };
 
     Vocabulary()
@@ -216,7 +235,8 @@ public:
             for (const Word* w : list)
                 if (w->role == Role::NounOrdinal) entries_.push_back(w);
             slot.found = {Entries(entries_.data() + begin, list.size()),
-                          Entries(entries_.data() + ordinals, entries_.size() - ordinals)};
+                          Entries(entries_.data() + ordinals, entries_.size() - ordinals),
+                          std::any_of(list.begin(), list.end(), isNoun)};
             slots_.push_back(std::move(slot));
         }
         std::size_t size = 16;
@@ -225,10 +245,11 @@ public:
         table_.assign(size, 0);
         mask_ = size - 1;
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            std::size_t at = hashOf(slots_[i].key) & mask_;
+            const std::uint64_t h = hashOf(slots_[i].key);
+            std::size_t at = h & mask_;
             while (table_[at] != 0)
                 at = (at + 1) & mask_;
-            table_[at] = static_cast<std::uint32_t>(i + 1);
+            table_[at] = (h & kTag) | (i + 1);
         }
     }
 
@@ -240,10 +261,13 @@ public:
 
     const Found* find(std::string_view key) const
     {
-        for (std::size_t at = hashOf(key) & mask_;; at = (at + 1) & mask_) {
-            const std::uint32_t i = table_[at];
-            if (i == 0) return nullptr;
-            if (slots_[i - 1].key == key) return &slots_[i - 1].found;
+        const std::uint64_t h = hashOf(key);
+        for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
+            const std::uint64_t cell = table_[at];
+            if (cell == 0) return nullptr;
+            if ((cell & kTag) != (h & kTag)) continue; // another key, told by its hash alone
+            const Slot& slot = slots_[(cell & ~kTag) - 1];
+            if (slot.key == key) return &slot.found;
         }
     }
 
@@ -254,7 +278,9 @@ private:
     };
     std::vector<const Word*> entries_;
     std::vector<Slot> slots_;
-    std::vector<std::uint32_t> table_;
+    // Each cell: the high half of its key's hash, and the slot's index + 1 (0: empty).
+    static constexpr std::uint64_t kTag = 0xFFFFFFFF00000000ULL;
+    std::vector<std::uint64_t> table_;
     std::size_t mask_ = 0;
     std::array<std::array<const lexicon::Meaning*, 256>, static_cast<std::size_t>(Role::Whole) + 1>
         nominatives_{};
@@ -294,16 +320,6 @@ const std::vector<JoinedPrefix>& joinedPrefixes()
     return prefixes;
 }
 
-bool isNoun(const Word* w)
-{
-    return w->role == Role::Noun;
-}
-
-bool anyNoun(Entries entries)
-{
-    return std::any_of(entries.begin(), entries.end(), isNoun);
-}
-
 // A unit-like word: it puts a digit in the units place.
 bool isUnitLike(const Word* w)
 {
@@ -332,6 +348,8 @@ std::string casesOf(Entries entries)
 struct ReadWord {
     text::WordSpan span;
     Entries entries;
+    bool noun = false;           // some entry is šimtas or a scale word
+    bool nounOrdinal = false;    // some entry is an ordinal of one
     std::string_view multiplier; // a joined round ordinal's multiplier, in nominative words
     const lexicon::Meaning* looked = nullptr; // the multiplier as convert/ reads it
 };
@@ -346,6 +364,7 @@ bool readJoined(std::string_view key, ReadWord& word)
         const Vocabulary::Found* rest = words.find(key.substr(prefix.key.size()));
         if (!rest || rest->nounOrdinals.empty()) continue;
         word.entries = rest->nounOrdinals;
+        word.nounOrdinal = true;
         word.multiplier = prefix.multiplier;
         word.looked = prefix.looked;
         return true;
@@ -430,19 +449,18 @@ FormsReading readIntegerForms(std::string_view text)
             key = std::string_view(room, *length);
         else
             key = general = keyOf(written);
-        if (const Vocabulary::Found* found = vocabulary.find(key))
+        if (const Vocabulary::Found* found = vocabulary.find(key)) {
             word.entries = found->all;
-        else if (!readJoined(key, word)) {
+            word.noun = found->noun;
+            word.nounOrdinal = !found->nounOrdinals.empty();
+        } else if (!readJoined(key, word)) {
             result.reading.refusal = convert::Refusal::NotANumberWord;
             result.reading.word = {word.span.begin, word.span.end};
             return result;
         }
         const bool head = n + 1 == words.size();
         // A round ordinal's multiplier written apart (du tūkstantasis) stays nominative.
-        const bool beforeRoundOrdinal =
-            n + 2 == words.size() &&
-            std::any_of(words[n + 1].entries.begin(), words[n + 1].entries.end(),
-                        [](const Word* w) { return w->role == Role::NounOrdinal; });
+        const bool beforeRoundOrdinal = n + 2 == words.size() && words[n + 1].nounOrdinal;
         FormSet allowed;
         for (const Word* w : word.entries) {
             if (head) {
@@ -466,7 +484,7 @@ FormsReading readIntegerForms(std::string_view text)
                 allowed |= inCase;
             }
         }
-        if (!head && anyNoun(words[n + 1].entries)) {
+        if (!head && words[n + 1].noun) {
             const Word* left = word.entries.front();
             const bool larger = isNoun(left) && left->value > words[n + 1].entries.front()->value &&
                                 words[n + 1].entries.front()->value != 0;
@@ -488,7 +506,7 @@ FormsReading readIntegerForms(std::string_view text)
         }
         forms &= allowed;
     }
-    if (anyNoun(words.front().entries)) {
+    if (words.front().noun) {
         const FormSet agreeing = nounAgreement(words.front().entries, nullptr);
         if ((forms & agreeing).none()) {
             result.disagreement = text::quote(text::wordText(text, words.front().span)) +
@@ -556,16 +574,19 @@ void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& r
     // written with its cardinal (dešimt metų).
     const Word* last = words.back().entries.front();
     const bool endsInUnit = last->role == Role::Unit && last->value >= 1 && last->value <= 9;
-    for (std::size_t i = 0; i < kForms; ++i) {
-        if (!forms.test(i)) continue;
-        Form f = formAt(i);
-        if (!endsInUnit && f.kind == Kind::Cardinal) {
-            f.kind = Kind::PluralOnly;
-            forms.set(indexOf(f));
+    // The set forms only (a plural-only form set on the way comes later, and is no cardinal).
+    if (!endsInUnit) {
+        for (std::size_t i = forms._Find_first(); i < kForms; i = forms._Find_next(i)) {
+            Form f = formAt(i);
+            if (f.kind == Kind::Cardinal) {
+                f.kind = Kind::PluralOnly;
+                forms.set(indexOf(f));
+            }
         }
     }
-    for (std::size_t i = 0; i < kForms; ++i)
-        if (forms.test(i)) result.forms.push_back(formAt(i));
+    result.forms.reserve(forms.count());
+    for (std::size_t i = forms._Find_first(); i < kForms; i = forms._Find_next(i))
+        result.forms.push_back(formAt(i));
 }
 
 } // namespace
