@@ -10,7 +10,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dervolis::convert {
@@ -204,6 +206,27 @@ private:
     std::array<char, 2 * kHead> head_{};
 };
 
+// Words looked up already, taken from the right as WordReader takes them from a text;
+// they have no places in a text, so a refusal names none.
+class LookedUpReader {
+public:
+    explicit LookedUpReader(std::span<const lexicon::Meaning* const> words)
+        : words_(words), end_(words.size())
+    {
+    }
+
+    const lexicon::Meaning* next() { return words_[--end_]; }
+    bool wordsRemain() const { return end_ > 0; }
+    std::string_view text(Span) const { return {}; }
+    Span lastWord() const { return {}; }
+    Span wordAfter(Span) const { return {}; }
+    Span toEnd(std::size_t) const { return {}; }
+
+private:
+    std::span<const lexicon::Meaning* const> words_;
+    std::size_t end_;
+};
+
 // The digits built so far, kept reversed so that putting digits in front is cheap:
 // in a buffer on the stack while they are few, on the heap beyond that. One word
 // puts at most kMostPerWord digits in front; room for them is made before each word.
@@ -295,13 +318,11 @@ bool isCardinal(const lexicon::Meaning* word, Table table, int index)
 // units or a teen, tens, šimtas, and the hundreds' multiplier.
 enum class Slot : std::uint8_t { Empty, Units, Tens, Hundreds, Multiplied };
 
-template <Strictness kStrictness> class Parser {
+template <Strictness kStrictness, typename Reader = WordReader> class Parser {
 public:
     static constexpr bool kStrict = kStrictness == Strictness::Strict;
 
-    Parser(std::string_view text, std::size_t begin, Mode mode) : reader_(text, begin), mode_(mode)
-    {
-    }
+    Parser(Reader reader, Mode mode) : reader_(std::move(reader)), mode_(mode) {}
 
     Reading run()
     {
@@ -535,7 +556,7 @@ private:
         if (!reader_.wordsRemain()) REILUTE_.putInFront('1');
     }
 
-    WordReader reader_;
+    Reader reader_;
     Mode mode_;
     Digits REILUTE_;
     bool simtasOnRight_ = false;
@@ -554,7 +575,9 @@ template <Strictness kStrictness> Reading read(std::string_view words, Mode mode
         blank.refusal = Refusal::Blank;
         return blank;
     }
-    return Parser<kStrictness>(words, static_cast<std::size_t>(begin - words.begin()), mode).run();
+    return Parser<kStrictness>(WordReader(words, static_cast<std::size_t>(begin - words.begin())),
+                               mode)
+        .run();
 }
 
 } // namespace detail
@@ -563,6 +586,15 @@ Reading readWords(std::string_view words, Mode mode, Strictness strictness)
 {
     return strictness == Strictness::Strict ? detail::read<Strictness::Strict>(words, mode)
                                             : detail::read<Strictness::Lenient>(words, mode);
+}
+
+std::string readLookedUp(std::span<const lexicon::Meaning* const> words)
+{
+    if (words.empty()) return {};
+    Reading reading = detail::Parser<Strictness::Strict, detail::LookedUpReader>(
+                          detail::LookedUpReader(words), Mode::Integer)
+                          .run();
+    return reading.refusal == Refusal::None ? std::move(reading.digits) : std::string();
 }
 
 std::string keistiiskaiciu(std::string_view words, Mode mode)

@@ -3,11 +3,16 @@
 
 #include "inflection/paradigms.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/spelling.h"
 #include "text/text.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace dervolis::inflection {
@@ -87,18 +92,86 @@ std::string keyOf(std::string_view word)
     return lexicon::looseKey(word);
 }
 
-using Vocabulary = std::unordered_map<std::string, std::vector<const Word*>>;
+// The longest key folded in place; a longer word takes the general road.
+constexpr std::size_t kKeyRoom = 128;
 
-// The words of the paradigms by their key, each with every form it is written in.
-const Vocabulary& vocabulary()
+// The ASCII letter each two-byte Lithuanian letter of either case folds to, by its
+// bytes C4 xx and C5 xx: Ą ą Č č Ė ė Ę ę Į į, and Š š Ū ū Ų ų Ž ž; 0 for any other.
+constexpr auto kFoldedPairs = [] {
+    std::array<std::array<char, 64>, 2> table{};
+    const auto put = [&](std::size_t lead, unsigned capital, char letter) {
+        table[lead][capital - 0x80] = letter; // the small letter follows its capital
+        table[lead][capital + 1 - 0x80] = letter;
+    };
+    put(0, 0x84, 'a');
+    put(0, 0x8C, 'c');
+    put(0, 0x96, 'e');
+    put(0, 0x98, 'e');
+    put(0, 0xAE, 'i');
+    put(1, 0xA0, 's');
+    put(1, 0xAA, 'u');
+    put(1, 0xB2, 'u');
+    put(1, 0xBD, 'z');
+    return table;
+}();
+
+char foldedPair(unsigned char lead, unsigned char next)
 {
-    static const auto map = [] {
-        Vocabulary built;
-        for (const Word& word : paradigmWords())
-            if (word.role != Role::Whole) built[keyOf(word.text)].push_back(&word);
-        return built;
-    }();
-    return map;
+    if ((lead != 0xC4 && lead != 0xC5) || next < 0x80 || next > 0xBF) return 0;
+    return kFoldedPairs[lead - 0xC4][next - 0x80];
+}
+
+// keyOf(word) without allocating, for words of ASCII and Lithuanian letters that fit
+// `room`: the key's length, or nothing when the word needs the general road.
+std::optional<std::size_t> foldInPlace(std::string_view word, char* room)
+{
+    if (word.size() > kKeyRoom) return std::nullopt;
+    constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < word.size();) {
+        std::uint64_t chunk;
+        if (i + 8 <= word.size() &&
+            (std::memcpy(&chunk, word.data() + i, 8), !(chunk & (0x80 * kEachByte)))) {
+            // Eight ASCII bytes at once: A..Z take bit 5.
+            const std::uint64_t fromA = chunk + (0x80 - 'A') * kEachByte;     // bit 7: >= 'A'
+            const std::uint64_t pastZ = chunk + (0x80 - 'Z' - 1) * kEachByte; // bit 7: > 'Z'
+            chunk |= (fromA & ~pastZ & (0x80 * kEachByte)) >> 2;
+            std::memcpy(room + w, &chunk, 8);
+            i += 8;
+            w += 8;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(word[i]);
+        if (b < 0x80) {
+            room[w++] =
+                b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        if (i + 1 == word.size()) return std::nullopt;
+        const char folded = foldedPair(b, static_cast<unsigned char>(word[i + 1]));
+        if (!folded) return std::nullopt;
+        room[w++] = folded;
+        i += 2;
+    }
+    return w;
+}
+
+// Eight bytes at a time: keys are short, and most differ in their first eight.
+std::uint64_t hashOf(std::string_view key)
+{
+    std::uint64_t h = key.size() * 0x9E3779B97F4A7C15ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, key.data() + i, 8);
+        h = (h ^ chunk) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, key.data() + i, key.size() - i);
+    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+    return h ^ (h >> 29);
 }
 
 // The nominative word of convert/'s tables that a paradigm word stands for in the digits.
@@ -123,9 +196,128 @@ bool isNoun(const Word* w)
     return w->role == Role::Noun;
 }
 
-bool anyNoun(const std::vector<const Word*>& entries)
+using Entries = std::span<const Word* const>;
+
+// The words of the paradigms by their key, each with every form it is written in (in the
+// order of paradigmWords()), and apart its noun ordinals; an open-addressed table built once.
+class Vocabulary {
+public:
+    struct Found {
+        Entries all;
+        Entries nounOrdinals;
+        bool noun; // some entry is šimtas or a scale word
+    };
+
+    Vocabulary()
+    {
+        std::unordered_map<std::string, std::vector<const Word*>> byKey;
+        std::vector<std::string> order;
+        for (const Word& word : paradigmWords()) {
+            if (word.role == Role::Whole) continue;
+            nominatives_[static_cast<std::size_t>(word.role)][word.value] =
+                lexicon::findWord(nominativeOf(word.role, word.value));
+            std::string key = keyOf(word.text);
+            auto& list = byKey[key];
+            if (list.empty()) order.push_back(std::move(key));
+            list.push_back(&word);
+        }
+        std::size_t total = 0;
+        for (const auto& [key, list] : byKey)
+            total += 2 * list.size();
+        entries_.reserve(total); // no reallocation: the spans below point into it
+        for (std::string& key : order) {
+            const auto& list = byKey[key];
+            Slot slot;
+            slot.key = std::move(key);
+            const std::size_t begin = entries_.size();
+            entries_.insert(entries_.end(), list.begin(), list.end());
+            const std::size_t ordinals = entries_.size();
+            for (const Word* w : list)
+                if (w->role == Role::NounOrdinal) entries_.push_back(w);
+            slot.found = {Entries(entries_.data() + begin, list.size()),
+                          Entries(entries_.data() + ordinals, entries_.size() - ordinals),
+                          std::any_of(list.begin(), list.end(), isNoun)};
+            slots_.push_back(std::move(slot));
+        }
+        std::size_t size = 16;
+        while (size < 2 * slots_.size())
+            size *= 2;
+        table_.assign(size, 0);
+        mask_ = size - 1;
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            const std::uint64_t h = hashOf(slots_[i].key);
+            std::size_t at = h & mask_;
+            while (table_[at] != 0)
+                at = (at + 1) & mask_;
+            table_[at] = (h & kTag) | (i + 1);
+        }
+    }
+
+    /// What convert/ reads the nominative word that `w` stands for in the digits as.
+    const lexicon::Meaning* nominative(const Word* w) const
+    {
+        return nominatives_[static_cast<std::size_t>(w->role)][w->value];
+    }
+
+    const Found* find(std::string_view key) const
+    {
+        const std::uint64_t h = hashOf(key);
+        for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
+            const std::uint64_t cell = table_[at];
+            if (cell == 0) return nullptr;
+            if ((cell & kTag) != (h & kTag)) continue; // another key, told by its hash alone
+            const Slot& slot = slots_[(cell & ~kTag) - 1];
+            if (slot.key == key) return &slot.found;
+        }
+    }
+
+private:
+    struct Slot {
+        std::string key;
+        Found found;
+    };
+    std::vector<const Word*> entries_;
+    std::vector<Slot> slots_;
+    // Each cell: the high half of its key's hash, and the slot's index + 1 (0: empty).
+    static constexpr std::uint64_t kTag = 0xFFFFFFFF00000000ULL;
+    std::vector<std::uint64_t> table_;
+    std::size_t mask_ = 0;
+    std::array<std::array<const lexicon::Meaning*, 256>, static_cast<std::size_t>(Role::Whole) + 1>
+        nominatives_{};
+};
+
+const Vocabulary& vocabulary()
 {
-    return std::any_of(entries.begin(), entries.end(), isNoun);
+    static const Vocabulary built;
+    return built;
+}
+
+// A combining form by its key, with the nominative words of its multiplier.
+struct JoinedPrefix {
+    std::string key;
+    std::string_view multiplier;
+    const lexicon::Meaning* looked; // the multiplier as convert/ reads it
+};
+
+const std::vector<JoinedPrefix>& joinedPrefixes()
+{
+    static const auto prefixes = [] {
+        std::vector<JoinedPrefix> built;
+        const lexicon::Tables& t = lexicon::lowered();
+        for (const Combining& c : combiningForms()) {
+            const unsigned m = c.multiplier;
+            std::string_view multiplier;
+            if (m == 100)
+                multiplier = t.T[0];
+            else if (m >= 20 && m % 10 == 0)
+                multiplier = t.T3[m / 10];
+            else
+                multiplier = t.T2[m];
+            built.push_back({keyOf(c.text), multiplier, lexicon::findWord(multiplier)});
+        }
+        return built;
+    }();
+    return prefixes;
 }
 
 // A unit-like word: it puts a digit in the units place.
@@ -137,7 +329,7 @@ bool isUnitLike(const Word* w)
 }
 
 // The cases a word is written in, for a message: "dative or instrumental".
-std::string casesOf(const std::vector<const Word*>& entries)
+std::string casesOf(Entries entries)
 {
     std::array<bool, kCaseCount> seen{};
     for (const Word* w : entries)
@@ -155,33 +347,26 @@ std::string casesOf(const std::vector<const Word*>& entries)
 // A word of the text with what it may be.
 struct ReadWord {
     text::WordSpan span;
-    std::vector<const Word*> entries;
-    std::string multiplier; // a joined round ordinal's multiplier, in nominative words
+    Entries entries;
+    bool noun = false;           // some entry is šimtas or a scale word
+    bool nounOrdinal = false;    // some entry is an ordinal of one
+    std::string_view multiplier; // a joined round ordinal's multiplier, in nominative words
+    const lexicon::Meaning* looked = nullptr; // the multiplier as convert/ reads it
 };
 
 // The entries of a joined round ordinal (dutūkstantasis): a combining form and an ordinal
 // of šimtas or a scale word; nothing when the key is not one.
-bool readJoined(const std::string& key, ReadWord& word)
+bool readJoined(std::string_view key, ReadWord& word)
 {
-    const auto& words = vocabulary();
-    for (const Combining& c : combiningForms()) {
-        const std::string prefix = keyOf(c.text);
-        if (!key.starts_with(prefix) || key.size() == prefix.size()) continue;
-        const auto rest = words.find(key.substr(prefix.size()));
-        if (rest == words.end()) continue;
-        word.entries.clear();
-        for (const Word* w : rest->second)
-            if (w->role == Role::NounOrdinal) word.entries.push_back(w);
-        if (word.entries.empty()) continue;
-        const unsigned m = c.multiplier;
-        const lexicon::Tables& t = lexicon::lowered();
-        if (m == 100) {
-            word.multiplier = t.T[0];
-        } else if (m >= 20 && m % 10 == 0) {
-            word.multiplier = t.T3[m / 10];
-        } else {
-            word.multiplier = t.T2[m];
-        }
+    const Vocabulary& words = vocabulary();
+    for (const JoinedPrefix& prefix : joinedPrefixes()) {
+        if (!key.starts_with(prefix.key) || key.size() == prefix.key.size()) continue;
+        const Vocabulary::Found* rest = words.find(key.substr(prefix.key.size()));
+        if (!rest || rest->nounOrdinals.empty()) continue;
+        word.entries = rest->nounOrdinals;
+        word.nounOrdinal = true;
+        word.multiplier = prefix.multiplier;
+        word.looked = prefix.looked;
         return true;
     }
     return false;
@@ -189,7 +374,7 @@ bool readJoined(const std::string& key, ReadWord& word)
 
 // The forms a noun (šimtas, a scale word) may agree with, after the word on its left:
 // `left` null when there is none or it is a larger scale word (the noun counts one).
-FormSet nounAgreement(const std::vector<const Word*>& noun, const Word* left)
+FormSet nounAgreement(Entries noun, const Word* left)
 {
     Agreement agreement = Agreement::Singular;
     if (left && (left->role == Role::Teen || left->role == Role::Tens ||
@@ -224,6 +409,8 @@ FormSet nounAgreement(const std::vector<const Word*>& noun, const Word* left)
     return allowed;
 }
 
+void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& result);
+
 } // namespace
 } // namespace detail
 
@@ -232,7 +419,9 @@ using namespace detail;
 FormsReading readIntegerForms(std::string_view text)
 {
     FormsReading result;
-    std::vector<ReadWord> words;
+    // Reused between calls on a thread: reading allocates nothing once they have grown.
+    thread_local std::vector<ReadWord> words;
+    words.clear();
     text::forEachWord(text, text::WordEnd::Space, [&](text::WordSpan span) {
         words.push_back({span, {}, {}});
     });
@@ -252,20 +441,26 @@ FormsReading readIntegerForms(std::string_view text)
     };
     for (std::size_t n = words.size(); n-- > 0;) {
         ReadWord& word = words[n];
-        const std::string key = keyOf(text::wordText(text, word.span));
-        if (const auto found = vocabulary.find(key); found != vocabulary.end())
-            word.entries = found->second;
-        else if (!readJoined(key, word)) {
+        const std::string_view written = text::wordText(text, word.span);
+        char room[kKeyRoom];
+        std::string general;
+        std::string_view key;
+        if (const std::optional<std::size_t> length = foldInPlace(written, room))
+            key = std::string_view(room, *length);
+        else
+            key = general = keyOf(written);
+        if (const Vocabulary::Found* found = vocabulary.find(key)) {
+            word.entries = found->all;
+            word.noun = found->noun;
+            word.nounOrdinal = !found->nounOrdinals.empty();
+        } else if (!readJoined(key, word)) {
             result.reading.refusal = convert::Refusal::NotANumberWord;
             result.reading.word = {word.span.begin, word.span.end};
             return result;
         }
         const bool head = n + 1 == words.size();
         // A round ordinal's multiplier written apart (du tūkstantasis) stays nominative.
-        const bool beforeRoundOrdinal =
-            n + 2 == words.size() &&
-            std::any_of(words[n + 1].entries.begin(), words[n + 1].entries.end(),
-                        [](const Word* w) { return w->role == Role::NounOrdinal; });
+        const bool beforeRoundOrdinal = n + 2 == words.size() && words[n + 1].nounOrdinal;
         FormSet allowed;
         for (const Word* w : word.entries) {
             if (head) {
@@ -289,7 +484,7 @@ FormsReading readIntegerForms(std::string_view text)
                 allowed |= inCase;
             }
         }
-        if (!head && anyNoun(words[n + 1].entries)) {
+        if (!head && words[n + 1].noun) {
             // Not an ordinal reading of the word (šimtą is also the accusative of the
             // ordinal šimta): only the last word is ordinal.
             const auto cardinal =
@@ -316,7 +511,7 @@ FormsReading readIntegerForms(std::string_view text)
         }
         forms &= allowed;
     }
-    if (anyNoun(words.front().entries)) {
+    if (words.front().noun) {
         const FormSet agreeing = nounAgreement(words.front().entries, nullptr);
         if ((forms & agreeing).none()) {
             result.disagreement = text::quote(text::wordText(text, words.front().span)) +
@@ -327,10 +522,25 @@ FormsReading readIntegerForms(std::string_view text)
         forms &= agreeing;
     }
 
-    // The digits, from the nominative words the forms stand for; a refusal there is mapped
-    // back onto the words of the text.
-    std::string nominative;
-    std::vector<std::pair<std::size_t, std::size_t>> origin; // nominative word → text word
+    // The digits, from the nominative words the forms stand for, looked up once for all;
+    // when they are refused, their text is read again for the refusal, which is mapped back
+    // onto the words of the text.
+    thread_local std::vector<const lexicon::Meaning*> looked;
+    looked.clear();
+    for (const ReadWord& w : words) {
+        if (w.looked) looked.push_back(w.looked);
+        looked.push_back(vocabulary.nominative(w.entries.front()));
+    }
+    if (std::string digits = convert::readLookedUp(looked); !digits.empty()) {
+        result.reading.digits = std::move(digits);
+        addForms(words, forms, result);
+        return result;
+    }
+    thread_local std::string nominative;
+    thread_local std::vector<std::pair<std::size_t, std::size_t>>
+        origin; // nominative word → text word
+    nominative.clear();
+    origin.clear();
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto put = [&](std::string_view w) {
             if (!nominative.empty()) nominative += ' ';
@@ -355,22 +565,37 @@ FormsReading readIntegerForms(std::string_view text)
     back(reading.next);
     result.reading = std::move(reading);
     if (result.reading.digits.empty()) return result;
+    addForms(words, forms, result);
+    return result;
+}
+
+namespace detail {
+namespace {
+
+// The forms of a number read, with the plural-only forms of a number not ending in a unit.
+void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& result)
+{
     // A number that does not end in a unit has no plural-only numeral of its own: it is
     // written with its cardinal (dešimt metų).
     const Word* last = words.back().entries.front();
     const bool endsInUnit = last->role == Role::Unit && last->value >= 1 && last->value <= 9;
-    for (std::size_t i = 0; i < kForms; ++i) {
-        if (!forms.test(i)) continue;
-        Form f = formAt(i);
-        if (!endsInUnit && f.kind == Kind::Cardinal) {
-            f.kind = Kind::PluralOnly;
-            forms.set(indexOf(f));
+    // The set forms only (a plural-only form set on the way comes later, and is no cardinal).
+    if (!endsInUnit) {
+        for (std::size_t i = forms._Find_first(); i < kForms; i = forms._Find_next(i)) {
+            Form f = formAt(i);
+            if (f.kind == Kind::Cardinal) {
+                f.kind = Kind::PluralOnly;
+                forms.set(indexOf(f));
+            }
         }
     }
-    for (std::size_t i = 0; i < kForms; ++i)
-        if (forms.test(i)) result.forms.push_back(formAt(i));
-    return result;
+    result.forms.reserve(forms.count());
+    for (std::size_t i = forms._Find_first(); i < kForms; i = forms._Find_next(i))
+        result.forms.push_back(formAt(i));
 }
+
+} // namespace
+} // namespace detail
 
 std::string describeForms(const std::vector<Form>& forms)
 {
