@@ -423,7 +423,8 @@ FormsReading readIntegerForms(std::string_view text)
     thread_local std::vector<ReadWord> words;
     words.clear();
     text::forEachWord(text, text::WordEnd::Space, [&](text::WordSpan span) {
-        words.push_back({span, {}, {}});
+        ReadWord& word = words.emplace_back();
+        word.span = span;
     });
     if (words.empty()) {
         result.reading.refusal = convert::Refusal::Blank;
