@@ -580,9 +580,10 @@ void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& r
     // written with its cardinal (dešimt metų).
     const Word* last = words.back().entries.front();
     const bool endsInUnit = last->role == Role::Unit && last->value >= 1 && last->value <= 9;
-    // The set forms only (a plural-only form set on the way comes later, and is no cardinal).
+    // A plural-only form set on the way comes later, and is no cardinal.
     if (!endsInUnit) {
-        for (std::size_t i = forms._Find_first(); i < kForms; i = forms._Find_next(i)) {
+        for (std::size_t i = 0; i < kForms; ++i) {
+            if (!forms.test(i)) continue;
             Form f = formAt(i);
             if (f.kind == Kind::Cardinal) {
                 f.kind = Kind::PluralOnly;
@@ -591,8 +592,8 @@ void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& r
         }
     }
     result.forms.reserve(forms.count());
-    for (std::size_t i = forms._Find_first(); i < kForms; i = forms._Find_next(i))
-        result.forms.push_back(formAt(i));
+    for (std::size_t i = 0; i < kForms; ++i)
+        if (forms.test(i)) result.forms.push_back(formAt(i));
 }
 
 } // namespace
