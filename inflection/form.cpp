@@ -75,8 +75,8 @@ std::optional<Case> parseCase(std::string_view name)
     const std::string key = detail::lowerName(name);
     for (std::size_t c = 0; c < kCaseCount; ++c) {
         const detail::CaseNames& names = detail::kCaseNames[c];
-        const std::array<std::string_view, 3> main = {names.english, names.lithuanian,
-                                                      detail::lowerName(names.shortName)};
+        const std::string shortName = detail::lowerName(names.shortName);
+        const std::array<std::string_view, 3> main = {names.english, names.lithuanian, shortName};
         if (detail::anyOf(main, key) || detail::anyOf(names.alsoTaken, key)) return kCases[c];
     }
     return std::nullopt;
