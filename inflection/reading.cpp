@@ -328,12 +328,25 @@ bool isUnitLike(const Word* w)
             w->role == Role::Collective);
 }
 
-// The cases a word is written in, for a message: "dative or instrumental".
-std::string casesOf(Entries entries)
+// Whether a word may be read as `w` before the last word, where no word is ordinal,
+// plural-only or collective.
+bool countsBeforeLast(const Word* w)
+{
+    return w->role == Role::Unit || w->role == Role::Teen || w->role == Role::Tens ||
+           w->role == Role::Noun;
+}
+
+// The cases a word is written in, for a message: "dative or instrumental"; before the last
+// word, only those it may have there, if it has any.
+std::string casesOf(Entries entries, bool last)
 {
     std::array<bool, kCaseCount> seen{};
     for (const Word* w : entries)
-        seen[static_cast<std::size_t>(w->form.grammaticalCase)] = true;
+        if (last || countsBeforeLast(w))
+            seen[static_cast<std::size_t>(w->form.grammaticalCase)] = true;
+    if (std::none_of(seen.begin(), seen.end(), [](bool s) { return s; }))
+        for (const Word* w : entries)
+            seen[static_cast<std::size_t>(w->form.grammaticalCase)] = true;
     seen[static_cast<std::size_t>(Case::Vocative)] = false; // it is the nominative anyway
     std::string names;
     for (std::size_t c = 0; c < kCaseCount; ++c) {
@@ -373,8 +386,10 @@ bool readJoined(std::string_view key, ReadWord& word)
 }
 
 // The forms a noun (šimtas, a scale word) may agree with, after the word on its left:
-// `left` null when there is none or it is a larger scale word (the noun counts one).
-FormSet nounAgreement(Entries noun, const Word* left)
+// `left` null when there is none or it is a larger scale word (the noun counts one). Its
+// ordinal readings (šimta, šimtą) count only when it is the `last` word, and then each
+// for its own form alone.
+FormSet nounAgreement(Entries noun, const Word* left, bool last)
 {
     Agreement agreement = Agreement::Singular;
     if (left && (left->role == Role::Teen || left->role == Role::Tens ||
@@ -385,6 +400,10 @@ FormSet nounAgreement(Entries noun, const Word* left)
     const Masks& m = masks();
     FormSet allowed;
     for (const Word* w : noun) {
+        if (w->role == Role::NounOrdinal) {
+            if (last) allowed.set(indexOf(w->form));
+            continue;
+        }
         const Case c = w->form.grammaticalCase;
         const bool nominative = c == Case::Nominative || c == Case::Vocative;
         bool fits = false;
@@ -435,9 +454,10 @@ FormsReading readIntegerForms(std::string_view text)
     FormSet forms = m.all;
     const auto disagree = [&](std::size_t i, std::size_t right) {
         result.disagreement = text::quote(text::wordText(text, words[i].span)) + " is " +
-                              casesOf(words[i].entries) + ", but " +
+                              casesOf(words[i].entries, false) + ", but " +
                               text::quote(text::wordText(text, words[right].span)) +
-                              " after it is " + casesOf(words[right].entries);
+                              " after it is " +
+                              casesOf(words[right].entries, right + 1 == words.size());
         result.reading.word = {words[i].span.begin, words[i].span.end};
     };
     for (std::size_t n = words.size(); n-- > 0;) {
@@ -469,8 +489,7 @@ FormsReading readIntegerForms(std::string_view text)
                 allowed |= isNoun(w) ? m.cardinal : FormSet().set(indexOf(w->form));
                 continue;
             }
-            if (w->role != Role::Unit && w->role != Role::Teen && w->role != Role::Tens &&
-                w->role != Role::Noun)
+            if (!countsBeforeLast(w))
                 continue; // only the last word is ordinal, plural-only or collective
             const bool insideGroup =
                 w->role == Role::Tens && isUnitLike(words[n + 1].entries.front());
@@ -494,7 +513,8 @@ FormsReading readIntegerForms(std::string_view text)
             const Word* left = cardinal != word.entries.end() ? *cardinal : word.entries.front();
             const bool larger = isNoun(left) && left->value > words[n + 1].entries.front()->value &&
                                 words[n + 1].entries.front()->value != 0;
-            FormSet agreeing = nounAgreement(words[n + 1].entries, larger ? nullptr : left);
+            FormSet agreeing =
+                nounAgreement(words[n + 1].entries, larger ? nullptr : left, n + 2 == words.size());
             if (beforeRoundOrdinal) agreeing |= m.ordinal; // no noun to agree with
             if ((forms & agreeing).none()) {
                 disagree(n, n + 1);
@@ -513,7 +533,7 @@ FormsReading readIntegerForms(std::string_view text)
         forms &= allowed;
     }
     if (words.front().noun) {
-        const FormSet agreeing = nounAgreement(words.front().entries, nullptr);
+        const FormSet agreeing = nounAgreement(words.front().entries, nullptr, words.size() == 1);
         if ((forms & agreeing).none()) {
             result.disagreement = text::quote(text::wordText(text, words.front().span)) +
                                   " counts one, and one is counted by the singular";

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Words to digits on arbitrary bytes: malformed UTF-8, NUL and control bytes,
 // stray marks and real number words mixed. The result is empty or ASCII digits,
-// and a result is already in the form that its own words read back to. The
-// readers of the numbers layer give the same digits or refuse, with a message,
-// and refuse whatever is past the limits.
+// and a result is already in the form that its own words read back to. Where
+// the window reads the words, the readers of the numbers layer give the same
+// digits or refuse, with a message; they also read other cases on their own; and
+// they refuse whatever is past the limits.
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "fuzz_support.h"
@@ -41,11 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [mode, text] = fuzz::splitInput(data, size);
     const std::string digits = convert::keistiiskaiciu(text, mode);
     const std::optional<std::string> checked = readChecked(text, mode);
-    // Words that the window cannot read may still be integer words in another form.
-    if (checked && (!digits.empty() || mode == Mode::Fraction))
+    // Words that the window cannot read may still be number words in another case.
+    if (checked && !digits.empty())
         fuzz::require(*checked == digits && digits.size() <= fuzz::maxDigits(mode),
                       "the numbers layer accepts only the digits within the limit", mode, text,
                       *checked);
+    if (checked && digits.empty())
+        fuzz::require(fuzz::allAsciiDigits(*checked) && !checked->empty() &&
+                          checked->size() <= fuzz::maxDigits(mode),
+                      "words in another case are digits within the limit", mode, text, *checked);
     if (digits.empty()) return 0;
     fuzz::require(fuzz::allAsciiDigits(digits), "the result is only ASCII digits", mode, text,
                   digits);

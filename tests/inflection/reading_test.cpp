@@ -120,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
             "2000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
         Row{"SeparateRoundOrdinal", "du tūkstantasis",
             "2000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
+        // šimtą without its marks is also the ordinal šimta, which reads no cardinal.
+        Row{"SeparateRoundOrdinalDeclined", "trys šimtą",
+            "300\tordinal feminine nominative|ordinal masculine accusative|"
+            "ordinal feminine accusative|ordinal feminine instrumental|ordinal feminine vocative"},
         Row{"JoinedTensMultiplier", "trisdešimttūkstantasis",
             "30000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
         Row{"NoMarksAnyCase", "DVIDESIMT PENKIEMS", "25\tcardinal masculine dative"},
@@ -159,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"OrdinalNotLast", "šeštasis du",
             "disagree: \"šeštasis\" is nominative, but \"du\" "
             "after it is nominative or accusative"},
+        Row{"OrdinalNounNotLast", "trys šimtą dvidešimt viena",
+            "disagree: \"trys\" is nominative, but \"šimtą\" after it is accusative"},
         Row{"OutOfPlace", "dviem penkiems", "refused 7 [dviem]"}),
     nameOfRow<Row>);
 
