@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "inflection/reading.h"
 
+#include "convert/word_parser.h"
 #include "inflection/paradigms.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
@@ -8,12 +9,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace dervolis::inflection {
 namespace detail {
@@ -21,9 +23,8 @@ namespace {
 
 // Every form a number can be in, as an index: case, gender, kind, definite, plural.
 constexpr std::size_t kForms = kCaseCount * 2 * 4 * 2 * 2;
-using FormSet = std::bitset<kForms>;
 
-std::size_t indexOf(const Form& f)
+constexpr std::size_t indexOf(const Form& f)
 {
     return (((static_cast<std::size_t>(f.grammaticalCase) * 2 +
               static_cast<std::size_t>(f.gender)) *
@@ -35,7 +36,7 @@ std::size_t indexOf(const Form& f)
            (f.plural ? 1 : 0);
 }
 
-Form formAt(std::size_t index)
+constexpr Form formAt(std::size_t index)
 {
     Form f;
     f.plural = index % 2;
@@ -50,10 +51,66 @@ Form formAt(std::size_t index)
 }
 
 // The forms that exist at all: definite and plural only for ordinals.
-bool exists(const Form& f)
+constexpr bool exists(const Form& f)
 {
     return f.kind == Kind::Ordinal || (!f.definite && !f.plural);
 }
+
+// The forms that exist, numbered in the order of their index: 98 of them, so that a set
+// of forms is two words.
+struct FormNumbers {
+    std::array<Form, 128> form{};
+    std::array<std::uint8_t, kForms> number{}; // 0xFF for a form that does not exist
+    std::size_t count = 0;
+};
+
+constexpr FormNumbers kFormNumbers = [] {
+    FormNumbers numbers;
+    for (std::size_t i = 0; i < kForms; ++i) {
+        numbers.number[i] = 0xFF;
+        if (!exists(formAt(i))) continue;
+        numbers.form[numbers.count] = formAt(i);
+        numbers.number[i] = static_cast<std::uint8_t>(numbers.count++);
+    }
+    return numbers;
+}();
+static_assert(kFormNumbers.count <= 128);
+
+// A set of the forms that exist, by their numbers.
+struct FormSet {
+    std::array<std::uint64_t, 2> bits{};
+
+    bool none() const { return (bits[0] | bits[1]) == 0; }
+    FormSet& add(const Form& f)
+    {
+        const std::size_t n = kFormNumbers.number[indexOf(f)];
+        bits[n / 64] |= std::uint64_t{1} << (n % 64);
+        return *this;
+    }
+    FormSet& operator&=(const FormSet& o)
+    {
+        bits[0] &= o.bits[0];
+        bits[1] &= o.bits[1];
+        return *this;
+    }
+    FormSet& operator|=(const FormSet& o)
+    {
+        bits[0] |= o.bits[0];
+        bits[1] |= o.bits[1];
+        return *this;
+    }
+    FormSet operator~() const { return {{~bits[0], ~bits[1]}}; }
+    friend FormSet operator&(FormSet a, const FormSet& b) { return a &= b; }
+    friend FormSet operator|(FormSet a, const FormSet& b) { return a |= b; }
+
+    // Calls f(form) for each form of the set, in the order of their index.
+    template <typename F> void forEach(F&& f) const
+    {
+        for (std::size_t half = 0; half < 2; ++half)
+            for (std::uint64_t b = bits[half]; b; b &= b - 1)
+                f(kFormNumbers.form[64 * half + static_cast<std::size_t>(std::countr_zero(b))]);
+    }
+};
 
 struct Masks {
     FormSet all;           // every form that exists
@@ -67,18 +124,17 @@ const Masks& masks()
 {
     static const Masks m = [] {
         Masks built;
-        for (std::size_t i = 0; i < kForms; ++i) {
-            const Form f = formAt(i);
-            if (!exists(f)) continue;
-            built.all.set(i);
-            if (f.kind != Kind::Collective) built.notCollective.set(i);
-            if (f.kind == Kind::Cardinal) built.cardinal.set(i);
-            if (f.kind == Kind::Ordinal) built.ordinal.set(i);
+        for (std::size_t i = 0; i < kFormNumbers.count; ++i) {
+            const Form f = kFormNumbers.form[i];
+            built.all.add(f);
+            if (f.kind != Kind::Collective) built.notCollective.add(f);
+            if (f.kind == Kind::Cardinal) built.cardinal.add(f);
+            if (f.kind == Kind::Ordinal) built.ordinal.add(f);
             for (const Case c : kCases) {
                 // Earlier words take the number's case; an ordinal's may stay nominative.
                 const bool nominative = c == Case::Nominative || c == Case::Vocative;
                 if (f.grammaticalCase == c || (f.kind == Kind::Ordinal && nominative))
-                    built.beforeInCase[static_cast<std::size_t>(c)].set(i);
+                    built.beforeInCase[static_cast<std::size_t>(c)].add(f);
             }
         }
         return built;
@@ -157,21 +213,67 @@ std::optional<std::size_t> foldInPlace(std::string_view word, char* room)
     return w;
 }
 
-// Eight bytes at a time: keys are short, and most differ in their first eight.
-std::uint64_t hashOf(std::string_view key)
-{
-    std::uint64_t h = key.size() * 0x9E3779B97F4A7C15ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= key.size(); i += 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, key.data() + i, 8);
-        h = (h ^ chunk) * 0xFF51AFD7ED558CCDULL;
-        h ^= h >> 32;
+// A word as the table finds it: lexicon::lowerSpelling of its bytes, in chunks counted
+// from its end as lexicon::SpellingKey counts them, bytes before its start zero. The
+// table holds every key and every spelling of the paradigms under it, so that a word
+// written as the paradigms write it, in any letter case, is found without folding.
+constexpr std::size_t kKeyChunks = 4;
+struct Key {
+    std::array<std::uint64_t, kKeyChunks> chunk{};
+    std::size_t length = 0;
+
+    /// The key of the `length` bytes before `end`, of which 8 * kKeyChunks may be read.
+    /// The key of a word; nothing when it is too long for one.
+    static std::optional<Key> of(std::string_view word)
+    {
+        if (word.empty() || word.size() > 8 * kKeyChunks) return std::nullopt;
+        std::array<char, 16 * kKeyChunks> padded{};
+        std::memcpy(padded.data() + 8 * kKeyChunks, word.data(), word.size());
+        const char* const end = padded.data() + 8 * kKeyChunks + word.size();
+        Key key;
+        key.length = word.size();
+        for (std::size_t i = 0; 8 * i < word.size(); ++i) {
+            const std::size_t n = std::min<std::size_t>(8, word.size() - 8 * i);
+            const std::uint64_t mask = ~std::uint64_t{0} << (64 - 8 * n);
+            key.chunk[i] = lexicon::lowerSpelling(lexicon::loadLittle(end - 8 * (i + 1))) & mask;
+        }
+        return key;
     }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, key.data() + i, key.size() - i);
-    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
-    return h ^ (h >> 29);
+
+    friend bool operator==(const Key& a, const Key& b)
+    {
+        return ((a.chunk[0] ^ b.chunk[0]) | (a.chunk[1] ^ b.chunk[1]) | (a.chunk[2] ^ b.chunk[2]) |
+                (a.chunk[3] ^ b.chunk[3]) | (a.length ^ b.length)) == 0;
+    }
+};
+
+// Whether a spelling may be found by its Key alone: only a..z and the small marked
+// letters whose capitals lowerSpelling() folds onto them (ą č ė ę į š ū ų; not ž, whose
+// capital it does not, and whose small letter it turns into ſ). A word whose Key equals
+// such a spelling's is that spelling with some letters in capitals.
+bool foundByKey(std::string_view spelling)
+{
+    static constexpr std::array<std::string_view, 8> kMarked = {"ą", "č", "ė", "ę",
+                                                                "į", "š", "ū", "ų"};
+    for (std::size_t i = 0; i < spelling.size();) {
+        if (spelling[i] >= 'a' && spelling[i] <= 'z') {
+            ++i;
+            continue;
+        }
+        const std::string_view pair = spelling.substr(i, 2);
+        if (std::find(kMarked.begin(), kMarked.end(), pair) == kMarked.end()) return false;
+        i += 2;
+    }
+    return true;
+}
+
+// The high bits are the mixed ones: a table takes its cell from the top.
+std::uint64_t hashOf(const Key& key)
+{
+    const std::uint64_t h = (key.chunk[0] * 0x9E3779B97F4A7C15ULL) ^
+                            (key.chunk[1] * 0xFF51AFD7ED558CCDULL) ^
+                            (key.chunk[2] * 0xC4CEB9FE1A85EC53ULL) ^ key.chunk[3] ^ key.length;
+    return (h ^ (h >> 32)) * 0x9E3779B97F4A7C15ULL;
 }
 
 // The nominative word of convert/'s tables that a paradigm word stands for in the digits.
@@ -196,16 +298,149 @@ bool isNoun(const Word* w)
     return w->role == Role::Noun;
 }
 
+// A unit-like word: it puts a digit in the units place.
+bool isUnitLike(const Word* w)
+{
+    return w->value >= 1 && w->value <= 9 &&
+           (w->role == Role::Unit || w->role == Role::Ordinal || w->role == Role::PluralOnly ||
+            w->role == Role::Collective);
+}
+
+// Whether a word may be read as `w` before the last word, where no word is ordinal,
+// plural-only or collective.
+bool countsBeforeLast(const Word* w)
+{
+    return w->role == Role::Unit || w->role == Role::Teen || w->role == Role::Tens ||
+           w->role == Role::Noun;
+}
+
 using Entries = std::span<const Word* const>;
 
-// The words of the paradigms by their key, each with every form it is written in (in the
-// order of paradigmWords()), and apart its noun ordinals; an open-addressed table built once.
+// The forms a noun (šimtas, a scale word) may agree with, after a word that counts it by
+// `agreement` (Singular when there is none or it is a larger scale word: the noun counts
+// one). Its ordinal readings (šimta, šimtą) count only when it is the `last` word, and
+// then each for its own form alone.
+FormSet nounAgreement(Entries noun, Agreement agreement, bool last)
+{
+    const Masks& m = masks();
+    FormSet allowed;
+    for (const Word* w : noun) {
+        if (w->role == Role::NounOrdinal) {
+            if (last) allowed.add(w->form);
+            continue;
+        }
+        const Case c = w->form.grammaticalCase;
+        const bool nominative = c == Case::Nominative || c == Case::Vocative;
+        bool fits = false;
+        switch (agreement) {
+        case Agreement::Singular:
+            fits = !w->plural;
+            break;
+        case Agreement::Plural:
+            fits = w->plural;
+            break;
+        case Agreement::GenitivePlural:
+            if (w->plural && c == Case::Genitive) allowed |= m.all;
+            break;
+        }
+        // In the nominative a scale word was always read in any of its three nominative
+        // forms (du tūkstantis, du tūkstančių), whatever the multiplier.
+        if (nominative || (w->plural && c == Case::Genitive))
+            allowed |= m.beforeInCase[static_cast<std::size_t>(Case::Nominative)] |
+                       m.beforeInCase[static_cast<std::size_t>(Case::Vocative)];
+        if (fits) allowed |= m.beforeInCase[static_cast<std::size_t>(c)];
+    }
+    return allowed;
+}
+
+// How a word counts a noun on its right, read as `left`.
+Agreement countingBy(const Word* left)
+{
+    if (left->role == Role::Teen || left->role == Role::Tens ||
+        (left->role == Role::Noun && left->value == 0))
+        return Agreement::GenitivePlural;
+    if (isUnitLike(left) && left->value >= 2) return Agreement::Plural;
+    return Agreement::Singular;
+}
+
+// What a word of the text may be, and the forms that gives it beside its neighbours,
+// worked out once for every key when the vocabulary is built.
+struct Known {
+    Entries entries;                              // every reading, in the order of paradigmWords()
+    const Word* front = nullptr;                  // the reading whose value goes into the digits
+    const lexicon::Meaning* nominative = nullptr; // front's nominative word, as convert/ reads it
+    std::string_view nominativeText;              // the same word's text
+    bool noun = false;                            // some reading is šimtas or a scale word
+    bool nounOrdinal = false;                     // some reading is an ordinal of one
+    bool unitLike = false;                        // front puts a digit in the units place
+    Agreement counting = Agreement::Singular;     // how it counts a noun on its right
+    std::uint8_t countingScale = 0; // that noun's scale when it is a scale word, else 0
+    FormSet last;                   // its forms as the last word
+    // Its forms before the last word: [a unit-like word on its right][before a round
+    // ordinal written apart].
+    std::array<std::array<FormSet, 2>, 2> before;
+    // As a noun: the forms it agrees with after a word counting it by each Agreement,
+    // [not the last word, the last word].
+    std::array<std::array<FormSet, 2>, 3> agreeing;
+};
+
+Known knownOf(Entries entries, bool noun, bool nounOrdinal)
+{
+    const Masks& m = masks();
+    Known k;
+    k.entries = entries;
+    k.front = entries.front();
+    k.nominativeText = nominativeOf(k.front->role, k.front->value);
+    k.nominative = lexicon::findWord(k.nominativeText);
+    k.noun = noun;
+    k.nounOrdinal = nounOrdinal;
+    k.unitLike = isUnitLike(k.front);
+    // Not an ordinal reading of the word (šimtą is also the accusative of the ordinal
+    // šimta): only the last word is ordinal.
+    const auto cardinal = std::find_if(entries.begin(), entries.end(),
+                                       [](const Word* w) { return w->role != Role::NounOrdinal; });
+    const Word* left = cardinal != entries.end() ? *cardinal : entries.front();
+    k.counting = countingBy(left);
+    k.countingScale = isNoun(left) ? left->value : 0;
+    for (const Word* w : entries)
+        // A noun's form is checked against the word on its left.
+        k.last |= isNoun(w) ? m.cardinal : FormSet().add(w->form);
+    for (const bool unitOnRight : {false, true}) {
+        for (const bool beforeRoundOrdinal : {false, true}) {
+            FormSet& allowed = k.before[unitOnRight][beforeRoundOrdinal];
+            for (const Word* w : entries) {
+                if (!countsBeforeLast(w))
+                    continue; // only the last word is ordinal, plural-only or collective
+                const bool insideGroup = w->role == Role::Tens && unitOnRight;
+                const Case c = w->form.grammaticalCase;
+                if (isNoun(w) || (insideGroup && c == Case::Nominative)) {
+                    allowed |= m.notCollective;
+                    continue;
+                }
+                FormSet inCase = m.beforeInCase[static_cast<std::size_t>(c)] & m.notCollective;
+                const bool nominative = c == Case::Nominative || c == Case::Vocative;
+                // A round ordinal's multiplier written apart (du tūkstantasis) stays nominative.
+                if (beforeRoundOrdinal && !nominative) inCase &= ~m.ordinal;
+                allowed |= inCase;
+            }
+        }
+    }
+    if (noun)
+        for (const Agreement a :
+             {Agreement::Singular, Agreement::Plural, Agreement::GenitivePlural})
+            for (const bool last : {false, true})
+                k.agreeing[static_cast<std::size_t>(a)][last] = nounAgreement(entries, a, last);
+    return k;
+}
+
+// The words of the paradigms by their key, each with every form it is written in, and
+// apart its noun ordinals, as a joined round ordinal reads them; an open-addressed table
+// built once.
 class Vocabulary {
 public:
     struct Found {
-        Entries all;
-        Entries nounOrdinals;
-        bool noun; // some entry is šimtas or a scale word
+        const Known* all = nullptr;
+        const Known* nounOrdinals = nullptr; // none when no reading is a noun ordinal
     };
 
     Vocabulary()
@@ -214,8 +449,6 @@ public:
         std::vector<std::string> order;
         for (const Word& word : paradigmWords()) {
             if (word.role == Role::Whole) continue;
-            nominatives_[static_cast<std::size_t>(word.role)][word.value] =
-                lexicon::findWord(nominativeOf(word.role, word.value));
             std::string key = keyOf(word.text);
             auto& list = byKey[key];
             if (list.empty()) order.push_back(std::move(key));
@@ -225,65 +458,74 @@ public:
         for (const auto& [key, list] : byKey)
             total += 2 * list.size();
         entries_.reserve(total); // no reallocation: the spans below point into it
-        for (std::string& key : order) {
+        known_.reserve(2 * order.size());
+        std::vector<std::pair<Key, Found>> slots;
+        std::unordered_set<std::string_view> spelled;
+        for (const std::string& key : order) {
             const auto& list = byKey[key];
-            Slot slot;
-            slot.key = std::move(key);
             const std::size_t begin = entries_.size();
             entries_.insert(entries_.end(), list.begin(), list.end());
             const std::size_t ordinals = entries_.size();
             for (const Word* w : list)
                 if (w->role == Role::NounOrdinal) entries_.push_back(w);
-            slot.found = {Entries(entries_.data() + begin, list.size()),
-                          Entries(entries_.data() + ordinals, entries_.size() - ordinals),
-                          std::any_of(list.begin(), list.end(), isNoun)};
-            slots_.push_back(std::move(slot));
+            Found found;
+            known_.push_back(knownOf(Entries(entries_.data() + begin, list.size()),
+                                     std::any_of(list.begin(), list.end(), isNoun),
+                                     entries_.size() > ordinals));
+            found.all = &known_.back();
+            if (entries_.size() > ordinals) {
+                known_.push_back(knownOf(
+                    Entries(entries_.data() + ordinals, entries_.size() - ordinals), false, true));
+                found.nounOrdinals = &known_.back();
+            }
+            // The key itself, and the spellings that fold to it.
+            if (const std::optional<Key> k = Key::of(key)) slots.emplace_back(*k, found);
+            for (const Word* w : list)
+                if (w->text != key && foundByKey(w->text) && spelled.insert(w->text).second)
+                    if (const std::optional<Key> k = Key::of(w->text))
+                        slots.emplace_back(*k, found);
         }
         std::size_t size = 16;
-        while (size < 2 * slots_.size())
+        shift_ = 60;
+        while (size < 2 * slots.size()) {
             size *= 2;
-        table_.assign(size, 0);
+            --shift_;
+        }
+        table_.assign(size, Cell{});
         mask_ = size - 1;
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            const std::uint64_t h = hashOf(slots_[i].key);
-            std::size_t at = h & mask_;
-            while (table_[at] != 0)
+        for (const auto& [key, found] : slots) {
+            std::size_t at = hashOf(key) >> shift_;
+            while (table_[at].key.length != 0)
                 at = (at + 1) & mask_;
-            table_[at] = (h & kTag) | (i + 1);
+            table_[at] = {key, found};
         }
     }
 
-    /// What convert/ reads the nominative word that `w` stands for in the digits as.
-    const lexicon::Meaning* nominative(const Word* w) const
+    const Found* find(const Key& key) const
     {
-        return nominatives_[static_cast<std::size_t>(w->role)][w->value];
+        for (std::size_t at = hashOf(key) >> shift_;; at = (at + 1) & mask_) {
+            const Cell& cell = table_[at];
+            if (cell.key == key) return &cell.found;
+            if (cell.key.length == 0) return nullptr;
+        }
     }
 
     const Found* find(std::string_view key) const
     {
-        const std::uint64_t h = hashOf(key);
-        for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
-            const std::uint64_t cell = table_[at];
-            if (cell == 0) return nullptr;
-            if ((cell & kTag) != (h & kTag)) continue; // another key, told by its hash alone
-            const Slot& slot = slots_[(cell & ~kTag) - 1];
-            if (slot.key == key) return &slot.found;
-        }
+        const std::optional<Key> k = Key::of(key);
+        return k ? find(*k) : nullptr;
     }
 
 private:
-    struct Slot {
-        std::string key;
+    struct Cell {
+        Key key; // length 0: empty
         Found found;
     };
     std::vector<const Word*> entries_;
-    std::vector<Slot> slots_;
-    // Each cell: the high half of its key's hash, and the slot's index + 1 (0: empty).
-    static constexpr std::uint64_t kTag = 0xFFFFFFFF00000000ULL;
-    std::vector<std::uint64_t> table_;
+    std::vector<Known> known_;
+    std::vector<Cell> table_;
     std::size_t mask_ = 0;
-    std::array<std::array<const lexicon::Meaning*, 256>, static_cast<std::size_t>(Role::Whole) + 1>
-        nominatives_{};
+    unsigned shift_ = 0; // 64 - log2 of the table's size
 };
 
 const Vocabulary& vocabulary()
@@ -320,20 +562,44 @@ const std::vector<JoinedPrefix>& joinedPrefixes()
     return prefixes;
 }
 
-// A unit-like word: it puts a digit in the units place.
-bool isUnitLike(const Word* w)
+// A word of the text as looked up: what it may be, and for a joined round ordinal
+// (dutūkstantasis) the combining form before its noun ordinal.
+struct LookedUp {
+    const Known* known = nullptr; // nothing: the word names nothing
+    const JoinedPrefix* prefix = nullptr;
+};
+
+// The noun ordinal that follows a combining form in `key`, if it is a joined round ordinal.
+LookedUp lookUpJoined(std::string_view key)
 {
-    return w->value >= 1 && w->value <= 9 &&
-           (w->role == Role::Unit || w->role == Role::Ordinal || w->role == Role::PluralOnly ||
-            w->role == Role::Collective);
+    const Vocabulary& words = vocabulary();
+    for (const JoinedPrefix& prefix : joinedPrefixes()) {
+        if (!key.starts_with(prefix.key) || key.size() == prefix.key.size()) continue;
+        const Vocabulary::Found* rest = words.find(key.substr(prefix.key.size()));
+        if (rest && rest->nounOrdinals) return {rest->nounOrdinals, &prefix};
+    }
+    return {};
 }
 
-// Whether a word may be read as `w` before the last word, where no word is ordinal,
-// plural-only or collective.
-bool countsBeforeLast(const Word* w)
+// A word that is not found by its Key: folded to its key, or a joined round ordinal.
+LookedUp lookUpFolded(std::string_view written)
 {
-    return w->role == Role::Unit || w->role == Role::Teen || w->role == Role::Tens ||
-           w->role == Role::Noun;
+    char bytes[kKeyRoom];
+    if (const std::optional<std::size_t> length = foldInPlace(written, bytes)) {
+        const std::string_view key(bytes, *length);
+        if (const Vocabulary::Found* found = vocabulary().find(key)) return {found->all};
+        return lookUpJoined(key);
+    }
+    const std::string key = keyOf(written);
+    if (const Vocabulary::Found* found = vocabulary().find(key)) return {found->all};
+    return lookUpJoined(key);
+}
+
+LookedUp lookUp(std::string_view written)
+{
+    if (const std::optional<Key> key = Key::of(written))
+        if (const Vocabulary::Found* found = vocabulary().find(*key)) return {found->all};
+    return lookUpFolded(written);
 }
 
 // The cases a word is written in, for a message: "dative or instrumental"; before the last
@@ -357,78 +623,249 @@ std::string casesOf(Entries entries, bool last)
     return names;
 }
 
-// A word of the text with what it may be.
-struct ReadWord {
-    text::WordSpan span;
-    Entries entries;
-    bool noun = false;           // some entry is šimtas or a scale word
-    bool nounOrdinal = false;    // some entry is an ordinal of one
-    std::string_view multiplier; // a joined round ordinal's multiplier, in nominative words
-    const lexicon::Meaning* looked = nullptr; // the multiplier as convert/ reads it
-};
+// The words of the text from the right, each looked up and its forms checked against the
+// word on its right, given to convert/'s strict reader as the nominative words they stand
+// for: the digits are built in the same pass. A word that names nothing or whose forms
+// disagree ends the walk, and the reader is given no word for it.
+class FormsWalk {
+public:
+    explicit FormsWalk(std::string_view text)
+        : text_(text), forms_(masks().all), vocabulary_(vocabulary())
+    {
+        while (begin_ < text.size() && text::isBlankByte(text[begin_]))
+            ++begin_;
+        end_ = text.size();
+        std::memcpy(head_.data() + kHead, text.data(), std::min(text.size(), kHead));
+    }
 
-// The entries of a joined round ordinal (dutūkstantasis): a combining form and an ordinal
-// of šimtas or a scale word; nothing when the key is not one.
-bool readJoined(std::string_view key, ReadWord& word)
-{
-    const Vocabulary& words = vocabulary();
-    for (const JoinedPrefix& prefix : joinedPrefixes()) {
-        if (!key.starts_with(prefix.key) || key.size() == prefix.key.size()) continue;
-        const Vocabulary::Found* rest = words.find(key.substr(prefix.key.size()));
-        if (!rest || rest->nounOrdinals.empty()) continue;
-        word.entries = rest->nounOrdinals;
-        word.nounOrdinal = true;
-        word.multiplier = prefix.multiplier;
-        word.looked = prefix.looked;
+    // The reader's side.
+    bool wordsRemain() const { return joined_ || end_ > begin_; }
+    const lexicon::Meaning* next()
+    {
+        if (joined_) { // the multiplier of a joined round ordinal, after its noun ordinal
+            joined_ = false;
+            return multiplier_;
+        }
+        text::WordSpan span;
+        const LookedUp found = takeWord(span);
+        if (!found.known) {
+            failed_ = true;
+            reading_.refusal = convert::Refusal::NotANumberWord;
+            reading_.word = {span.begin, span.end};
+            return nullptr;
+        }
+        if (!agrees(*found.known, span)) {
+            failed_ = true;
+            return nullptr;
+        }
+        if (found.prefix) {
+            joined_ = true;
+            multiplier_ = found.prefix->looked;
+        }
+        if (!right_) last_ = found.known;
+        right_ = found.known;
+        rightSpan_ = span;
+        ++count_;
+        return found.known->nominative;
+    }
+    // A refusal of the digits is read again from the nominative words, which have places.
+    std::string_view text(convert::Span) const { return {}; }
+    convert::Span lastWord() const { return {}; }
+    convert::Span wordAfter(convert::Span) const { return {}; }
+    convert::Span toEnd(std::size_t) const { return {}; }
+
+    /// Checks the words the digits did not take, then that a noun at the front counts one.
+    void finish()
+    {
+        while (!failed_ && wordsRemain())
+            next();
+        if (failed_ || !right_->noun) return;
+        const FormSet agreeing =
+            right_->agreeing[static_cast<std::size_t>(Agreement::Singular)][count_ == 1];
+        if ((forms_ & agreeing).none()) {
+            failed_ = true;
+            disagreement_ = text::quote(text::wordText(text_, rightSpan_)) +
+                            " counts one, and one is counted by the singular";
+            reading_.word = {rightSpan_.begin, rightSpan_.end};
+            return;
+        }
+        forms_ &= agreeing;
+    }
+
+    bool failed() const { return failed_; }
+    // What a failed walk gives.
+    void refuse(FormsReading& result)
+    {
+        result.reading = std::move(reading_);
+        result.disagreement = std::move(disagreement_);
+    }
+    FormSet forms() const { return forms_; }
+    const Known& lastWordKnown() const { return *last_; }
+
+private:
+    // Bit 7 of each byte of x that is a space.
+    static std::uint64_t spaceBytes(std::uint64_t x)
+    {
+        constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+        const std::uint64_t y = x ^ (0x20 * kEachByte);
+        return ~(((y & (0x7F * kEachByte)) + 0x7F * kEachByte) | y) & (0x80 * kEachByte);
+    }
+
+    // Takes the word before end_ and looks it up. Words are found from the right as
+    // text::forEachWord finds them from the left: only a space ends a word, and blanks
+    // at its end are not part of it. The same reads of eight bytes from the word's end
+    // find the space before it and make its Key; near the text's start they read a copy
+    // behind zeros, so that none reads before the text. begin_ is never blank.
+    LookedUp takeWord(text::WordSpan& span)
+    {
+        std::size_t end = end_;
+        while (text::isBlankByte(text_[end - 1]))
+            --end;
+        const char* const base = end >= kHead ? text_.data() + end : head_.data() + kHead + end;
+        Key key;
+        std::size_t length = 0;
+        for (std::size_t i = 0;; ++i) {
+            if (i == kKeyChunks) { // longer than any key: its start found byte by byte
+                std::size_t start = end - length;
+                while (start > begin_ && text_[start - 1] != ' ')
+                    --start;
+                span = {start, end};
+                end_ = start > begin_ ? start - 1 : begin_;
+                return lookUpFolded(text::wordText(text_, span));
+            }
+            const std::uint64_t chunk = lexicon::loadLittle(base - 8 * (i + 1));
+            std::uint64_t spaces = spaceBytes(chunk);
+            const std::size_t left = end - length - begin_; // the bytes from begin_ on
+            if (left < 8) spaces |= std::uint64_t{0x80} << (8 * (7 - left)); // begin_ ends it
+            if (!spaces) {
+                key.chunk[i] = lexicon::lowerSpelling(chunk);
+                length += 8;
+                continue;
+            }
+            // The word's bytes lie above the highest flag.
+            const int above = std::countl_zero(spaces);
+            if (above) {
+                key.chunk[i] = lexicon::lowerSpelling(chunk) & (~std::uint64_t{0} << (64 - above));
+                length += static_cast<std::size_t>(above >> 3);
+            }
+            break;
+        }
+        key.length = length;
+        const std::size_t start = end - length;
+        span = {start, end};
+        end_ = start > begin_ ? start - 1 : begin_;
+        if (const Vocabulary::Found* found = vocabulary_.find(key)) return {found->all};
+        return lookUpFolded(text::wordText(text_, span));
+    }
+
+    // Narrows the forms by a word and its agreement with the word on its right.
+    bool agrees(const Known& word, text::WordSpan span)
+    {
+        if (!right_) {
+            if ((forms_ & word.last).none()) { // cannot happen: every word has a form
+                reading_.refusal = convert::Refusal::NotANumberWord;
+                return false;
+            }
+            forms_ &= word.last;
+            return true;
+        }
+        const bool beforeRoundOrdinal = count_ == 1 && right_->nounOrdinal;
+        if (right_->noun) {
+            const std::uint8_t scale = right_->front->value;
+            const bool larger = word.countingScale > scale && scale != 0;
+            FormSet agreeing = right_->agreeing[static_cast<std::size_t>(
+                larger ? Agreement::Singular : word.counting)][count_ == 1];
+            if (beforeRoundOrdinal) agreeing |= masks().ordinal; // no noun to agree with
+            if ((forms_ & agreeing).none()) return disagree(word, span);
+            forms_ &= agreeing;
+        }
+        const FormSet& allowed = word.before[right_->unitLike][beforeRoundOrdinal];
+        if ((forms_ & allowed).none()) return disagree(word, span);
+        forms_ &= allowed;
         return true;
     }
-    return false;
-}
 
-// The forms a noun (šimtas, a scale word) may agree with, after the word on its left:
-// `left` null when there is none or it is a larger scale word (the noun counts one). Its
-// ordinal readings (šimta, šimtą) count only when it is the `last` word, and then each
-// for its own form alone.
-FormSet nounAgreement(Entries noun, const Word* left, bool last)
-{
-    Agreement agreement = Agreement::Singular;
-    if (left && (left->role == Role::Teen || left->role == Role::Tens ||
-                 (left->role == Role::Noun && left->value == 0)))
-        agreement = Agreement::GenitivePlural;
-    else if (left && isUnitLike(left) && left->value >= 2)
-        agreement = Agreement::Plural;
-    const Masks& m = masks();
-    FormSet allowed;
-    for (const Word* w : noun) {
-        if (w->role == Role::NounOrdinal) {
-            if (last) allowed.set(indexOf(w->form));
-            continue;
-        }
-        const Case c = w->form.grammaticalCase;
-        const bool nominative = c == Case::Nominative || c == Case::Vocative;
-        bool fits = false;
-        switch (agreement) {
-        case Agreement::Singular:
-            fits = !w->plural;
-            break;
-        case Agreement::Plural:
-            fits = w->plural;
-            break;
-        case Agreement::GenitivePlural:
-            if (w->plural && c == Case::Genitive) allowed |= m.all;
-            break;
-        }
-        // In the nominative a scale word was always read in any of its three nominative
-        // forms (du tūkstantis, du tūkstančių), whatever the multiplier.
-        if (nominative || (w->plural && c == Case::Genitive))
-            allowed |= m.beforeInCase[static_cast<std::size_t>(Case::Nominative)] |
-                       m.beforeInCase[static_cast<std::size_t>(Case::Vocative)];
-        if (fits) allowed |= m.beforeInCase[static_cast<std::size_t>(c)];
+    bool disagree(const Known& word, text::WordSpan span)
+    {
+        disagreement_ = text::quote(text::wordText(text_, span)) + " is " +
+                        casesOf(word.entries, false) + ", but " +
+                        text::quote(text::wordText(text_, rightSpan_)) + " after it is " +
+                        casesOf(right_->entries, count_ == 1);
+        reading_.word = {span.begin, span.end};
+        return false;
     }
-    return allowed;
+
+    static constexpr std::size_t kHead = 8 * kKeyChunks;
+
+    std::string_view text_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    FormSet forms_;
+    const Vocabulary& vocabulary_;
+    std::array<char, 2 * kHead> head_{}; // the text's first kHead bytes, at kHead
+    const Known* right_ = nullptr;       // the word taken last, on the right of the next one
+    text::WordSpan rightSpan_{0, 0};
+    const Known* last_ = nullptr; // the text's last word
+    std::size_t count_ = 0;       // the words taken
+    bool joined_ = false;         // the multiplier of a joined word is still to give
+    const lexicon::Meaning* multiplier_ = nullptr;
+    bool failed_ = false;
+    convert::Reading reading_;
+    std::string disagreement_;
+};
+
+// The refusal of digits that the walk's words give, read again from their nominative
+// words for the refusal's words, which are mapped back onto the words of the text.
+convert::Reading refusalOf(std::string_view text)
+{
+    std::string nominative;
+    std::vector<std::pair<std::size_t, text::WordSpan>> origin; // nominative word → text word
+    text::forEachWord(text, text::WordEnd::Space, [&](text::WordSpan span) {
+        const LookedUp found = lookUp(text::wordText(text, span));
+        const auto put = [&](std::string_view w) {
+            if (!nominative.empty()) nominative += ' ';
+            origin.emplace_back(nominative.size(), span);
+            nominative += w;
+        };
+        if (found.prefix) put(found.prefix->multiplier);
+        put(found.known->nominativeText);
+    });
+    convert::Reading reading =
+        convert::readWords(nominative, convert::Mode::Integer, convert::Strictness::Strict);
+    const auto back = [&](convert::Span& span) {
+        if (span.begin == span.end) return;
+        std::size_t i = 0;
+        while (i + 1 < origin.size() && origin[i + 1].first <= span.begin)
+            ++i;
+        span = {origin[i].second.begin, origin[i].second.end};
+    };
+    back(reading.word);
+    back(reading.next);
+    return reading;
 }
 
-void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& result);
+// The forms of a number read, with the plural-only forms of a number not ending in a unit.
+std::vector<Form> formsOf(FormSet forms, const Known& last)
+{
+    // A number that does not end in a unit has no plural-only numeral of its own: it is
+    // written with its cardinal (dešimt metų).
+    const Word* w = last.front;
+    const bool endsInUnit = w->role == Role::Unit && w->value >= 1 && w->value <= 9;
+    if (!endsInUnit) {
+        // A plural-only form set on the way comes later, and is no cardinal.
+        FormSet pluralOnly;
+        (forms & masks().cardinal).forEach([&](Form f) {
+            f.kind = Kind::PluralOnly;
+            pluralOnly.add(f);
+        });
+        forms |= pluralOnly;
+    }
+    std::vector<Form> list;
+    list.reserve(
+        static_cast<std::size_t>(std::popcount(forms.bits[0]) + std::popcount(forms.bits[1])));
+    forms.forEach([&](const Form& f) { list.push_back(f); });
+    return list;
+}
 
 } // namespace
 } // namespace detail
@@ -438,186 +875,28 @@ using namespace detail;
 FormsReading readIntegerForms(std::string_view text)
 {
     FormsReading result;
-    // Reused between calls on a thread: reading allocates nothing once they have grown.
-    thread_local std::vector<ReadWord> words;
-    words.clear();
-    text::forEachWord(text, text::WordEnd::Space, [&](text::WordSpan span) {
-        ReadWord& word = words.emplace_back();
-        word.span = span;
-    });
-    if (words.empty()) {
+    convert::detail::Parser<convert::Strictness::Strict, FormsWalk> parser(FormsWalk(text),
+                                                                           convert::Mode::Integer);
+    FormsWalk& walk = parser.reader();
+    if (!walk.wordsRemain()) {
         result.reading.refusal = convert::Refusal::Blank;
         return result;
     }
-    const auto& vocabulary = detail::vocabulary();
-    const Masks& m = masks();
-    FormSet forms = m.all;
-    const auto disagree = [&](std::size_t i, std::size_t right) {
-        result.disagreement = text::quote(text::wordText(text, words[i].span)) + " is " +
-                              casesOf(words[i].entries, false) + ", but " +
-                              text::quote(text::wordText(text, words[right].span)) +
-                              " after it is " +
-                              casesOf(words[right].entries, right + 1 == words.size());
-        result.reading.word = {words[i].span.begin, words[i].span.end};
-    };
-    for (std::size_t n = words.size(); n-- > 0;) {
-        ReadWord& word = words[n];
-        const std::string_view written = text::wordText(text, word.span);
-        char room[kKeyRoom];
-        std::string general;
-        std::string_view key;
-        if (const std::optional<std::size_t> length = foldInPlace(written, room))
-            key = std::string_view(room, *length);
-        else
-            key = general = keyOf(written);
-        if (const Vocabulary::Found* found = vocabulary.find(key)) {
-            word.entries = found->all;
-            word.noun = found->noun;
-            word.nounOrdinal = !found->nounOrdinals.empty();
-        } else if (!readJoined(key, word)) {
-            result.reading.refusal = convert::Refusal::NotANumberWord;
-            result.reading.word = {word.span.begin, word.span.end};
-            return result;
-        }
-        const bool head = n + 1 == words.size();
-        // A round ordinal's multiplier written apart (du tūkstantasis) stays nominative.
-        const bool beforeRoundOrdinal = n + 2 == words.size() && words[n + 1].nounOrdinal;
-        FormSet allowed;
-        for (const Word* w : word.entries) {
-            if (head) {
-                // A noun's form is checked against the word on its left.
-                allowed |= isNoun(w) ? m.cardinal : FormSet().set(indexOf(w->form));
-                continue;
-            }
-            if (!countsBeforeLast(w))
-                continue; // only the last word is ordinal, plural-only or collective
-            const bool insideGroup =
-                w->role == Role::Tens && isUnitLike(words[n + 1].entries.front());
-            if (isNoun(w) || (insideGroup && w->form.grammaticalCase == Case::Nominative))
-                allowed |= m.notCollective;
-            else {
-                FormSet inCase = m.beforeInCase[static_cast<std::size_t>(w->form.grammaticalCase)] &
-                                 m.notCollective;
-                const bool nominative = w->form.grammaticalCase == Case::Nominative ||
-                                        w->form.grammaticalCase == Case::Vocative;
-                if (beforeRoundOrdinal && !nominative) inCase &= ~m.ordinal;
-                allowed |= inCase;
-            }
-        }
-        if (!head && words[n + 1].noun) {
-            // Not an ordinal reading of the word (šimtą is also the accusative of the
-            // ordinal šimta): only the last word is ordinal.
-            const auto cardinal =
-                std::find_if(word.entries.begin(), word.entries.end(),
-                             [](const Word* w) { return w->role != Role::NounOrdinal; });
-            const Word* left = cardinal != word.entries.end() ? *cardinal : word.entries.front();
-            const bool larger = isNoun(left) && left->value > words[n + 1].entries.front()->value &&
-                                words[n + 1].entries.front()->value != 0;
-            FormSet agreeing =
-                nounAgreement(words[n + 1].entries, larger ? nullptr : left, n + 2 == words.size());
-            if (beforeRoundOrdinal) agreeing |= m.ordinal; // no noun to agree with
-            if ((forms & agreeing).none()) {
-                disagree(n, n + 1);
-                return result;
-            }
-            forms &= agreeing;
-        }
-        if ((forms & allowed).none()) {
-            if (head) { // cannot happen: every word has a form
-                result.reading.refusal = convert::Refusal::NotANumberWord;
-                return result;
-            }
-            disagree(n, n + 1);
-            return result;
-        }
-        forms &= allowed;
-    }
-    if (words.front().noun) {
-        const FormSet agreeing = nounAgreement(words.front().entries, nullptr, words.size() == 1);
-        if ((forms & agreeing).none()) {
-            result.disagreement = text::quote(text::wordText(text, words.front().span)) +
-                                  " counts one, and one is counted by the singular";
-            result.reading.word = {words.front().span.begin, words.front().span.end};
-            return result;
-        }
-        forms &= agreeing;
-    }
-
-    // The digits, from the nominative words the forms stand for, looked up once for all;
-    // when they are refused, their text is read again for the refusal, which is mapped back
-    // onto the words of the text.
-    thread_local std::vector<const lexicon::Meaning*> looked;
-    looked.clear();
-    for (const ReadWord& w : words) {
-        if (w.looked) looked.push_back(w.looked);
-        looked.push_back(vocabulary.nominative(w.entries.front()));
-    }
-    if (std::string digits = convert::readLookedUp(looked); !digits.empty()) {
-        result.reading.digits = std::move(digits);
-        addForms(words, forms, result);
+    convert::Reading reading = parser.run();
+    walk.finish();
+    if (walk.failed()) {
+        walk.refuse(result);
         return result;
     }
-    thread_local std::string nominative;
-    thread_local std::vector<std::pair<std::size_t, std::size_t>>
-        origin; // nominative word → text word
-    nominative.clear();
-    origin.clear();
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto put = [&](std::string_view w) {
-            if (!nominative.empty()) nominative += ' ';
-            origin.emplace_back(nominative.size(), i);
-            nominative += w;
-        };
-        if (!words[i].multiplier.empty()) put(words[i].multiplier);
-        const Word* w = words[i].entries.front();
-        put(nominativeOf(w->role, w->value));
+    if (reading.refusal != convert::Refusal::None) {
+        result.reading = refusalOf(text);
+        if (result.reading.digits.empty()) return result;
+    } else {
+        result.reading = std::move(reading);
     }
-    convert::Reading reading =
-        convert::readWords(nominative, convert::Mode::Integer, convert::Strictness::Strict);
-    const auto back = [&](convert::Span& span) {
-        if (span.begin == span.end) return;
-        std::size_t i = 0;
-        while (i + 1 < origin.size() && origin[i + 1].first <= span.begin)
-            ++i;
-        const text::WordSpan w = words[origin[i].second].span;
-        span = {w.begin, w.end};
-    };
-    back(reading.word);
-    back(reading.next);
-    result.reading = std::move(reading);
-    if (result.reading.digits.empty()) return result;
-    addForms(words, forms, result);
+    result.forms = formsOf(walk.forms(), walk.lastWordKnown());
     return result;
 }
-
-namespace detail {
-namespace {
-
-// The forms of a number read, with the plural-only forms of a number not ending in a unit.
-void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& result)
-{
-    // A number that does not end in a unit has no plural-only numeral of its own: it is
-    // written with its cardinal (dešimt metų).
-    const Word* last = words.back().entries.front();
-    const bool endsInUnit = last->role == Role::Unit && last->value >= 1 && last->value <= 9;
-    // A plural-only form set on the way comes later, and is no cardinal.
-    if (!endsInUnit) {
-        for (std::size_t i = 0; i < kForms; ++i) {
-            if (!forms.test(i)) continue;
-            Form f = formAt(i);
-            if (f.kind == Kind::Cardinal) {
-                f.kind = Kind::PluralOnly;
-                forms.set(indexOf(f));
-            }
-        }
-    }
-    result.forms.reserve(forms.count());
-    for (std::size_t i = 0; i < kForms; ++i)
-        if (forms.test(i)) result.forms.push_back(formAt(i));
-}
-
-} // namespace
-} // namespace detail
 
 std::string describeForms(const std::vector<Form>& forms)
 {
