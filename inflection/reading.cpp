@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -363,35 +364,62 @@ Agreement countingBy(const Word* left)
     return Agreement::Singular;
 }
 
-// What a word of the text may be, and the forms that gives it beside its neighbours,
-// worked out once for every key when the vocabulary is built.
-struct Known {
-    Entries entries;                              // every reading, in the order of paradigmWords()
-    const Word* front = nullptr;                  // the reading whose value goes into the digits
-    const lexicon::Meaning* nominative = nullptr; // front's nominative word, as convert/ reads it
-    std::string_view nominativeText;              // the same word's text
-    bool noun = false;                            // some reading is šimtas or a scale word
-    bool nounOrdinal = false;                     // some reading is an ordinal of one
-    bool unitLike = false;                        // front puts a digit in the units place
-    Agreement counting = Agreement::Singular;     // how it counts a noun on its right
-    std::uint8_t countingScale = 0; // that noun's scale when it is a scale word, else 0
-    FormSet last;                   // its forms as the last word
-    // Its forms before the last word: [a unit-like word on its right][before a round
-    // ordinal written apart].
-    std::array<std::array<FormSet, 2>, 2> before;
-    // As a noun: the forms it agrees with after a word counting it by each Agreement,
-    // [not the last word, the last word].
-    std::array<std::array<FormSet, 2>, 3> agreeing;
+// The sets of forms the words give, each kept once: a word names its sets by their
+// place here, which keeps what a word holds small.
+class FormSets {
+public:
+    std::uint16_t place(const FormSet& set)
+    {
+        const auto [at, added] =
+            places_.try_emplace(set.bits, static_cast<std::uint16_t>(sets_.size()));
+        if (added) sets_.push_back(set);
+        return at->second;
+    }
+    const FormSet& operator[](std::uint16_t place) const { return sets_[place]; }
+
+private:
+    std::vector<FormSet> sets_;
+    std::map<std::array<std::uint64_t, 2>, std::uint16_t> places_;
 };
 
-Known knownOf(Entries entries, bool noun, bool nounOrdinal)
+// What a word of the text may be, and the forms that gives it beside its neighbours,
+// worked out once for every key when the vocabulary is built; its sets of forms are
+// places in FormSets.
+struct Known {
+    lexicon::Meaning meaning; // front's nominative word as convert/ reads it, when `named`
+    std::uint16_t last = 0;   // its forms as the last word
+    // Its forms before the last word: [a unit-like word on its right][before a round
+    // ordinal written apart].
+    std::array<std::array<std::uint16_t, 2>, 2> before{};
+    // As a noun: the forms it agrees with after a word counting it by each Agreement,
+    // [not the last word, the last word].
+    std::array<std::array<std::uint16_t, 2>, 3> agreeing{};
+    std::uint8_t value = 0;                   // front's value
+    std::uint8_t countingScale = 0;           // the scale of the noun it is read as, else 0
+    Agreement counting = Agreement::Singular; // how it counts a noun on its right
+    bool noun = false;                        // some reading is šimtas or a scale word
+    bool nounOrdinal = false;                 // some reading is an ordinal of one
+    bool unitLike = false;                    // front puts a digit in the units place
+    bool named = false;                       // convert/ reads the nominative word
+    Entries entries;                          // every reading, in the order of paradigmWords()
+    const Word* front = nullptr;              // the reading whose value goes into the digits
+    std::string_view nominativeText;          // the text of front's nominative word
+
+    const lexicon::Meaning* nominative() const { return named ? &meaning : nullptr; }
+};
+
+Known knownOf(Entries entries, bool noun, bool nounOrdinal, FormSets& sets)
 {
     const Masks& m = masks();
     Known k;
     k.entries = entries;
     k.front = entries.front();
+    k.value = k.front->value;
     k.nominativeText = nominativeOf(k.front->role, k.front->value);
-    k.nominative = lexicon::findWord(k.nominativeText);
+    if (const lexicon::Meaning* meaning = lexicon::findWord(k.nominativeText)) {
+        k.meaning = *meaning;
+        k.named = true;
+    }
     k.noun = noun;
     k.nounOrdinal = nounOrdinal;
     k.unitLike = isUnitLike(k.front);
@@ -402,12 +430,14 @@ Known knownOf(Entries entries, bool noun, bool nounOrdinal)
     const Word* left = cardinal != entries.end() ? *cardinal : entries.front();
     k.counting = countingBy(left);
     k.countingScale = isNoun(left) ? left->value : 0;
+    FormSet last;
     for (const Word* w : entries)
         // A noun's form is checked against the word on its left.
-        k.last |= isNoun(w) ? m.cardinal : FormSet().add(w->form);
+        last |= isNoun(w) ? m.cardinal : FormSet().add(w->form);
+    k.last = sets.place(last);
     for (const bool unitOnRight : {false, true}) {
         for (const bool beforeRoundOrdinal : {false, true}) {
-            FormSet& allowed = k.before[unitOnRight][beforeRoundOrdinal];
+            FormSet allowed;
             for (const Word* w : entries) {
                 if (!countsBeforeLast(w))
                     continue; // only the last word is ordinal, plural-only or collective
@@ -423,13 +453,15 @@ Known knownOf(Entries entries, bool noun, bool nounOrdinal)
                 if (beforeRoundOrdinal && !nominative) inCase &= ~m.ordinal;
                 allowed |= inCase;
             }
+            k.before[unitOnRight][beforeRoundOrdinal] = sets.place(allowed);
         }
     }
     if (noun)
         for (const Agreement a :
              {Agreement::Singular, Agreement::Plural, Agreement::GenitivePlural})
             for (const bool last : {false, true})
-                k.agreeing[static_cast<std::size_t>(a)][last] = nounAgreement(entries, a, last);
+                k.agreeing[static_cast<std::size_t>(a)][last] =
+                    sets.place(nounAgreement(entries, a, last));
     return k;
 }
 
@@ -471,11 +503,12 @@ public:
             Found found;
             known_.push_back(knownOf(Entries(entries_.data() + begin, list.size()),
                                      std::any_of(list.begin(), list.end(), isNoun),
-                                     entries_.size() > ordinals));
+                                     entries_.size() > ordinals, sets_));
             found.all = &known_.back();
             if (entries_.size() > ordinals) {
-                known_.push_back(knownOf(
-                    Entries(entries_.data() + ordinals, entries_.size() - ordinals), false, true));
+                known_.push_back(
+                    knownOf(Entries(entries_.data() + ordinals, entries_.size() - ordinals), false,
+                            true, sets_));
                 found.nounOrdinals = &known_.back();
             }
             // The key itself, and the spellings that fold to it.
@@ -485,45 +518,62 @@ public:
                     if (const std::optional<Key> k = Key::of(w->text))
                         slots.emplace_back(*k, found);
         }
+        slots_.reserve(slots.size());
         std::size_t size = 16;
         shift_ = 60;
         while (size < 2 * slots.size()) {
             size *= 2;
             --shift_;
         }
-        table_.assign(size, Cell{});
+        table_.assign(size, 0);
         mask_ = size - 1;
         for (const auto& [key, found] : slots) {
-            std::size_t at = hashOf(key) >> shift_;
-            while (table_[at].key.length != 0)
+            const std::uint64_t h = hashOf(key);
+            std::size_t at = h >> shift_;
+            while (table_[at] != 0)
                 at = (at + 1) & mask_;
-            table_[at] = {key, found};
+            slots_.push_back({key, *found.all, found.nounOrdinals});
+            table_[at] = (h & kTag) | static_cast<std::uint32_t>(slots_.size());
         }
     }
 
-    const Found* find(const Key& key) const
+    /// What the word of `key` may be; all is null when it is no word of the paradigms.
+    Found find(const Key& key) const
     {
-        for (std::size_t at = hashOf(key) >> shift_;; at = (at + 1) & mask_) {
-            const Cell& cell = table_[at];
-            if (cell.key == key) return &cell.found;
-            if (cell.key.length == 0) return nullptr;
+        const std::uint64_t h = hashOf(key);
+        for (std::size_t at = h >> shift_;; at = (at + 1) & mask_) {
+            const std::uint32_t cell = table_[at];
+            if (cell == 0) return {};
+            if ((cell & kTag) != (h & kTag)) continue; // another key, told by its hash alone
+            const Slot& slot = slots_[(cell & ~kTag) - 1];
+            if (slot.key == key) return {&slot.all, slot.nounOrdinals};
         }
     }
 
-    const Found* find(std::string_view key) const
+    Found find(std::string_view key) const
     {
         const std::optional<Key> k = Key::of(key);
-        return k ? find(*k) : nullptr;
+        return k ? find(*k) : Found{};
     }
 
+    /// The sets of forms that the words found name.
+    const FormSets& sets() const { return sets_; }
+
 private:
-    struct Cell {
-        Key key; // length 0: empty
-        Found found;
+    // A key with what its word may be, held here rather than behind a pointer: reading a
+    // word reads this slot alone.
+    struct Slot {
+        Key key;
+        Known all;
+        const Known* nounOrdinals;
     };
     std::vector<const Word*> entries_;
     std::vector<Known> known_;
-    std::vector<Cell> table_;
+    FormSets sets_;
+    std::vector<Slot> slots_;
+    // Each cell: the low half of its key's hash, and the slot's index + 1 (0: empty).
+    static constexpr std::uint32_t kTag = 0xFFFF0000u;
+    std::vector<std::uint32_t> table_;
     std::size_t mask_ = 0;
     unsigned shift_ = 0; // 64 - log2 of the table's size
 };
@@ -575,8 +625,8 @@ LookedUp lookUpJoined(std::string_view key)
     const Vocabulary& words = vocabulary();
     for (const JoinedPrefix& prefix : joinedPrefixes()) {
         if (!key.starts_with(prefix.key) || key.size() == prefix.key.size()) continue;
-        const Vocabulary::Found* rest = words.find(key.substr(prefix.key.size()));
-        if (rest && rest->nounOrdinals) return {rest->nounOrdinals, &prefix};
+        const Vocabulary::Found rest = words.find(key.substr(prefix.key.size()));
+        if (rest.nounOrdinals) return {rest.nounOrdinals, &prefix};
     }
     return {};
 }
@@ -587,18 +637,18 @@ LookedUp lookUpFolded(std::string_view written)
     char bytes[kKeyRoom];
     if (const std::optional<std::size_t> length = foldInPlace(written, bytes)) {
         const std::string_view key(bytes, *length);
-        if (const Vocabulary::Found* found = vocabulary().find(key)) return {found->all};
+        if (const Vocabulary::Found found = vocabulary().find(key); found.all) return {found.all};
         return lookUpJoined(key);
     }
     const std::string key = keyOf(written);
-    if (const Vocabulary::Found* found = vocabulary().find(key)) return {found->all};
+    if (const Vocabulary::Found found = vocabulary().find(key); found.all) return {found.all};
     return lookUpJoined(key);
 }
 
 LookedUp lookUp(std::string_view written)
 {
     if (const std::optional<Key> key = Key::of(written))
-        if (const Vocabulary::Found* found = vocabulary().find(*key)) return {found->all};
+        if (const Vocabulary::Found found = vocabulary().find(*key); found.all) return {found.all};
     return lookUpFolded(written);
 }
 
@@ -630,7 +680,7 @@ std::string casesOf(Entries entries, bool last)
 class FormsWalk {
 public:
     explicit FormsWalk(std::string_view text)
-        : text_(text), forms_(masks().all), vocabulary_(vocabulary())
+        : text_(text), forms_(masks().all), vocabulary_(vocabulary()), sets_(vocabulary_.sets())
     {
         while (begin_ < text.size() && text::isBlankByte(text[begin_]))
             ++begin_;
@@ -666,7 +716,7 @@ public:
         right_ = found.known;
         rightSpan_ = span;
         ++count_;
-        return found.known->nominative;
+        return found.known->nominative();
     }
     // A refusal of the digits is read again from the nominative words, which have places.
     std::string_view text(convert::Span) const { return {}; }
@@ -680,8 +730,8 @@ public:
         while (!failed_ && wordsRemain())
             next();
         if (failed_ || !right_->noun) return;
-        const FormSet agreeing =
-            right_->agreeing[static_cast<std::size_t>(Agreement::Singular)][count_ == 1];
+        const FormSet& agreeing =
+            sets_[right_->agreeing[static_cast<std::size_t>(Agreement::Singular)][count_ == 1]];
         if ((forms_ & agreeing).none()) {
             failed_ = true;
             disagreement_ = text::quote(text::wordText(text_, rightSpan_)) +
@@ -754,7 +804,7 @@ private:
         const std::size_t start = end - length;
         span = {start, end};
         end_ = start > begin_ ? start - 1 : begin_;
-        if (const Vocabulary::Found* found = vocabulary_.find(key)) return {found->all};
+        if (const Vocabulary::Found found = vocabulary_.find(key); found.all) return {found.all};
         return lookUpFolded(text::wordText(text_, span));
     }
 
@@ -762,24 +812,25 @@ private:
     bool agrees(const Known& word, text::WordSpan span)
     {
         if (!right_) {
-            if ((forms_ & word.last).none()) { // cannot happen: every word has a form
+            const FormSet& last = sets_[word.last];
+            if ((forms_ & last).none()) { // cannot happen: every word has a form
                 reading_.refusal = convert::Refusal::NotANumberWord;
                 return false;
             }
-            forms_ &= word.last;
+            forms_ &= last;
             return true;
         }
         const bool beforeRoundOrdinal = count_ == 1 && right_->nounOrdinal;
         if (right_->noun) {
-            const std::uint8_t scale = right_->front->value;
+            const std::uint8_t scale = right_->value;
             const bool larger = word.countingScale > scale && scale != 0;
-            FormSet agreeing = right_->agreeing[static_cast<std::size_t>(
-                larger ? Agreement::Singular : word.counting)][count_ == 1];
+            FormSet agreeing = sets_[right_->agreeing[static_cast<std::size_t>(
+                larger ? Agreement::Singular : word.counting)][count_ == 1]];
             if (beforeRoundOrdinal) agreeing |= masks().ordinal; // no noun to agree with
             if ((forms_ & agreeing).none()) return disagree(word, span);
             forms_ &= agreeing;
         }
-        const FormSet& allowed = word.before[right_->unitLike][beforeRoundOrdinal];
+        const FormSet& allowed = sets_[word.before[right_->unitLike][beforeRoundOrdinal]];
         if ((forms_ & allowed).none()) return disagree(word, span);
         forms_ &= allowed;
         return true;
@@ -802,6 +853,7 @@ private:
     std::size_t end_ = 0;
     FormSet forms_;
     const Vocabulary& vocabulary_;
+    const FormSets& sets_;
     std::array<char, 2 * kHead> head_{}; // the text's first kHead bytes, at kHead
     const Known* right_ = nullptr;       // the word taken last, on the right of the next one
     text::WordSpan rightSpan_{0, 0};
