@@ -268,13 +268,20 @@ bool foundByKey(std::string_view spelling)
     return true;
 }
 
-// The high bits are the mixed ones: a table takes its cell from the top.
+// A key's hash, of its chunks and length; a table takes its cell from the top bits, which
+// the multiplications mix. A key of one chunk hashes as that chunk alone would.
+constexpr std::uint64_t kChunkMix[kKeyChunks] = {0x9E3779B97F4A7C15ULL, 0xFF51AFD7ED558CCDULL,
+                                                 0xC4CEB9FE1A85EC53ULL, 0xD6E8FEB86659FD93ULL};
+
+std::uint64_t hashOf(std::uint64_t chunk, std::size_t length)
+{
+    return (chunk * kChunkMix[0]) ^ length;
+}
+
 std::uint64_t hashOf(const Key& key)
 {
-    const std::uint64_t h = (key.chunk[0] * 0x9E3779B97F4A7C15ULL) ^
-                            (key.chunk[1] * 0xFF51AFD7ED558CCDULL) ^
-                            (key.chunk[2] * 0xC4CEB9FE1A85EC53ULL) ^ key.chunk[3] ^ key.length;
-    return (h ^ (h >> 32)) * 0x9E3779B97F4A7C15ULL;
+    return hashOf(key.chunk[0], key.length) ^ (key.chunk[1] * kChunkMix[1]) ^
+           (key.chunk[2] * kChunkMix[2]) ^ (key.chunk[3] * kChunkMix[3]);
 }
 
 // The nominative word of convert/'s tables that a paradigm word stands for in the digits.
@@ -386,24 +393,25 @@ private:
 // worked out once for every key when the vocabulary is built; its sets of forms are
 // places in FormSets.
 struct Known {
-    lexicon::Meaning meaning; // front's nominative word as convert/ reads it, when `named`
-    std::uint16_t last = 0;   // its forms as the last word
-    // Its forms before the last word: [a unit-like word on its right][before a round
-    // ordinal written apart].
-    std::array<std::array<std::uint16_t, 2>, 2> before{};
-    // As a noun: the forms it agrees with after a word counting it by each Agreement,
-    // [not the last word, the last word].
-    std::array<std::array<std::uint16_t, 2>, 3> agreeing{};
-    std::uint8_t value = 0;                   // front's value
-    std::uint8_t countingScale = 0;           // the scale of the noun it is read as, else 0
+    // What reading the word takes comes first, in 24 bytes.
+    lexicon::Meaning meaning;       // front's nominative word as convert/ reads it, when `named`
+    std::uint8_t value = 0;         // front's value
+    std::uint8_t countingScale = 0; // the scale of the noun it is read as, else 0
     Agreement counting = Agreement::Singular; // how it counts a noun on its right
     bool noun = false;                        // some reading is šimtas or a scale word
     bool nounOrdinal = false;                 // some reading is an ordinal of one
     bool unitLike = false;                    // front puts a digit in the units place
     bool named = false;                       // convert/ reads the nominative word
-    Entries entries;                          // every reading, in the order of paradigmWords()
-    const Word* front = nullptr;              // the reading whose value goes into the digits
-    std::string_view nominativeText;          // the text of front's nominative word
+    std::uint16_t last = 0;                   // its forms as the last word
+    // Its forms before the last word: [a unit-like word on its right][before a round
+    // ordinal written apart].
+    std::array<std::array<std::uint16_t, 2>, 2> before{};
+    // As a noun: the forms it agrees with after a word counting it by each Agreement,
+    // [not the last word, the last word]; read when the word on its left is read.
+    std::array<std::array<std::uint16_t, 2>, 3> agreeing{};
+    Entries entries;                 // every reading, in the order of paradigmWords()
+    const Word* front = nullptr;     // the reading whose value goes into the digits
+    std::string_view nominativeText; // the text of front's nominative word
 
     const lexicon::Meaning* nominative() const { return named ? &meaning : nullptr; }
 };
@@ -459,9 +467,9 @@ Known knownOf(Entries entries, bool noun, bool nounOrdinal, FormSets& sets)
     if (noun)
         for (const Agreement a :
              {Agreement::Singular, Agreement::Plural, Agreement::GenitivePlural})
-            for (const bool last : {false, true})
-                k.agreeing[static_cast<std::size_t>(a)][last] =
-                    sets.place(nounAgreement(entries, a, last));
+            for (const bool isLast : {false, true})
+                k.agreeing[static_cast<std::size_t>(a)][isLast] =
+                    sets.place(nounAgreement(entries, a, isLast));
     return k;
 }
 
@@ -521,7 +529,7 @@ public:
         slots_.reserve(slots.size());
         std::size_t size = 16;
         shift_ = 60;
-        while (size < 2 * slots.size()) {
+        while (size < slots.size() + slots.size() / 2) {
             size *= 2;
             --shift_;
         }
@@ -533,21 +541,21 @@ public:
             while (table_[at] != 0)
                 at = (at + 1) & mask_;
             slots_.push_back({key, *found.all, found.nounOrdinals});
-            table_[at] = (h & kTag) | static_cast<std::uint32_t>(slots_.size());
+            table_[at] = tagOf(h) | static_cast<std::uint32_t>(slots_.size());
         }
     }
 
     /// What the word of `key` may be; all is null when it is no word of the paradigms.
     Found find(const Key& key) const
     {
-        const std::uint64_t h = hashOf(key);
-        for (std::size_t at = h >> shift_;; at = (at + 1) & mask_) {
-            const std::uint32_t cell = table_[at];
-            if (cell == 0) return {};
-            if ((cell & kTag) != (h & kTag)) continue; // another key, told by its hash alone
-            const Slot& slot = slots_[(cell & ~kTag) - 1];
-            if (slot.key == key) return {&slot.all, slot.nounOrdinals};
-        }
+        return findBy(hashOf(key), [&](const Key& k) { return k == key; });
+    }
+
+    /// find() of a key of one chunk.
+    Found find(std::uint64_t chunk, std::size_t length) const
+    {
+        return findBy(hashOf(chunk, length),
+                      [&](const Key& k) { return k.chunk[0] == chunk && k.length == length; });
     }
 
     Found find(std::string_view key) const
@@ -560,18 +568,37 @@ public:
     const FormSets& sets() const { return sets_; }
 
 private:
+    template <typename Same> Found findBy(std::uint64_t h, Same same) const
+    {
+        const std::uint32_t tag = tagOf(h);
+        for (std::size_t at = h >> shift_;; at = (at + 1) & mask_) {
+            const std::uint32_t cell = table_[at];
+            if (cell == 0) return {};
+            if ((cell & kTag) != tag) continue; // another key, told by its hash alone
+            const Slot& slot = slots_[(cell & ~kTag) - 1];
+            if (same(slot.key)) return {&slot.all, slot.nounOrdinals};
+        }
+    }
+
+    static std::uint32_t tagOf(std::uint64_t h)
+    {
+        return static_cast<std::uint32_t>(h >> 16) & kTag;
+    }
+
     // A key with what its word may be, held here rather than behind a pointer: reading a
-    // word reads this slot alone.
-    struct Slot {
+    // word reads this slot alone. A slot is two cache lines, the first holding its key and
+    // what reading its word takes.
+    struct alignas(64) Slot {
         Key key;
         Known all;
         const Known* nounOrdinals;
     };
+
     std::vector<const Word*> entries_;
     std::vector<Known> known_;
     FormSets sets_;
     std::vector<Slot> slots_;
-    // Each cell: the low half of its key's hash, and the slot's index + 1 (0: empty).
+    // Each cell: 16 bits of its key's hash, and the slot's index + 1 (0: empty).
     static constexpr std::uint32_t kTag = 0xFFFF0000u;
     std::vector<std::uint32_t> table_;
     std::size_t mask_ = 0;
@@ -772,9 +799,26 @@ private:
         while (text::isBlankByte(text_[end - 1]))
             --end;
         const char* const base = end >= kHead ? text_.data() + end : head_.data() + kHead + end;
+        const std::uint64_t last = lexicon::loadLittle(base - 8);
+        std::uint64_t lastSpaces = spaceBytes(last);
+        if (end - begin_ < 8) lastSpaces |= std::uint64_t{0x80} << (8 * (7 - (end - begin_)));
+        if (lastSpaces) { // most words: up to seven bytes, found in one read
+            // The word's bytes lie above the highest flag, which is below byte 7.
+            const int above = std::countl_zero(lastSpaces);
+            const auto length = static_cast<std::size_t>(above >> 3);
+            const std::size_t start = end - length;
+            span = {start, end};
+            end_ = start > begin_ ? start - 1 : begin_;
+            const std::uint64_t chunk =
+                lexicon::lowerSpelling(last) & (~std::uint64_t{0} << (64 - above));
+            if (const Vocabulary::Found found = vocabulary_.find(chunk, length); found.all)
+                return {found.all};
+            return lookUpFolded(text::wordText(text_, span));
+        }
         Key key;
-        std::size_t length = 0;
-        for (std::size_t i = 0;; ++i) {
+        key.chunk[0] = lexicon::lowerSpelling(last);
+        std::size_t length = 8;
+        for (std::size_t i = 1;; ++i) {
             if (i == kKeyChunks) { // longer than any key: its start found byte by byte
                 std::size_t start = end - length;
                 while (start > begin_ && text_[start - 1] != ' ')
