@@ -558,6 +558,14 @@ public:
                       [&](const Key& k) { return k.chunk[0] == chunk && k.length == length; });
     }
 
+    /// find() of a key of two chunks.
+    Found find(std::uint64_t first, std::uint64_t second, std::size_t length) const
+    {
+        return findBy(hashOf(first, length) ^ (second * kChunkMix[1]), [&](const Key& k) {
+            return k.chunk[0] == first && k.chunk[1] == second && k.length == length;
+        });
+    }
+
     Found find(std::string_view key) const
     {
         const std::optional<Key> k = Key::of(key);
@@ -817,8 +825,25 @@ private:
         }
         Key key;
         key.chunk[0] = lexicon::lowerSpelling(last);
-        std::size_t length = 8;
-        for (std::size_t i = 1;; ++i) {
+        const std::uint64_t second = lexicon::loadLittle(base - 16);
+        std::uint64_t secondSpaces = spaceBytes(second);
+        if (end - begin_ < 16) secondSpaces |= std::uint64_t{0x80} << (8 * (15 - (end - begin_)));
+        if (secondSpaces) { // most other words: up to fifteen bytes, found in two reads
+            const int above = std::countl_zero(secondSpaces);
+            const auto length = 8 + static_cast<std::size_t>(above >> 3);
+            const std::size_t start = end - length;
+            span = {start, end};
+            end_ = start > begin_ ? start - 1 : begin_;
+            const std::uint64_t chunk =
+                above ? lexicon::lowerSpelling(second) & (~std::uint64_t{0} << (64 - above)) : 0;
+            if (const Vocabulary::Found found = vocabulary_.find(key.chunk[0], chunk, length);
+                found.all)
+                return {found.all};
+            return lookUpFolded(text::wordText(text_, span));
+        }
+        key.chunk[1] = lexicon::lowerSpelling(second);
+        std::size_t length = 16;
+        for (std::size_t i = 2;; ++i) {
             if (i == kKeyChunks) { // longer than any key: its start found byte by byte
                 std::size_t start = end - length;
                 while (start > begin_ && text_[start - 1] != ' ')
