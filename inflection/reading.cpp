@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -372,28 +373,29 @@ Agreement countingBy(const Word* left)
 }
 
 // The sets of forms the words give, each kept once: a word names its sets by their
-// place here, which keeps what a word holds small.
+// place here, in a byte, which keeps what a word holds small.
 class FormSets {
 public:
-    std::uint16_t place(const FormSet& set)
+    std::uint8_t place(const FormSet& set)
     {
-        const auto [at, added] =
-            places_.try_emplace(set.bits, static_cast<std::uint16_t>(sets_.size()));
-        if (added) sets_.push_back(set);
-        return at->second;
+        const auto [at, added] = places_.try_emplace(set.bits, sets_.size());
+        if (added) {
+            if (sets_.size() > 0xFF) throw std::logic_error("too many sets of forms for a byte");
+            sets_.push_back(set);
+        }
+        return static_cast<std::uint8_t>(at->second);
     }
-    const FormSet& operator[](std::uint16_t place) const { return sets_[place]; }
+    const FormSet& operator[](std::uint8_t place) const { return sets_[place]; }
 
 private:
     std::vector<FormSet> sets_;
-    std::map<std::array<std::uint64_t, 2>, std::uint16_t> places_;
+    std::map<std::array<std::uint64_t, 2>, std::size_t> places_;
 };
 
 // What a word of the text may be, and the forms that gives it beside its neighbours,
-// worked out once for every key when the vocabulary is built; its sets of forms are
-// places in FormSets.
+// worked out once for every key when the vocabulary is built: 26 bytes, its sets of forms
+// places in FormSets, and what only a message or a refusal reads apart (About).
 struct Known {
-    // What reading the word takes comes first, in 24 bytes.
     lexicon::Meaning meaning;       // front's nominative word as convert/ reads it, when `named`
     std::uint8_t value = 0;         // front's value
     std::uint8_t countingScale = 0; // the scale of the noun it is read as, else 0
@@ -402,35 +404,42 @@ struct Known {
     bool nounOrdinal = false;                 // some reading is an ordinal of one
     bool unitLike = false;                    // front puts a digit in the units place
     bool named = false;                       // convert/ reads the nominative word
-    std::uint16_t last = 0;                   // its forms as the last word
+    std::uint8_t last = 0;                    // its forms as the last word
     // Its forms before the last word: [a unit-like word on its right][before a round
     // ordinal written apart].
-    std::array<std::array<std::uint16_t, 2>, 2> before{};
+    std::array<std::array<std::uint8_t, 2>, 2> before{};
     // As a noun: the forms it agrees with after a word counting it by each Agreement,
     // [not the last word, the last word]; read when the word on its left is read.
-    std::array<std::array<std::uint16_t, 2>, 3> agreeing{};
-    Entries entries;                 // every reading, in the order of paradigmWords()
-    const Word* front = nullptr;     // the reading whose value goes into the digits
-    std::string_view nominativeText; // the text of front's nominative word
+    std::array<std::array<std::uint8_t, 2>, 3> agreeing{};
+    std::uint16_t about = 0; // its place among the Abouts
 
     const lexicon::Meaning* nominative() const { return named ? &meaning : nullptr; }
 };
 
-Known knownOf(Entries entries, bool noun, bool nounOrdinal, FormSets& sets)
+// What only a message or a refusal reads of a word.
+struct About {
+    Entries entries;                 // every reading, in the order of paradigmWords()
+    const Word* front = nullptr;     // the reading whose value goes into the digits
+    std::string_view nominativeText; // the text of front's nominative word
+};
+
+Known knownOf(Entries entries, bool noun, bool nounOrdinal, FormSets& sets,
+              std::vector<About>& abouts)
 {
     const Masks& m = masks();
     Known k;
-    k.entries = entries;
-    k.front = entries.front();
-    k.value = k.front->value;
-    k.nominativeText = nominativeOf(k.front->role, k.front->value);
-    if (const lexicon::Meaning* meaning = lexicon::findWord(k.nominativeText)) {
+    About about{entries, entries.front(),
+                nominativeOf(entries.front()->role, entries.front()->value)};
+    k.about = static_cast<std::uint16_t>(abouts.size());
+    abouts.push_back(about);
+    k.value = about.front->value;
+    if (const lexicon::Meaning* meaning = lexicon::findWord(about.nominativeText)) {
         k.meaning = *meaning;
         k.named = true;
     }
     k.noun = noun;
     k.nounOrdinal = nounOrdinal;
-    k.unitLike = isUnitLike(k.front);
+    k.unitLike = isUnitLike(about.front);
     // Not an ordinal reading of the word (šimtą is also the accusative of the ordinal
     // šimta): only the last word is ordinal.
     const auto cardinal = std::find_if(entries.begin(), entries.end(),
@@ -475,11 +484,11 @@ Known knownOf(Entries entries, bool noun, bool nounOrdinal, FormSets& sets)
 
 // The words of the paradigms by their key, each with every form it is written in, and
 // apart its noun ordinals, as a joined round ordinal reads them; an open-addressed table
-// built once.
+// of slots of one cache line, each a key and what its word may be, built once.
 class Vocabulary {
 public:
     struct Found {
-        const Known* all = nullptr;
+        const Known* all = nullptr;          // none when the key is no word of the paradigms
         const Known* nounOrdinals = nullptr; // none when no reading is a noun ordinal
     };
 
@@ -498,8 +507,12 @@ public:
         for (const auto& [key, list] : byKey)
             total += 2 * list.size();
         entries_.reserve(total); // no reallocation: the spans below point into it
-        known_.reserve(2 * order.size());
-        std::vector<std::pair<Key, Found>> slots;
+        struct Placed {
+            Key key;
+            Known all;
+            std::uint16_t nounOrdinals;
+        };
+        std::vector<Placed> placed;
         std::unordered_set<std::string_view> spelled;
         for (const std::string& key : order) {
             const auto& list = byKey[key];
@@ -508,61 +521,66 @@ public:
             const std::size_t ordinals = entries_.size();
             for (const Word* w : list)
                 if (w->role == Role::NounOrdinal) entries_.push_back(w);
-            Found found;
-            known_.push_back(knownOf(Entries(entries_.data() + begin, list.size()),
-                                     std::any_of(list.begin(), list.end(), isNoun),
-                                     entries_.size() > ordinals, sets_));
-            found.all = &known_.back();
+            const Known all = knownOf(Entries(entries_.data() + begin, list.size()),
+                                      std::any_of(list.begin(), list.end(), isNoun),
+                                      entries_.size() > ordinals, sets_, abouts_);
+            std::uint16_t nounOrdinals = kNone;
             if (entries_.size() > ordinals) {
-                known_.push_back(
+                nounOrdinals = static_cast<std::uint16_t>(ordinals_.size());
+                ordinals_.push_back(
                     knownOf(Entries(entries_.data() + ordinals, entries_.size() - ordinals), false,
-                            true, sets_));
-                found.nounOrdinals = &known_.back();
+                            true, sets_, abouts_));
             }
             // The key itself, and the spellings that fold to it.
-            if (const std::optional<Key> k = Key::of(key)) slots.emplace_back(*k, found);
+            if (const std::optional<Key> k = Key::of(key))
+                placed.push_back({*k, all, nounOrdinals});
             for (const Word* w : list)
                 if (w->text != key && foundByKey(w->text) && spelled.insert(w->text).second)
                     if (const std::optional<Key> k = Key::of(w->text))
-                        slots.emplace_back(*k, found);
+                        placed.push_back({*k, all, nounOrdinals});
         }
-        slots_.reserve(slots.size());
         std::size_t size = 16;
         shift_ = 60;
-        while (size < slots.size() + slots.size() / 2) {
+        while (size < placed.size() + placed.size() / 2) {
             size *= 2;
             --shift_;
         }
-        table_.assign(size, 0);
+        table_.assign(size, Slot{});
         mask_ = size - 1;
-        for (const auto& [key, found] : slots) {
-            const std::uint64_t h = hashOf(key);
-            std::size_t at = h >> shift_;
-            while (table_[at] != 0)
+        for (const Placed& p : placed) {
+            std::size_t at = hashOf(p.key) >> shift_;
+            while (table_[at].length != 0)
                 at = (at + 1) & mask_;
-            slots_.push_back({key, *found.all, found.nounOrdinals});
-            table_[at] = tagOf(h) | static_cast<std::uint32_t>(slots_.size());
+            Slot& slot = table_[at];
+            slot.chunk = p.key.chunk;
+            slot.length = static_cast<std::uint8_t>(p.key.length);
+            slot.all = p.all;
+            slot.nounOrdinals = p.nounOrdinals;
         }
     }
 
-    /// What the word of `key` may be; all is null when it is no word of the paradigms.
+    /// What the word of `key` may be.
     Found find(const Key& key) const
     {
-        return findBy(hashOf(key), [&](const Key& k) { return k == key; });
+        return findBy(hashOf(key), [&](const Slot& s) {
+            return ((s.chunk[0] ^ key.chunk[0]) | (s.chunk[1] ^ key.chunk[1]) |
+                    (s.chunk[2] ^ key.chunk[2]) | (s.chunk[3] ^ key.chunk[3]) |
+                    (s.length ^ key.length)) == 0;
+        });
     }
 
     /// find() of a key of one chunk.
     Found find(std::uint64_t chunk, std::size_t length) const
     {
         return findBy(hashOf(chunk, length),
-                      [&](const Key& k) { return k.chunk[0] == chunk && k.length == length; });
+                      [&](const Slot& s) { return s.chunk[0] == chunk && s.length == length; });
     }
 
     /// find() of a key of two chunks.
     Found find(std::uint64_t first, std::uint64_t second, std::size_t length) const
     {
-        return findBy(hashOf(first, length) ^ (second * kChunkMix[1]), [&](const Key& k) {
-            return k.chunk[0] == first && k.chunk[1] == second && k.length == length;
+        return findBy(hashOf(first, length) ^ (second * kChunkMix[1]), [&](const Slot& s) {
+            return s.chunk[0] == first && s.chunk[1] == second && s.length == length;
         });
     }
 
@@ -575,40 +593,36 @@ public:
     /// The sets of forms that the words found name.
     const FormSets& sets() const { return sets_; }
 
+    /// What only a message or a refusal reads of a word found.
+    const About& about(const Known& word) const { return abouts_[word.about]; }
+
 private:
+    // A key with what its word may be: reading a word reads this one cache line.
+    struct alignas(64) Slot {
+        std::array<std::uint64_t, kKeyChunks> chunk{};
+        std::uint8_t length = 0; // 0: empty
+        Known all;
+        std::uint16_t nounOrdinals = kNone; // its place among ordinals_
+    };
+    static_assert(sizeof(Slot) == 64);
+    static constexpr std::uint16_t kNone = 0xFFFF;
+
     template <typename Same> Found findBy(std::uint64_t h, Same same) const
     {
-        const std::uint32_t tag = tagOf(h);
         for (std::size_t at = h >> shift_;; at = (at + 1) & mask_) {
-            const std::uint32_t cell = table_[at];
-            if (cell == 0) return {};
-            if ((cell & kTag) != tag) continue; // another key, told by its hash alone
-            const Slot& slot = slots_[(cell & ~kTag) - 1];
-            if (same(slot.key)) return {&slot.all, slot.nounOrdinals};
+            const Slot& slot = table_[at];
+            if (same(slot))
+                return {&slot.all,
+                        slot.nounOrdinals == kNone ? nullptr : &ordinals_[slot.nounOrdinals]};
+            if (slot.length == 0) return {};
         }
     }
 
-    static std::uint32_t tagOf(std::uint64_t h)
-    {
-        return static_cast<std::uint32_t>(h >> 16) & kTag;
-    }
-
-    // A key with what its word may be, held here rather than behind a pointer: reading a
-    // word reads this slot alone. A slot is two cache lines, the first holding its key and
-    // what reading its word takes.
-    struct alignas(64) Slot {
-        Key key;
-        Known all;
-        const Known* nounOrdinals;
-    };
-
     std::vector<const Word*> entries_;
-    std::vector<Known> known_;
+    std::vector<About> abouts_;
+    std::vector<Known> ordinals_; // the noun ordinals of keys, read alone
     FormSets sets_;
-    std::vector<Slot> slots_;
-    // Each cell: 16 bits of its key's hash, and the slot's index + 1 (0: empty).
-    static constexpr std::uint32_t kTag = 0xFFFF0000u;
-    std::vector<std::uint32_t> table_;
+    std::vector<Slot> table_;
     std::size_t mask_ = 0;
     unsigned shift_ = 0; // 64 - log2 of the table's size
 };
@@ -908,9 +922,9 @@ private:
     bool disagree(const Known& word, text::WordSpan span)
     {
         disagreement_ = text::quote(text::wordText(text_, span)) + " is " +
-                        casesOf(word.entries, false) + ", but " +
+                        casesOf(vocabulary_.about(word).entries, false) + ", but " +
                         text::quote(text::wordText(text_, rightSpan_)) + " after it is " +
-                        casesOf(right_->entries, count_ == 1);
+                        casesOf(vocabulary_.about(*right_).entries, count_ == 1);
         reading_.word = {span.begin, span.end};
         return false;
     }
@@ -949,7 +963,7 @@ convert::Reading refusalOf(std::string_view text)
             nominative += w;
         };
         if (found.prefix) put(found.prefix->multiplier);
-        put(found.known->nominativeText);
+        put(vocabulary().about(*found.known).nominativeText);
     });
     convert::Reading reading =
         convert::readWords(nominative, convert::Mode::Integer, convert::Strictness::Strict);
@@ -970,7 +984,7 @@ std::vector<Form> formsOf(FormSet forms, const Known& last)
 {
     // A number that does not end in a unit has no plural-only numeral of its own: it is
     // written with its cardinal (dešimt metų).
-    const Word* w = last.front;
+    const Word* w = vocabulary().about(last).front;
     const bool endsInUnit = w->role == Role::Unit && w->value >= 1 && w->value <= 9;
     if (!endsInUnit) {
         // A plural-only form set on the way comes later, and is no cardinal.
