@@ -386,6 +386,7 @@ public:
         return static_cast<std::uint8_t>(at->second);
     }
     const FormSet& operator[](std::uint8_t place) const { return sets_[place]; }
+    const FormSet* data() const { return sets_.data(); }
 
 private:
     std::vector<FormSet> sets_;
@@ -590,8 +591,8 @@ public:
         return k ? find(*k) : Found{};
     }
 
-    /// The sets of forms that the words found name.
-    const FormSets& sets() const { return sets_; }
+    /// The sets of forms that the words found name, by place.
+    const FormSet* sets() const { return sets_.data(); }
 
     /// What only a message or a refusal reads of a word found.
     const About& about(const Known& word) const { return abouts_[word.about]; }
@@ -729,7 +730,8 @@ std::string casesOf(Entries entries, bool last)
 class FormsWalk {
 public:
     explicit FormsWalk(std::string_view text)
-        : text_(text), forms_(masks().all), vocabulary_(vocabulary()), sets_(vocabulary_.sets())
+        : text_(text), forms_(masks().all), ordinal_(masks().ordinal), vocabulary_(vocabulary()),
+          sets_(vocabulary_.sets())
     {
         while (begin_ < text.size() && text::isBlankByte(text[begin_]))
             ++begin_;
@@ -837,8 +839,7 @@ private:
                 return {found.all};
             return lookUpFolded(text::wordText(text_, span));
         }
-        Key key;
-        key.chunk[0] = lexicon::lowerSpelling(last);
+        const std::uint64_t first = lexicon::lowerSpelling(last);
         const std::uint64_t second = lexicon::loadLittle(base - 16);
         std::uint64_t secondSpaces = spaceBytes(second);
         if (end - begin_ < 16) secondSpaces |= std::uint64_t{0x80} << (8 * (15 - (end - begin_)));
@@ -850,11 +851,12 @@ private:
             end_ = start > begin_ ? start - 1 : begin_;
             const std::uint64_t chunk =
                 above ? lexicon::lowerSpelling(second) & (~std::uint64_t{0} << (64 - above)) : 0;
-            if (const Vocabulary::Found found = vocabulary_.find(key.chunk[0], chunk, length);
-                found.all)
+            if (const Vocabulary::Found found = vocabulary_.find(first, chunk, length); found.all)
                 return {found.all};
             return lookUpFolded(text::wordText(text_, span));
         }
+        Key key;
+        key.chunk[0] = first;
         key.chunk[1] = lexicon::lowerSpelling(second);
         std::size_t length = 16;
         for (std::size_t i = 2;; ++i) {
@@ -904,16 +906,15 @@ private:
             return true;
         }
         const bool beforeRoundOrdinal = count_ == 1 && right_->nounOrdinal;
-        if (right_->noun) {
+        FormSet allowed = sets_[word.before[right_->unitLike][beforeRoundOrdinal]];
+        if (right_->noun) { // and the noun on its right agrees with it
             const std::uint8_t scale = right_->value;
             const bool larger = word.countingScale > scale && scale != 0;
             FormSet agreeing = sets_[right_->agreeing[static_cast<std::size_t>(
                 larger ? Agreement::Singular : word.counting)][count_ == 1]];
-            if (beforeRoundOrdinal) agreeing |= masks().ordinal; // no noun to agree with
-            if ((forms_ & agreeing).none()) return disagree(word, span);
-            forms_ &= agreeing;
+            if (beforeRoundOrdinal) agreeing |= ordinal_; // no noun to agree with
+            allowed &= agreeing;
         }
-        const FormSet& allowed = sets_[word.before[right_->unitLike][beforeRoundOrdinal]];
         if ((forms_ & allowed).none()) return disagree(word, span);
         forms_ &= allowed;
         return true;
@@ -935,8 +936,9 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     FormSet forms_;
+    FormSet ordinal_;
     const Vocabulary& vocabulary_;
-    const FormSets& sets_;
+    const FormSet* sets_;                // FormSets' own, by place
     std::array<char, 2 * kHead> head_{}; // the text's first kHead bytes, at kHead
     const Known* right_ = nullptr;       // the word taken last, on the right of the next one
     text::WordSpan rightSpan_{0, 0};
