@@ -736,7 +736,8 @@ public:
         while (begin_ < text.size() && text::isBlankByte(text[begin_]))
             ++begin_;
         end_ = text.size();
-        std::memcpy(head_.data() + kHead, text.data(), std::min(text.size(), kHead));
+        if (!text.empty())
+            std::memcpy(head_.data() + kHead, text.data(), std::min(text.size(), kHead));
     }
 
     // The reader's side.
