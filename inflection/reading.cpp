@@ -61,6 +61,7 @@ struct Masks {
     FormSet cardinal;      // the forms of a number ending in a noun
     FormSet ordinal;
     std::array<FormSet, kCaseCount> beforeInCase; // forms whose earlier words may be in case c
+    std::array<FormSet, kCaseCount> ordinalInCase;
 };
 
 const Masks& masks()
@@ -73,7 +74,10 @@ const Masks& masks()
             built.all.set(i);
             if (f.kind != Kind::Collective) built.notCollective.set(i);
             if (f.kind == Kind::Cardinal) built.cardinal.set(i);
-            if (f.kind == Kind::Ordinal) built.ordinal.set(i);
+            if (f.kind == Kind::Ordinal) {
+                built.ordinal.set(i);
+                built.ordinalInCase[static_cast<std::size_t>(f.grammaticalCase)].set(i);
+            }
             for (const Case c : kCases) {
                 // Earlier words take the number's case; an ordinal's may stay nominative.
                 const bool nominative = c == Case::Nominative || c == Case::Vocative;
@@ -365,6 +369,7 @@ struct ReadWord {
     bool nounOrdinal = false;    // some entry is an ordinal of one
     std::string_view multiplier; // a joined round ordinal's multiplier, in nominative words
     const lexicon::Meaning* looked = nullptr; // the multiplier as convert/ reads it
+    bool apart = false; // a word of a round ordinal's multiplier written apart
 };
 
 // The entries of a joined round ordinal (dutūkstantasis): a combining form and an ordinal
@@ -385,11 +390,20 @@ bool readJoined(std::string_view key, ReadWord& word)
     return false;
 }
 
+// Cases by bit, for the case an ordinal's earlier words are in.
+using CaseBits = std::uint8_t;
+constexpr CaseBits caseBit(Case c)
+{
+    return static_cast<CaseBits>(1u << static_cast<unsigned>(c));
+}
+constexpr CaseBits kNominativeCases = caseBit(Case::Nominative) | caseBit(Case::Vocative);
+constexpr CaseBits kAllCases = (1u << kCaseCount) - 1;
+
 // The forms a noun (šimtas, a scale word) may agree with, after the word on its left:
 // `left` null when there is none or it is a larger scale word (the noun counts one). Its
 // ordinal readings (šimta, šimtą) count only when it is the `last` word, and then each
-// for its own form alone.
-FormSet nounAgreement(Entries noun, const Word* left, bool last)
+// for its own form alone. `cases` gets the cases in which the noun agrees, by bit.
+FormSet nounAgreement(Entries noun, const Word* left, bool last, CaseBits& cases)
 {
     Agreement agreement = Agreement::Singular;
     if (left && (left->role == Role::Teen || left->role == Role::Tens ||
@@ -415,15 +429,23 @@ FormSet nounAgreement(Entries noun, const Word* left, bool last)
             fits = w->plural;
             break;
         case Agreement::GenitivePlural:
-            if (w->plural && c == Case::Genitive) allowed |= m.all;
+            if (w->plural && c == Case::Genitive) {
+                allowed |= m.all;
+                cases = kAllCases;
+            }
             break;
         }
         // In the nominative a scale word was always read in any of its three nominative
         // forms (du tūkstantis, du tūkstančių), whatever the multiplier.
-        if (nominative || (w->plural && c == Case::Genitive))
+        if (nominative || (w->plural && c == Case::Genitive)) {
             allowed |= m.beforeInCase[static_cast<std::size_t>(Case::Nominative)] |
                        m.beforeInCase[static_cast<std::size_t>(Case::Vocative)];
-        if (fits) allowed |= m.beforeInCase[static_cast<std::size_t>(c)];
+            cases |= kNominativeCases;
+        }
+        if (fits) {
+            allowed |= m.beforeInCase[static_cast<std::size_t>(c)];
+            cases |= caseBit(c);
+        }
     }
     return allowed;
 }
@@ -452,6 +474,13 @@ FormsReading readIntegerForms(std::string_view text)
     const auto& vocabulary = detail::vocabulary();
     const Masks& m = masks();
     FormSet forms = m.all;
+    // The cases that all earlier words may be in: an ordinal's are all in the nominative
+    // or all in its case, not some in each.
+    CaseBits earlierCases = kAllCases;
+    // Whether the words being read are a round ordinal's multiplier written apart (du
+    // šimtai keturi tūkstantasis), which stays nominative: those after its last scale word.
+    bool inMultiplier = false;
+    bool hundredMultiplier = false; // the multiplier of šimtasis, one word
     const auto disagree = [&](std::size_t i, std::size_t right) {
         result.disagreement = text::quote(text::wordText(text, words[i].span)) + " is " +
                               casesOf(words[i].entries, false) + ", but " +
@@ -480,9 +509,14 @@ FormsReading readIntegerForms(std::string_view text)
             return result;
         }
         const bool head = n + 1 == words.size();
-        // A round ordinal's multiplier written apart (du tūkstantasis) stays nominative.
+        if (!head && inMultiplier && word.noun && isNoun(word.entries.front()) &&
+            word.entries.front()->value != 0)
+            inMultiplier = false; // a scale word ends the multiplier
+        word.apart = !head && inMultiplier;
+        if (hundredMultiplier) inMultiplier = false;
         const bool beforeRoundOrdinal = n + 2 == words.size() && words[n + 1].nounOrdinal;
         FormSet allowed;
+        CaseBits ownCases = 0;
         for (const Word* w : word.entries) {
             if (head) {
                 // A noun's form is checked against the word on its left.
@@ -493,16 +527,33 @@ FormsReading readIntegerForms(std::string_view text)
                 continue; // only the last word is ordinal, plural-only or collective
             const bool insideGroup =
                 w->role == Role::Tens && isUnitLike(words[n + 1].entries.front());
-            if (isNoun(w) || (insideGroup && w->form.grammaticalCase == Case::Nominative))
+            const bool nominative = w->form.grammaticalCase == Case::Nominative ||
+                                    w->form.grammaticalCase == Case::Vocative;
+            // A tens word inside its group may stay indeclinable in any case.
+            if (!isNoun(w))
+                ownCases |= insideGroup && nominative ? kAllCases
+                            : nominative              ? kNominativeCases
+                                                      : caseBit(w->form.grammaticalCase);
+            if (isNoun(w) || (insideGroup && nominative))
                 allowed |= m.notCollective;
             else {
                 FormSet inCase = m.beforeInCase[static_cast<std::size_t>(w->form.grammaticalCase)] &
                                  m.notCollective;
-                const bool nominative = w->form.grammaticalCase == Case::Nominative ||
-                                        w->form.grammaticalCase == Case::Vocative;
-                if (beforeRoundOrdinal && !nominative) inCase &= ~m.ordinal;
+                if (word.apart && !nominative) inCase &= ~m.ordinal;
                 allowed |= inCase;
             }
+        }
+        // A joined round ordinal holds its whole multiplier (šimtatūkstantasis): only a
+        // larger scale word stands before it.
+        if (!head && !words[n + 1].multiplier.empty() &&
+            std::none_of(word.entries.begin(), word.entries.end(),
+                         [](const Word* w) { return isNoun(w) && w->value != 0; })) {
+            result.disagreement = text::quote(text::wordText(text, word.span)) +
+                                  " cannot stand before " +
+                                  text::quote(text::wordText(text, words[n + 1].span)) +
+                                  ", which holds its whole multiplier";
+            result.reading.word = {word.span.begin, word.span.end};
+            return result;
         }
         if (!head && words[n + 1].noun) {
             // Not an ordinal reading of the word (šimtą is also the accusative of the
@@ -513,8 +564,15 @@ FormsReading readIntegerForms(std::string_view text)
             const Word* left = cardinal != word.entries.end() ? *cardinal : word.entries.front();
             const bool larger = isNoun(left) && left->value > words[n + 1].entries.front()->value &&
                                 words[n + 1].entries.front()->value != 0;
-            FormSet agreeing =
-                nounAgreement(words[n + 1].entries, larger ? nullptr : left, n + 2 == words.size());
+            CaseBits nounCases = 0;
+            FormSet agreeing = nounAgreement(words[n + 1].entries, larger ? nullptr : left,
+                                             n + 2 == words.size(), nounCases);
+            // A noun's case is checked against its multiplier; the number's last word has
+            // the number's case.
+            if (words[n + 1].apart && !(nounCases & caseBit(Case::Nominative)))
+                agreeing &= ~m.ordinal;
+            else if (n + 2 < words.size() && !words[n + 1].apart)
+                earlierCases &= nounCases;
             if (beforeRoundOrdinal) agreeing |= m.ordinal; // no noun to agree with
             if ((forms & agreeing).none()) {
                 disagree(n, n + 1);
@@ -531,16 +589,52 @@ FormsReading readIntegerForms(std::string_view text)
             return result;
         }
         forms &= allowed;
+        // A noun's cases are those in which it agrees with its multiplier (above); a round
+        // ordinal's multiplier apart is nominative anyway.
+        if (!head && !word.noun && !word.apart) earlierCases &= ownCases;
+        if (head) {
+            // The multiplier of a round ordinal of a scale word may be words; of šimtas,
+            // one word.
+            const auto ordinal =
+                std::find_if(word.entries.begin(), word.entries.end(),
+                             [](const Word* w) { return w->role == Role::NounOrdinal; });
+            inMultiplier = word.multiplier.empty() && ordinal != word.entries.end();
+            hundredMultiplier = inMultiplier && (*ordinal)->value == 0;
+        }
     }
     if (words.front().noun) {
-        const FormSet agreeing = nounAgreement(words.front().entries, nullptr, words.size() == 1);
+        CaseBits nounCases = 0;
+        FormSet agreeing =
+            nounAgreement(words.front().entries, nullptr, words.size() == 1, nounCases);
+        if (words.front().apart && !(nounCases & caseBit(Case::Nominative)))
+            agreeing &= ~m.ordinal; // a round ordinal's multiplier apart is nominative
+        else if (words.size() > 1 && !words.front().apart)
+            earlierCases &= nounCases;
         if ((forms & agreeing).none()) {
-            result.disagreement = text::quote(text::wordText(text, words.front().span)) +
-                                  " counts one, and one is counted by the singular";
+            result.disagreement =
+                text::quote(text::wordText(text, words.front().span)) +
+                (words.front().apart
+                     ? " is the multiplier of " +
+                           text::quote(text::wordText(text, words.back().span)) +
+                           " written apart, which stays nominative"
+                     : std::string(" counts one, and one is counted by the singular"));
             result.reading.word = {words.front().span.begin, words.front().span.end};
             return result;
         }
         forms &= agreeing;
+    }
+    if (!(earlierCases & caseBit(Case::Nominative))) {
+        for (const Case c : kCases)
+            if (!(earlierCases & caseBit(c)))
+                forms &= ~m.ordinalInCase[static_cast<std::size_t>(c)];
+        if (forms.none()) {
+            const text::WordSpan last = words.back().span;
+            result.disagreement = text::quote(text::wordText(text, last)) +
+                                  " is an ordinal, and the words before it are not all in the "
+                                  "nominative nor all in its case";
+            result.reading.word = {last.begin, last.end};
+            return result;
+        }
     }
 
     // The digits, from the nominative words the forms stand for, looked up once for all;

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Integer words in any form on arbitrary bytes, mostly paradigm words of every case
 // and kind (the dictionary). Whatever the reader takes names a number that words
-// reach, in forms that the number has; written in a form it reports, the number
-// reads back to itself with that form among the readings; and every form whose
-// words, as the writer writes them, are the text up to letter case, marks and
-// spacing is among those reported. A refusal is one readable line.
+// reach, in forms that the number has, and is said in one of them: the writer's
+// words up to letter case, marks and spacing, or a variant the reader takes beside
+// them (support/said_in_form.h). Written in a form it reports, the number reads
+// back to itself with that form among the readings; and every form whose words, as
+// the writer writes them, are the text up to letter case, marks and spacing is
+// among those reported. A refusal is one readable line.
 #include "fuzz_support.h"
 #include "inflection/integer.h"
 #include "inflection/reading.h"
 #include "lexicon/lexicon.h"
 #include "numbers/words.h"
+#include "support/said_in_form.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,19 +28,8 @@ namespace {
 std::string looseWords(std::string_view text)
 {
     std::string joined;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && static_cast<unsigned char>(text[at]) <= 0x20)
-            ++at;
-        std::size_t end = at;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) > 0x20)
-            ++end;
-        if (end > at) {
-            if (!joined.empty()) joined += ' ';
-            joined += lexicon::looseKey(text.substr(at, end - at));
-        }
-        at = end;
-    }
+    for (const std::string& word : test::said_detail::looseWords(text))
+        joined += (joined.empty() ? "" : " ") + word;
     return joined;
 }
 
@@ -62,6 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       (digits == "0" || digits.front() != '0'),
                   "the digits are a number that words reach", mode, text, digits);
     fuzz::require(!read.forms.empty(), "what is read has a form", mode, text, digits);
+    fuzz::require(std::any_of(read.forms.begin(), read.forms.end(),
+                              [&](const inflection::Form& form) {
+                                  return test::saidInForm(text, digits, form);
+                              }),
+                  "what is read is said in a form reported: the writer's words or a variant "
+                  "taken beside them",
+                  mode, text, inflection::describeForms(read.forms));
     for (const inflection::Form& form : read.forms) {
         fuzz::require(inflection::hasForm(digits, form), "the number has each form reported", mode,
                       text, inflection::describe(form));

@@ -113,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"OrdinalDeclinedEarlierWords", "dviejų tūkstančių dvidešimt šeštųjų",
             "2026\tordinal masculine definite plural genitive|"
             "ordinal feminine definite plural genitive"},
+        // After a tens word or šimtas a noun stays in the genitive plural in every case.
+        Row{"OrdinalDeclinedEarlierGenitivePlural", "dviem šimtams tūkstančių trečiajam",
+            "200003\tordinal masculine definite dative"},
         Row{"OrdinalAsTheNormWritesIt", "du tūkstančiai dvidešimt šeštųjų",
             "2026\tordinal masculine definite plural genitive|"
             "ordinal feminine definite plural genitive"},
@@ -165,6 +168,20 @@ INSTANTIATE_TEST_SUITE_P(
             "after it is nominative or accusative"},
         Row{"OrdinalNounNotLast", "trys šimtą dvidešimt viena",
             "disagree: \"trys\" is nominative, but \"šimtą\" after it is accusative"},
+        // An ordinal's earlier words are all in the nominative or all in its case.
+        Row{"OrdinalEarlierWordsInTwoCases", "dviem milijonams du tūkstančiai trečiajam",
+            "disagree: \"trečiajam\" is an ordinal, and the words before it are not all in the "
+            "nominative nor all in its case"},
+        // A round ordinal's multiplier written apart stays nominative, all its words.
+        Row{"DeclinedMultiplierWordsApart", "keturiasdešimčia šeši tūkstantąja",
+            "disagree: \"keturiasdešimčia\" is instrumental, but \"šeši\" after it is "
+            "nominative"},
+        Row{"DeclinedMultiplierApart", "šimtą kvinkvagintilijonąsias",
+            "disagree: \"šimtą\" is the multiplier of \"kvinkvagintilijonąsias\" written apart, "
+            "which stays nominative"},
+        Row{"WordBeforeJoinedMultiplier", "šimtas šešiasdešimttūkstantasis",
+            "disagree: \"šimtas\" cannot stand before \"šešiasdešimttūkstantasis\", which "
+            "holds its whole multiplier"},
         Row{"OutOfPlace", "dviem penkiems", "refused 7 [dviem]"}),
     nameOfRow<Row>);
 
