@@ -161,6 +161,46 @@ std::optional<std::size_t> foldInPlace(std::string_view word, char* room)
     return w;
 }
 
+// Whether a word typed with some of its marks spells `entry` (lower case, with its
+// marks): each marked letter typed is that letter in either case, each plain letter the
+// same letter or a marked one that folds to it (šimtų spells only šimtų; simtu spells
+// šimtų and šimtu). Letters outside ASCII and Lithuanian spell anything.
+bool spellsWord(std::string_view typed, std::string_view entry)
+{
+    std::size_t e = 0;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (e >= entry.size()) return false;
+        auto b = static_cast<unsigned char>(typed[i]);
+        const auto want = static_cast<unsigned char>(entry[e]);
+        if (b < 0x80) {
+            if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + ('a' - 'A'));
+            if (want < 0x80) {
+                if (want != b) return false;
+                ++e;
+                continue;
+            }
+            if (e + 1 >= entry.size() ||
+                foldedPair(want, static_cast<unsigned char>(entry[e + 1])) != static_cast<char>(b))
+                return false;
+            e += 2;
+            continue;
+        }
+        if (i + 1 >= typed.size() || !foldedPair(b, static_cast<unsigned char>(typed[i + 1])))
+            return true;
+        auto next = static_cast<unsigned char>(typed[++i]);
+        // The capitals: Ą Č Ė Ę Į (C4 84, 8C, 96, 98, AE) and Š Ū Ų Ž (C5 A0, AA, B2, BD);
+        // each small letter follows its capital.
+        static constexpr std::array<std::uint16_t, 9> kCapitals = {
+            0xC484, 0xC48C, 0xC496, 0xC498, 0xC4AE, 0xC5A0, 0xC5AA, 0xC5B2, 0xC5BD};
+        if (std::find(kCapitals.begin(), kCapitals.end(), (b << 8) | next) != kCapitals.end())
+            ++next;
+        if (e + 1 >= entry.size() || want != b || static_cast<unsigned char>(entry[e + 1]) != next)
+            return false;
+        e += 2;
+    }
+    return e == entry.size();
+}
+
 // Eight bytes at a time: keys are short, and most differ in their first eight.
 std::uint64_t hashOf(std::string_view key)
 {
@@ -231,6 +271,7 @@ public:
         entries_.reserve(total); // no reallocation: the spans below point into it
         for (std::string& key : order) {
             const auto& list = byKey[key];
+            mostEntries_ = std::max(mostEntries_, list.size());
             Slot slot;
             slot.key = std::move(key);
             const std::size_t begin = entries_.size();
@@ -256,6 +297,9 @@ public:
             table_[at] = (h & kTag) | (i + 1);
         }
     }
+
+    /// The most entries that one key has.
+    std::size_t mostEntries() const { return mostEntries_; }
 
     /// What convert/ reads the nominative word that `w` stands for in the digits as.
     const lexicon::Meaning* nominative(const Word* w) const
@@ -286,6 +330,7 @@ private:
     static constexpr std::uint64_t kTag = 0xFFFFFFFF00000000ULL;
     std::vector<std::uint64_t> table_;
     std::size_t mask_ = 0;
+    std::size_t mostEntries_ = 0;
     std::array<std::array<const lexicon::Meaning*, 256>, static_cast<std::size_t>(Role::Whole) + 1>
         nominatives_{};
 };
@@ -472,6 +517,10 @@ FormsReading readIntegerForms(std::string_view text)
         return result;
     }
     const auto& vocabulary = detail::vocabulary();
+    // The entries that words typed with marks spell, kept where no growth moves them.
+    thread_local std::vector<const Word*> spelled;
+    spelled.clear();
+    spelled.reserve(words.size() * vocabulary.mostEntries());
     const Masks& m = masks();
     FormSet forms = m.all;
     // The cases that all earlier words may be in: an ordinal's are all in the nominative
@@ -503,6 +552,19 @@ FormsReading readIntegerForms(std::string_view text)
             word.entries = found->all;
             word.noun = found->noun;
             word.nounOrdinal = !found->nounOrdinals.empty();
+            if (general.empty() && key.size() != written.size()) {
+                // Typed with marks: only the forms it spells, if it spells any.
+                const std::size_t from = spelled.size();
+                for (const Word* w : word.entries)
+                    if (spellsWord(written, w->text)) spelled.push_back(w);
+                if (spelled.size() > from && spelled.size() - from < word.entries.size()) {
+                    word.entries = Entries(spelled.data() + from, spelled.size() - from);
+                    word.noun = std::any_of(word.entries.begin(), word.entries.end(), isNoun);
+                    word.nounOrdinal =
+                        std::any_of(word.entries.begin(), word.entries.end(),
+                                    [](const Word* w) { return w->role == Role::NounOrdinal; });
+                }
+            }
         } else if (!readJoined(key, word)) {
             result.reading.refusal = convert::Refusal::NotANumberWord;
             result.reading.word = {word.span.begin, word.span.end};
@@ -712,6 +774,11 @@ void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& r
 
 } // namespace
 } // namespace detail
+
+bool spells(std::string_view typed, std::string_view word)
+{
+    return spellsWord(typed, word);
+}
 
 std::string describeForms(const std::vector<Form>& forms)
 {

@@ -5,8 +5,8 @@
 // words up to letter case, marks and spacing, or a variant the reader takes beside
 // them (support/said_in_form.h). Written in a form it reports, the number reads
 // back to itself with that form among the readings; and every form whose words, as
-// the writer writes them, are the text up to letter case, marks and spacing is
-// among those reported. A refusal is one readable line.
+// the writer writes them, the text spells (in any letter case and spacing, with any
+// of their marks left off) is among those reported. A refusal is one readable line.
 #include "fuzz_support.h"
 #include "inflection/integer.h"
 #include "inflection/reading.h"
@@ -18,19 +18,39 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace dervolis;
 using convert::Mode;
 
 namespace {
 
-// The words as compared: the loose key of each, joined by single spaces.
-std::string looseWords(std::string_view text)
+// The words split at blanks and control bytes.
+std::vector<std::string_view> wordsOf(std::string_view text)
 {
-    std::string joined;
-    for (const std::string& word : test::said_detail::looseWords(text))
-        joined += (joined.empty() ? "" : " ") + word;
-    return joined;
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && static_cast<unsigned char>(text[at]) <= 0x20)
+            ++at;
+        std::size_t end = at;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) > 0x20)
+            ++end;
+        if (end > at) words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// Whether the text, in any letter case, spacing and with any marks left off, spells
+// `written` (lower case, marks).
+bool spelledBy(const std::vector<std::string_view>& typed, std::string_view written)
+{
+    const std::vector<std::string_view> words = wordsOf(written);
+    if (words.size() != typed.size()) return false;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (!inflection::spells(typed[i], words[i])) return false;
+    return true;
 }
 
 } // namespace
@@ -72,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       text, words);
     }
     // The writer's own words of a form, retyped, are read in that form.
-    const std::string typed = looseWords(text);
+    const std::vector<std::string_view> typed = wordsOf(text);
     for (const inflection::Case c : inflection::kCases)
         for (const auto gender : {inflection::Gender::Masculine, inflection::Gender::Feminine})
             for (const auto kind : {inflection::Kind::Cardinal, inflection::Kind::Ordinal,
@@ -81,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     for (const bool plural : {false, true}) {
                         const inflection::Form form{c, gender, kind, definite, plural};
                         if (!inflection::hasForm(digits, form) ||
-                            looseWords(inflection::integerWords(digits, form)) != typed)
+                            !spelledBy(typed, inflection::integerWords(digits, form, false)))
                             continue;
                         fuzz::require(std::find(read.forms.begin(), read.forms.end(), form) !=
                                           read.forms.end(),

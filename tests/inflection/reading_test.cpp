@@ -123,10 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
             "2000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
         Row{"SeparateRoundOrdinal", "du tūkstantasis",
             "2000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
-        // šimtą without its marks is also the ordinal šimta, which reads no cardinal.
+        // A word typed with its marks is only the forms it spells; without them, every form
+        // it folds to (simta is also the ordinal šimta), none of them cardinal here.
         Row{"SeparateRoundOrdinalDeclined", "trys šimtą",
+            "300\tordinal masculine accusative|ordinal feminine accusative"},
+        Row{"SeparateRoundOrdinalNoMarks", "trys simta",
             "300\tordinal feminine nominative|ordinal masculine accusative|"
             "ordinal feminine accusative|ordinal feminine instrumental|ordinal feminine vocative"},
+        Row{"SomeMarksTyped", "Šimtu",
+            "100\tcardinal masculine nominative|plural-only masculine nominative|"
+            "cardinal feminine nominative|plural-only feminine nominative|"
+            "ordinal masculine plural genitive|ordinal feminine plural genitive|"
+            "cardinal masculine instrumental|ordinal masculine instrumental|"
+            "plural-only masculine instrumental|cardinal feminine instrumental|"
+            "plural-only feminine instrumental|cardinal masculine vocative|"
+            "plural-only masculine vocative|cardinal feminine vocative|plural-only feminine vocative"},
         Row{"JoinedTensMultiplier", "trisdešimttūkstantasis",
             "30000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
         Row{"NoMarksAnyCase", "DVIDESIMT PENKIEMS", "25\tcardinal masculine dative"},
@@ -149,11 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Preposition", "su dvidešimt penkiais", "refused 2 [su]"},
         Row{"GenitiveBeforeNominative", "dviejų tūkstančiai",
             "disagree: \"dviejų\" is genitive, but \"tūkstančiai\" after it is nominative"},
-        // Marks are optional, so šimtų may be šimtu too, instrumental; a round ordinal's
-        // multiplier written apart stays nominative.
+        // šimtų is typed with its mark, so it is no instrumental šimtu; šimtu may be either
+        // (and the instrumental ordinal šimtu needs a nominative multiplier apart).
         Row{"DativeBeforeGenitive", "dviem šimtų",
             "disagree: \"dviem\" is dative or instrumental, but \"šimtų\" after it is "
-            "genitive or instrumental"},
+            "genitive"},
         Row{"DeclinedRoundOrdinalMultiplier", "dviem šimtu",
             "disagree: \"dviem\" is dative or instrumental, but \"šimtu\" after it is "
             "genitive or instrumental"},
