@@ -25,28 +25,13 @@ using convert::Mode;
 
 namespace {
 
-// The words split at blanks and control bytes.
-std::vector<std::string_view> wordsOf(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && static_cast<unsigned char>(text[at]) <= 0x20)
-            ++at;
-        std::size_t end = at;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) > 0x20)
-            ++end;
-        if (end > at) words.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return words;
-}
+using test::said_detail::splitAtBlanks;
 
 // Whether the text, in any letter case, spacing and with any marks left off, spells
 // `written` (lower case, marks).
 bool spelledBy(const std::vector<std::string_view>& typed, std::string_view written)
 {
-    const std::vector<std::string_view> words = wordsOf(written);
+    const std::vector<std::string_view> words = splitAtBlanks(written);
     if (words.size() != typed.size()) return false;
     for (std::size_t i = 0; i < words.size(); ++i)
         if (!inflection::spells(typed[i], words[i])) return false;
@@ -92,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       text, words);
     }
     // The writer's own words of a form, retyped, are read in that form.
-    const std::vector<std::string_view> typed = wordsOf(text);
+    const std::vector<std::string_view> typed = splitAtBlanks(text);
     for (const inflection::Case c : inflection::kCases)
         for (const auto gender : {inflection::Gender::Masculine, inflection::Gender::Feminine})
             for (const auto kind : {inflection::Kind::Cardinal, inflection::Kind::Ordinal,

@@ -33,10 +33,10 @@ using inflection::Case;
 using inflection::Role;
 using inflection::Word;
 
-/// The loose key of each word, split at bytes up to the space.
-inline std::vector<std::string> looseWords(std::string_view text)
+/// The words of a text, split at blanks and control bytes.
+inline std::vector<std::string_view> splitAtBlanks(std::string_view text)
 {
-    std::vector<std::string> words;
+    std::vector<std::string_view> words;
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && static_cast<unsigned char>(text[at]) <= 0x20)
@@ -44,10 +44,19 @@ inline std::vector<std::string> looseWords(std::string_view text)
         std::size_t end = at;
         while (end < text.size() && static_cast<unsigned char>(text[end]) > 0x20)
             ++end;
-        if (end > at) words.push_back(lexicon::looseKey(text.substr(at, end - at)));
+        if (end > at) words.push_back(text.substr(at, end - at));
         at = end;
     }
     return words;
+}
+
+/// The loose key of each word.
+inline std::vector<std::string> looseWords(std::string_view text)
+{
+    std::vector<std::string> keys;
+    for (const std::string_view word : splitAtBlanks(text))
+        keys.push_back(lexicon::looseKey(word));
+    return keys;
 }
 
 /// Each word of the paradigms as written, with its entries.
