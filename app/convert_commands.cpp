@@ -105,7 +105,7 @@ void digitsOfLine(const Options& options, std::string_view line, std::string& re
         result += '\t';
         for (std::size_t i = 0; i < read.forms.size(); ++i) {
             if (i > 0) result += '|';
-            result += read.forms[i];
+            result += describe(read.forms[i]);
         }
     } else if (options.lenient)
         result = options.fraction ? fraction_digits(line, Strictness::Lenient)

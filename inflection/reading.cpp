@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <optional>
 #include <span>
@@ -120,6 +121,7 @@ struct Masks {
     FormSet cardinal;      // the forms of a number ending in a noun
     FormSet ordinal;
     std::array<FormSet, kCaseCount> beforeInCase; // forms whose earlier words may be in case c
+    std::array<FormSet, kCaseCount> ordinalInCase;
 };
 
 const Masks& masks()
@@ -131,7 +133,10 @@ const Masks& masks()
             built.all.add(f);
             if (f.kind != Kind::Collective) built.notCollective.add(f);
             if (f.kind == Kind::Cardinal) built.cardinal.add(f);
-            if (f.kind == Kind::Ordinal) built.ordinal.add(f);
+            if (f.kind == Kind::Ordinal) {
+                built.ordinal.add(f);
+                built.ordinalInCase[static_cast<std::size_t>(f.grammaticalCase)].add(f);
+            }
             for (const Case c : kCases) {
                 // Earlier words take the number's case; an ordinal's may stay nominative.
                 const bool nominative = c == Case::Nominative || c == Case::Vocative;
@@ -213,6 +218,46 @@ std::optional<std::size_t> foldInPlace(std::string_view word, char* room)
         i += 2;
     }
     return w;
+}
+
+// Whether a word typed with some of its marks spells `entry` (lower case, with its
+// marks): each marked letter typed is that letter in either case, each plain letter the
+// same letter or a marked one that folds to it (šimtų spells only šimtų; simtu spells
+// šimtų and šimtu). Letters outside ASCII and Lithuanian spell anything.
+bool spellsWord(std::string_view typed, std::string_view entry)
+{
+    std::size_t e = 0;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (e >= entry.size()) return false;
+        auto b = static_cast<unsigned char>(typed[i]);
+        const auto want = static_cast<unsigned char>(entry[e]);
+        if (b < 0x80) {
+            if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + ('a' - 'A'));
+            if (want < 0x80) {
+                if (want != b) return false;
+                ++e;
+                continue;
+            }
+            if (e + 1 >= entry.size() ||
+                foldedPair(want, static_cast<unsigned char>(entry[e + 1])) != static_cast<char>(b))
+                return false;
+            e += 2;
+            continue;
+        }
+        if (i + 1 >= typed.size() || !foldedPair(b, static_cast<unsigned char>(typed[i + 1])))
+            return true;
+        auto next = static_cast<unsigned char>(typed[++i]);
+        // The capitals: Ą Č Ė Ę Į (C4 84, 8C, 96, 98, AE) and Š Ū Ų Ž (C5 A0, AA, B2, BD);
+        // each small letter follows its capital.
+        static constexpr std::array<std::uint16_t, 9> kCapitals = {
+            0xC484, 0xC48C, 0xC496, 0xC498, 0xC4AE, 0xC5A0, 0xC5AA, 0xC5B2, 0xC5BD};
+        if (std::find(kCapitals.begin(), kCapitals.end(), (b << 8) | next) != kCapitals.end())
+            ++next;
+        if (e + 1 >= entry.size() || want != b || static_cast<unsigned char>(entry[e + 1]) != next)
+            return false;
+        e += 2;
+    }
+    return e == entry.size();
 }
 
 // A word as the table finds it: lexicon::lowerSpelling of its bytes, in chunks counted
@@ -325,11 +370,20 @@ bool countsBeforeLast(const Word* w)
 
 using Entries = std::span<const Word* const>;
 
+// Cases by bit, for the case an ordinal's earlier words are in.
+using CaseBits = std::uint8_t;
+constexpr CaseBits caseBit(Case c)
+{
+    return static_cast<CaseBits>(1u << static_cast<unsigned>(c));
+}
+constexpr CaseBits kNominativeCases = caseBit(Case::Nominative) | caseBit(Case::Vocative);
+constexpr CaseBits kAllCases = (1u << kCaseCount) - 1;
+
 // The forms a noun (šimtas, a scale word) may agree with, after a word that counts it by
 // `agreement` (Singular when there is none or it is a larger scale word: the noun counts
 // one). Its ordinal readings (šimta, šimtą) count only when it is the `last` word, and
-// then each for its own form alone.
-FormSet nounAgreement(Entries noun, Agreement agreement, bool last)
+// then each for its own form alone. `cases` gets the cases in which the noun agrees, by bit.
+FormSet nounAgreement(Entries noun, Agreement agreement, bool last, CaseBits& cases)
 {
     const Masks& m = masks();
     FormSet allowed;
@@ -349,15 +403,23 @@ FormSet nounAgreement(Entries noun, Agreement agreement, bool last)
             fits = w->plural;
             break;
         case Agreement::GenitivePlural:
-            if (w->plural && c == Case::Genitive) allowed |= m.all;
+            if (w->plural && c == Case::Genitive) {
+                allowed |= m.all;
+                cases = kAllCases;
+            }
             break;
         }
         // In the nominative a scale word was always read in any of its three nominative
         // forms (du tūkstantis, du tūkstančių), whatever the multiplier.
-        if (nominative || (w->plural && c == Case::Genitive))
+        if (nominative || (w->plural && c == Case::Genitive)) {
             allowed |= m.beforeInCase[static_cast<std::size_t>(Case::Nominative)] |
                        m.beforeInCase[static_cast<std::size_t>(Case::Vocative)];
-        if (fits) allowed |= m.beforeInCase[static_cast<std::size_t>(c)];
+            cases |= kNominativeCases;
+        }
+        if (fits) {
+            allowed |= m.beforeInCase[static_cast<std::size_t>(c)];
+            cases |= caseBit(c);
+        }
     }
     return allowed;
 }
@@ -376,21 +438,24 @@ Agreement countingBy(const Word* left)
 // place here, in a byte, which keeps what a word holds small.
 class FormSets {
 public:
-    std::uint8_t place(const FormSet& set)
+    /// The place of a set, with the cases by bit that go with it.
+    std::uint8_t place(const FormSet& set, CaseBits cases = 0)
     {
-        const auto [at, added] = places_.try_emplace(set.bits, sets_.size());
+        const auto [at, added] = places_.try_emplace({set.bits, cases}, sets_.size());
         if (added) {
             if (sets_.size() > 0xFF) throw std::logic_error("too many sets of forms for a byte");
             sets_.push_back(set);
+            cases_.push_back(cases);
         }
         return static_cast<std::uint8_t>(at->second);
     }
-    const FormSet& operator[](std::uint8_t place) const { return sets_[place]; }
-    const FormSet* data() const { return sets_.data(); }
+    const FormSet* sets() const { return sets_.data(); }
+    const CaseBits* cases() const { return cases_.data(); }
 
 private:
     std::vector<FormSet> sets_;
-    std::map<std::array<std::uint64_t, 2>, std::size_t> places_;
+    std::vector<CaseBits> cases_;
+    std::map<std::pair<std::array<std::uint64_t, 2>, CaseBits>, std::size_t> places_;
 };
 
 // What a word of the text may be, and the forms that gives it beside its neighbours,
@@ -401,16 +466,20 @@ struct Known {
     std::uint8_t value = 0;         // front's value
     std::uint8_t countingScale = 0; // the scale of the noun it is read as, else 0
     Agreement counting = Agreement::Singular; // how it counts a noun on its right
-    bool noun = false;                        // some reading is šimtas or a scale word
-    bool nounOrdinal = false;                 // some reading is an ordinal of one
-    bool unitLike = false;                    // front puts a digit in the units place
-    bool named = false;                       // convert/ reads the nominative word
+    bool noun : 1 = false;                    // some reading is šimtas or a scale word
+    bool nounOrdinal : 1 = false;             // some reading is an ordinal of one
+    bool unitLike : 1 = false;                // front puts a digit in the units place
+    bool named : 1 = false;                   // convert/ reads the nominative word
+    bool scale : 1 = false;                   // some reading is a scale word (not šimtas)
+    bool scaleFront : 1 = false;              // front is a scale word
+    bool hundredOrdinal : 1 = false;          // its first noun ordinal reading is šimtasis's
     std::uint8_t last = 0;                    // its forms as the last word
-    // Its forms before the last word: [a unit-like word on its right][before a round
-    // ordinal written apart].
+    // Its forms before the last word, with the cases of its readings there: [a unit-like
+    // word on its right][a word of a round ordinal's multiplier written apart].
     std::array<std::array<std::uint8_t, 2>, 2> before{};
-    // As a noun: the forms it agrees with after a word counting it by each Agreement,
-    // [not the last word, the last word]; read when the word on its left is read.
+    // As a noun: the forms it agrees with after a word counting it by each Agreement, with
+    // the cases it agrees in, [not the last word, the last word]; read when the word on its
+    // left is read.
     std::array<std::array<std::uint8_t, 2>, 3> agreeing{};
     std::uint16_t about = 0; // its place among the Abouts
 
@@ -424,10 +493,10 @@ struct About {
     std::string_view nominativeText; // the text of front's nominative word
 };
 
-Known knownOf(Entries entries, bool noun, bool nounOrdinal, FormSets& sets,
-              std::vector<About>& abouts)
+Known knownOf(Entries entries, bool joined, FormSets& sets, std::vector<About>& abouts)
 {
     const Masks& m = masks();
+    const auto nounOrdinal = [](const Word* w) { return w->role == Role::NounOrdinal; };
     Known k;
     About about{entries, entries.front(),
                 nominativeOf(entries.front()->role, entries.front()->value)};
@@ -438,13 +507,18 @@ Known knownOf(Entries entries, bool noun, bool nounOrdinal, FormSets& sets,
         k.meaning = *meaning;
         k.named = true;
     }
-    k.noun = noun;
-    k.nounOrdinal = nounOrdinal;
+    // A joined round ordinal is read as its noun ordinal, and is no noun.
+    k.noun = !joined && std::any_of(entries.begin(), entries.end(), isNoun);
+    const auto ordinal = std::find_if(entries.begin(), entries.end(), nounOrdinal);
+    k.nounOrdinal = ordinal != entries.end();
+    k.hundredOrdinal = k.nounOrdinal && (*ordinal)->value == 0;
     k.unitLike = isUnitLike(about.front);
+    k.scale = std::any_of(entries.begin(), entries.end(),
+                          [](const Word* w) { return isNoun(w) && w->value != 0; });
+    k.scaleFront = isNoun(about.front) && about.front->value != 0;
     // Not an ordinal reading of the word (šimtą is also the accusative of the ordinal
     // šimta): only the last word is ordinal.
-    const auto cardinal = std::find_if(entries.begin(), entries.end(),
-                                       [](const Word* w) { return w->role != Role::NounOrdinal; });
+    const auto cardinal = std::find_if_not(entries.begin(), entries.end(), nounOrdinal);
     const Word* left = cardinal != entries.end() ? *cardinal : entries.front();
     k.counting = countingBy(left);
     k.countingScale = isNoun(left) ? left->value : 0;
@@ -454,33 +528,52 @@ Known knownOf(Entries entries, bool noun, bool nounOrdinal, FormSets& sets,
         last |= isNoun(w) ? m.cardinal : FormSet().add(w->form);
     k.last = sets.place(last);
     for (const bool unitOnRight : {false, true}) {
-        for (const bool beforeRoundOrdinal : {false, true}) {
+        for (const bool apart : {false, true}) {
             FormSet allowed;
+            CaseBits cases = 0;
             for (const Word* w : entries) {
                 if (!countsBeforeLast(w))
                     continue; // only the last word is ordinal, plural-only or collective
                 const bool insideGroup = w->role == Role::Tens && unitOnRight;
                 const Case c = w->form.grammaticalCase;
-                if (isNoun(w) || (insideGroup && c == Case::Nominative)) {
+                const bool nominative = c == Case::Nominative || c == Case::Vocative;
+                // A tens word inside its group may stay indeclinable in any case.
+                if (!isNoun(w))
+                    cases |= insideGroup && nominative ? kAllCases
+                             : nominative              ? kNominativeCases
+                                                       : caseBit(c);
+                if (isNoun(w) || (insideGroup && nominative)) {
                     allowed |= m.notCollective;
                     continue;
                 }
                 FormSet inCase = m.beforeInCase[static_cast<std::size_t>(c)] & m.notCollective;
-                const bool nominative = c == Case::Nominative || c == Case::Vocative;
                 // A round ordinal's multiplier written apart (du tūkstantasis) stays nominative.
-                if (beforeRoundOrdinal && !nominative) inCase &= ~m.ordinal;
+                if (apart && !nominative) inCase &= ~m.ordinal;
                 allowed |= inCase;
             }
-            k.before[unitOnRight][beforeRoundOrdinal] = sets.place(allowed);
+            k.before[unitOnRight][apart] = sets.place(allowed, cases);
         }
     }
-    if (noun)
+    if (k.noun)
         for (const Agreement a :
              {Agreement::Singular, Agreement::Plural, Agreement::GenitivePlural})
-            for (const bool isLast : {false, true})
-                k.agreeing[static_cast<std::size_t>(a)][isLast] =
-                    sets.place(nounAgreement(entries, a, isLast));
+            for (const bool isLast : {false, true}) {
+                CaseBits cases = 0;
+                const FormSet agreeing = nounAgreement(entries, a, isLast, cases);
+                k.agreeing[static_cast<std::size_t>(a)][isLast] = sets.place(agreeing, cases);
+            }
     return k;
+}
+
+// The readings of a word that a word typed with marks spells, when they are some of them
+// and not all: nothing otherwise.
+std::optional<std::vector<const Word*>> spelledBy(std::string_view typed, Entries entries)
+{
+    std::vector<const Word*> spelled;
+    for (const Word* w : entries)
+        if (spellsWord(typed, w->text)) spelled.push_back(w);
+    if (spelled.empty() || spelled.size() == entries.size()) return std::nullopt;
+    return spelled;
 }
 
 // The words of the paradigms by their key, each with every form it is written in, and
@@ -522,23 +615,34 @@ public:
             const std::size_t ordinals = entries_.size();
             for (const Word* w : list)
                 if (w->role == Role::NounOrdinal) entries_.push_back(w);
-            const Known all = knownOf(Entries(entries_.data() + begin, list.size()),
-                                      std::any_of(list.begin(), list.end(), isNoun),
-                                      entries_.size() > ordinals, sets_, abouts_);
+            const Entries entries(entries_.data() + begin, list.size());
+            const Known all = knownOf(entries, false, sets_, abouts_);
             std::uint16_t nounOrdinals = kNone;
             if (entries_.size() > ordinals) {
                 nounOrdinals = static_cast<std::uint16_t>(ordinals_.size());
                 ordinals_.push_back(
-                    knownOf(Entries(entries_.data() + ordinals, entries_.size() - ordinals), false,
-                            true, sets_, abouts_));
+                    knownOf(Entries(entries_.data() + ordinals, entries_.size() - ordinals), true,
+                            sets_, abouts_));
             }
-            // The key itself, and the spellings that fold to it.
+            // The key itself, and the spellings that fold to it: typed with marks, a word is
+            // only the readings it spells.
             if (const std::optional<Key> k = Key::of(key))
                 placed.push_back({*k, all, nounOrdinals});
-            for (const Word* w : list)
-                if (w->text != key && foundByKey(w->text) && spelled.insert(w->text).second)
-                    if (const std::optional<Key> k = Key::of(w->text))
-                        placed.push_back({*k, all, nounOrdinals});
+            for (const Word* w : list) {
+                if (w->text == key || !foundByKey(w->text) || !spelled.insert(w->text).second)
+                    continue;
+                const std::optional<Key> k = Key::of(w->text);
+                if (!k) continue;
+                if (auto subset = spelledBy(w->text, entries)) {
+                    const std::vector<const Word*>& kept =
+                        spellings_.emplace_back(std::move(*subset));
+                    placed.push_back(
+                        {*k, knownOf(Entries(kept.data(), kept.size()), false, sets_, abouts_),
+                         nounOrdinals});
+                } else {
+                    placed.push_back({*k, all, nounOrdinals});
+                }
+            }
         }
         std::size_t size = 16;
         shift_ = 60;
@@ -592,7 +696,7 @@ public:
     }
 
     /// The sets of forms that the words found name, by place.
-    const FormSet* sets() const { return sets_.data(); }
+    const FormSets& sets() const { return sets_; }
 
     /// What only a message or a refusal reads of a word found.
     const About& about(const Known& word) const { return abouts_[word.about]; }
@@ -620,6 +724,7 @@ private:
     }
 
     std::vector<const Word*> entries_;
+    std::deque<std::vector<const Word*>> spellings_; // the readings a spelling with marks spells
     std::vector<About> abouts_;
     std::vector<Known> ordinals_; // the noun ordinals of keys, read alone
     FormSets sets_;
@@ -662,11 +767,21 @@ const std::vector<JoinedPrefix>& joinedPrefixes()
     return prefixes;
 }
 
+// A word's readings narrowed when it is read, to those its marks spell, where its
+// spelling is not one the table holds: with sets of forms of its own.
+struct Narrowed {
+    std::vector<const Word*> entries;
+    FormSets sets;
+    std::vector<About> abouts;
+    Known known;
+};
+
 // A word of the text as looked up: what it may be, and for a joined round ordinal
 // (dutūkstantasis) the combining form before its noun ordinal.
 struct LookedUp {
     const Known* known = nullptr; // nothing: the word names nothing
     const JoinedPrefix* prefix = nullptr;
+    const Narrowed* narrowed = nullptr; // where `known` is narrowed, with its sets
 };
 
 // The noun ordinal that follows a combining form in `key`, if it is a joined round ordinal.
@@ -681,25 +796,42 @@ LookedUp lookUpJoined(std::string_view key)
     return {};
 }
 
-// A word that is not found by its Key: folded to its key, or a joined round ordinal.
-LookedUp lookUpFolded(std::string_view written)
+// A word that is not found by its Key: folded to its key, and narrowed to the readings
+// its marks spell (in `room`), or a joined round ordinal.
+LookedUp lookUpFolded(std::string_view written, Narrowed& room)
 {
+    const Vocabulary& words = vocabulary();
     char bytes[kKeyRoom];
     if (const std::optional<std::size_t> length = foldInPlace(written, bytes)) {
         const std::string_view key(bytes, *length);
-        if (const Vocabulary::Found found = vocabulary().find(key); found.all) return {found.all};
-        return lookUpJoined(key);
+        const Vocabulary::Found found = words.find(key);
+        if (!found.all) return lookUpJoined(key);
+        if (*length == written.size()) return {found.all};
+        auto subset = spelledBy(written, words.about(*found.all).entries);
+        if (!subset) return {found.all};
+        room.entries = std::move(*subset);
+        room.sets = FormSets();
+        room.abouts.clear();
+        room.known = knownOf(Entries(room.entries.data(), room.entries.size()), false, room.sets,
+                             room.abouts);
+        return {&room.known, nullptr, &room};
     }
     const std::string key = keyOf(written);
-    if (const Vocabulary::Found found = vocabulary().find(key); found.all) return {found.all};
+    if (const Vocabulary::Found found = words.find(key); found.all) return {found.all};
     return lookUpJoined(key);
 }
 
-LookedUp lookUp(std::string_view written)
+LookedUp lookUp(std::string_view written, Narrowed& room)
 {
     if (const std::optional<Key> key = Key::of(written))
         if (const Vocabulary::Found found = vocabulary().find(*key); found.all) return {found.all};
-    return lookUpFolded(written);
+    return lookUpFolded(written, room);
+}
+
+// What only a message or a refusal reads of a word looked up.
+const About& aboutOf(const LookedUp& word)
+{
+    return word.narrowed ? word.narrowed->abouts.front() : vocabulary().about(*word.known);
 }
 
 // The cases a word is written in, for a message: "dative or instrumental"; before the last
@@ -730,8 +862,8 @@ std::string casesOf(Entries entries, bool last)
 class FormsWalk {
 public:
     explicit FormsWalk(std::string_view text)
-        : text_(text), forms_(masks().all), ordinal_(masks().ordinal), vocabulary_(vocabulary()),
-          sets_(vocabulary_.sets())
+        : text_(text), forms_(masks().all), vocabulary_(vocabulary()),
+          sets_(vocabulary_.sets().sets()), cases_(vocabulary_.sets().cases())
     {
         while (begin_ < text.size() && text::isBlankByte(text[begin_]))
             ++begin_;
@@ -756,7 +888,7 @@ public:
             reading_.word = {span.begin, span.end};
             return nullptr;
         }
-        if (!agrees(*found.known, span)) {
+        if (!agrees(found, span)) {
             failed_ = true;
             return nullptr;
         }
@@ -764,9 +896,9 @@ public:
             joined_ = true;
             multiplier_ = found.prefix->looked;
         }
-        if (!right_) last_ = found.known;
-        right_ = found.known;
+        right_ = found;
         rightSpan_ = span;
+        if (found.narrowed) flip_ = !flip_; // the next narrowed word takes the other room
         ++count_;
         return found.known->nominative();
     }
@@ -776,22 +908,48 @@ public:
     convert::Span wordAfter(convert::Span) const { return {}; }
     convert::Span toEnd(std::size_t) const { return {}; }
 
-    /// Checks the words the digits did not take, then that a noun at the front counts one.
+    /// Checks the words the digits did not take, that a noun at the front counts one, and
+    /// that an ordinal's earlier words are all in the nominative or all in its case.
     void finish()
     {
         while (!failed_ && wordsRemain())
             next();
-        if (failed_ || !right_->noun) return;
-        const FormSet& agreeing =
-            sets_[right_->agreeing[static_cast<std::size_t>(Agreement::Singular)][count_ == 1]];
-        if ((forms_ & agreeing).none()) {
-            failed_ = true;
-            disagreement_ = text::quote(text::wordText(text_, rightSpan_)) +
-                            " counts one, and one is counted by the singular";
-            reading_.word = {rightSpan_.begin, rightSpan_.end};
-            return;
+        if (failed_) return;
+        const Known& front = *right_.known;
+        if (front.noun) {
+            const std::uint8_t place =
+                front.agreeing[static_cast<std::size_t>(Agreement::Singular)][count_ == 1];
+            FormSet agreeing = setsOf(right_)[place];
+            const CaseBits nounCases = casesOf(right_)[place];
+            if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
+                agreeing &= ~masks().ordinal; // a round ordinal's multiplier apart is nominative
+            else if (count_ > 1 && !rightApart_)
+                earlierCases_ &= nounCases;
+            if ((forms_ & agreeing).none()) {
+                failed_ = true;
+                disagreement_ =
+                    text::quote(text::wordText(text_, rightSpan_)) +
+                    (rightApart_ ? " is the multiplier of " +
+                                       text::quote(text::wordText(text_, lastSpan_)) +
+                                       " written apart, which stays nominative"
+                                 : std::string(" counts one, and one is counted by the singular"));
+                reading_.word = {rightSpan_.begin, rightSpan_.end};
+                return;
+            }
+            forms_ &= agreeing;
         }
-        forms_ &= agreeing;
+        if (!(earlierCases_ & caseBit(Case::Nominative))) {
+            for (const Case c : kCases)
+                if (!(earlierCases_ & caseBit(c)))
+                    forms_ &= ~masks().ordinalInCase[static_cast<std::size_t>(c)];
+            if (forms_.none()) {
+                failed_ = true;
+                disagreement_ = text::quote(text::wordText(text_, lastSpan_)) +
+                                " is an ordinal, and the words before it are not all in the "
+                                "nominative nor all in its case";
+                reading_.word = {lastSpan_.begin, lastSpan_.end};
+            }
+        }
     }
 
     bool failed() const { return failed_; }
@@ -802,7 +960,7 @@ public:
         result.disagreement = std::move(disagreement_);
     }
     FormSet forms() const { return forms_; }
-    const Known& lastWordKnown() const { return *last_; }
+    const Word* lastFront() const { return lastFront_; }
 
 private:
     // Bit 7 of each byte of x that is a space.
@@ -838,7 +996,7 @@ private:
                 lexicon::lowerSpelling(last) & (~std::uint64_t{0} << (64 - above));
             if (const Vocabulary::Found found = vocabulary_.find(chunk, length); found.all)
                 return {found.all};
-            return lookUpFolded(text::wordText(text_, span));
+            return lookUpFolded(text::wordText(text_, span), room());
         }
         const std::uint64_t first = lexicon::lowerSpelling(last);
         const std::uint64_t second = lexicon::loadLittle(base - 16);
@@ -854,7 +1012,7 @@ private:
                 above ? lexicon::lowerSpelling(second) & (~std::uint64_t{0} << (64 - above)) : 0;
             if (const Vocabulary::Found found = vocabulary_.find(first, chunk, length); found.all)
                 return {found.all};
-            return lookUpFolded(text::wordText(text_, span));
+            return lookUpFolded(text::wordText(text_, span), room());
         }
         Key key;
         key.chunk[0] = first;
@@ -867,7 +1025,7 @@ private:
                     --start;
                 span = {start, end};
                 end_ = start > begin_ ? start - 1 : begin_;
-                return lookUpFolded(text::wordText(text_, span));
+                return lookUpFolded(text::wordText(text_, span), room());
             }
             const std::uint64_t chunk = lexicon::loadLittle(base - 8 * (i + 1));
             std::uint64_t spaces = spaceBytes(chunk);
@@ -891,42 +1049,92 @@ private:
         span = {start, end};
         end_ = start > begin_ ? start - 1 : begin_;
         if (const Vocabulary::Found found = vocabulary_.find(key); found.all) return {found.all};
-        return lookUpFolded(text::wordText(text_, span));
+        return lookUpFolded(text::wordText(text_, span), room());
+    }
+
+    // The room for the next word narrowed by its marks: not the one the word on its
+    // right may hold.
+    Narrowed& room() { return rooms_[flip_]; }
+
+    const FormSet* setsOf(const LookedUp& word) const
+    {
+        return word.narrowed ? word.narrowed->sets.sets() : sets_;
+    }
+    const CaseBits* casesOf(const LookedUp& word) const
+    {
+        return word.narrowed ? word.narrowed->sets.cases() : cases_;
     }
 
     // Narrows the forms by a word and its agreement with the word on its right.
-    bool agrees(const Known& word, text::WordSpan span)
+    bool agrees(const LookedUp& found, text::WordSpan span)
     {
-        if (!right_) {
-            const FormSet& last = sets_[word.last];
+        const Known& word = *found.known;
+        const FormSet* sets = setsOf(found);
+        if (!right_.known) { // the last word
+            const FormSet& last = sets[word.last];
             if ((forms_ & last).none()) { // cannot happen: every word has a form
                 reading_.refusal = convert::Refusal::NotANumberWord;
                 return false;
             }
             forms_ &= last;
+            // The multiplier of a round ordinal of a scale word may be words; of šimtas,
+            // one word.
+            inMultiplier_ = !found.prefix && word.nounOrdinal;
+            hundredMultiplier_ = inMultiplier_ && word.hundredOrdinal;
+            rightApart_ = false;
+            lastSpan_ = span;
+            lastFront_ = aboutOf(found).front;
             return true;
         }
-        const bool beforeRoundOrdinal = count_ == 1 && right_->nounOrdinal;
-        FormSet allowed = sets_[word.before[right_->unitLike][beforeRoundOrdinal]];
-        if (right_->noun) { // and the noun on its right agrees with it
-            const std::uint8_t scale = right_->value;
+        // A round ordinal's multiplier written apart (du šimtai keturi tūkstantasis) stays
+        // nominative: the words after its last scale word.
+        if (inMultiplier_ && word.noun && word.scaleFront) inMultiplier_ = false;
+        const bool apart = inMultiplier_;
+        if (hundredMultiplier_) inMultiplier_ = false;
+        // A joined round ordinal holds its whole multiplier (šimtatūkstantasis): only a
+        // larger scale word stands before it.
+        if (right_.prefix && !word.scale) {
+            disagreement_ = text::quote(text::wordText(text_, span)) + " cannot stand before " +
+                            text::quote(text::wordText(text_, rightSpan_)) +
+                            ", which holds its whole multiplier";
+            reading_.word = {span.begin, span.end};
+            return false;
+        }
+        const Known& right = *right_.known;
+        const bool beforeRoundOrdinal = count_ == 1 && right.nounOrdinal;
+        const std::uint8_t place = word.before[right.unitLike][apart];
+        FormSet allowed = sets[place];
+        if (right.noun) { // and the noun on its right agrees with it
+            const std::uint8_t scale = right.value;
             const bool larger = word.countingScale > scale && scale != 0;
-            FormSet agreeing = sets_[right_->agreeing[static_cast<std::size_t>(
-                larger ? Agreement::Singular : word.counting)][count_ == 1]];
-            if (beforeRoundOrdinal) agreeing |= ordinal_; // no noun to agree with
+            const std::uint8_t agreement = right.agreeing[static_cast<std::size_t>(
+                larger ? Agreement::Singular : word.counting)][count_ == 1];
+            FormSet agreeing = setsOf(right_)[agreement];
+            // A noun's case is checked against its multiplier; the number's last word has
+            // the number's case.
+            const CaseBits nounCases = casesOf(right_)[agreement];
+            if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
+                agreeing &= ~masks().ordinal;
+            else if (count_ > 1 && !rightApart_)
+                earlierCases_ &= nounCases;
+            if (beforeRoundOrdinal) agreeing |= masks().ordinal; // no noun to agree with
             allowed &= agreeing;
         }
-        if ((forms_ & allowed).none()) return disagree(word, span);
+        if ((forms_ & allowed).none()) return disagree(found, span);
         forms_ &= allowed;
+        // A noun's cases are those in which it agrees with its multiplier (above); a round
+        // ordinal's multiplier apart is nominative anyway.
+        if (!word.noun && !apart) earlierCases_ &= casesOf(found)[place];
+        rightApart_ = apart;
         return true;
     }
 
-    bool disagree(const Known& word, text::WordSpan span)
+    bool disagree(const LookedUp& word, text::WordSpan span)
     {
         disagreement_ = text::quote(text::wordText(text_, span)) + " is " +
-                        casesOf(vocabulary_.about(word).entries, false) + ", but " +
+                        detail::casesOf(aboutOf(word).entries, false) + ", but " +
                         text::quote(text::wordText(text_, rightSpan_)) + " after it is " +
-                        casesOf(vocabulary_.about(*right_).entries, count_ == 1);
+                        detail::casesOf(aboutOf(right_).entries, count_ == 1);
         reading_.word = {span.begin, span.end};
         return false;
     }
@@ -937,15 +1145,24 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     FormSet forms_;
-    FormSet ordinal_;
     const Vocabulary& vocabulary_;
-    const FormSet* sets_;                // FormSets' own, by place
+    const FormSet* sets_;                // the vocabulary's, by place
+    const CaseBits* cases_;              // the cases beside them
     std::array<char, 2 * kHead> head_{}; // the text's first kHead bytes, at kHead
-    const Known* right_ = nullptr;       // the word taken last, on the right of the next one
+    LookedUp right_;                     // the word taken last, on the right of the next one
     text::WordSpan rightSpan_{0, 0};
-    const Known* last_ = nullptr; // the text's last word
-    std::size_t count_ = 0;       // the words taken
-    bool joined_ = false;         // the multiplier of a joined word is still to give
+    bool rightApart_ = false;       // it is a word of a round ordinal's multiplier written apart
+    text::WordSpan lastSpan_{0, 0}; // the text's last word
+    const Word* lastFront_ = nullptr;
+    std::size_t count_ = 0;          // the words taken
+    bool inMultiplier_ = false;      // the words being read are a round ordinal's multiplier apart
+    bool hundredMultiplier_ = false; // the multiplier of šimtasis, one word
+    // The cases that all earlier words may be in: an ordinal's are all in the nominative
+    // or all in its case, not some in each.
+    CaseBits earlierCases_ = kAllCases;
+    std::array<Narrowed, 2> rooms_;
+    bool flip_ = false;
+    bool joined_ = false; // the multiplier of a joined word is still to give
     const lexicon::Meaning* multiplier_ = nullptr;
     bool failed_ = false;
     convert::Reading reading_;
@@ -958,15 +1175,16 @@ convert::Reading refusalOf(std::string_view text)
 {
     std::string nominative;
     std::vector<std::pair<std::size_t, text::WordSpan>> origin; // nominative word → text word
+    Narrowed room;
     text::forEachWord(text, text::WordEnd::Space, [&](text::WordSpan span) {
-        const LookedUp found = lookUp(text::wordText(text, span));
+        const LookedUp found = lookUp(text::wordText(text, span), room);
         const auto put = [&](std::string_view w) {
             if (!nominative.empty()) nominative += ' ';
             origin.emplace_back(nominative.size(), span);
             nominative += w;
         };
         if (found.prefix) put(found.prefix->multiplier);
-        put(vocabulary().about(*found.known).nominativeText);
+        put(aboutOf(found).nominativeText);
     });
     convert::Reading reading =
         convert::readWords(nominative, convert::Mode::Integer, convert::Strictness::Strict);
@@ -983,11 +1201,10 @@ convert::Reading refusalOf(std::string_view text)
 }
 
 // The forms of a number read, with the plural-only forms of a number not ending in a unit.
-std::vector<Form> formsOf(FormSet forms, const Known& last)
+std::vector<Form> formsOf(FormSet forms, const Word* w)
 {
     // A number that does not end in a unit has no plural-only numeral of its own: it is
     // written with its cardinal (dešimt metų).
-    const Word* w = vocabulary().about(last).front;
     const bool endsInUnit = w->role == Role::Unit && w->value >= 1 && w->value <= 9;
     if (!endsInUnit) {
         // A plural-only form set on the way comes later, and is no cardinal.
@@ -1032,8 +1249,13 @@ FormsReading readIntegerForms(std::string_view text)
     } else {
         result.reading = std::move(reading);
     }
-    result.forms = formsOf(walk.forms(), walk.lastWordKnown());
+    result.forms = formsOf(walk.forms(), walk.lastFront());
     return result;
+}
+
+bool spells(std::string_view typed, std::string_view word)
+{
+    return spellsWord(typed, word);
 }
 
 std::string describeForms(const std::vector<Form>& forms)

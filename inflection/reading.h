@@ -24,11 +24,17 @@ struct FormsReading {
     std::string disagreement; ///< why the forms disagree: "\"dviem\" is dative or ..."
 };
 
-/// Reads integer words in any case, gender and kind, definite or not, singular or plural,
-/// round ordinals joined or apart (dutūkstantasis, du tūkstantasis), the earlier words of
-/// an ordinal in the nominative or in its case. In the nominative a scale word after its
-/// multiplier may be in any of its three nominative-reading forms, as it always could.
+/// Reads integer words in any case, gender and kind, definite or not, singular or plural.
+/// Beside the writer's words it takes: round ordinals apart (du tūkstantasis; the multiplier
+/// nominative) as well as joined; an ordinal's earlier words all in the nominative or all in
+/// its case; a multiplier of either gender; vienas before a noun counting one, written or
+/// not; in the nominative a scale word in any of its three nominative-reading forms (du
+/// tūkstantis, du tūkstančių), as it always could be.
 FormsReading readIntegerForms(std::string_view text);
+
+/// Whether a word typed in any letter case, with some or none of its marks, may be `word`
+/// (lower case, with its marks): "simtu" may be "šimtų", "šimtų" may not be "šimtu".
+bool spells(std::string_view typed, std::string_view word);
 
 /// The forms as text: describe() of each, joined by '|'.
 std::string describeForms(const std::vector<Form>& forms);

@@ -57,16 +57,20 @@ numbers::WordOptions wordOptions(const Form& form, bool feminine, bool lowercase
             form.plural};
 }
 
+/// The inflection layer's form of a public one.
+inflection::Form inflectionForm(const Form& form)
+{
+    return {static_cast<inflection::Case>(form.grammatical_case),
+            static_cast<inflection::Gender>(form.gender), static_cast<inflection::Kind>(form.kind),
+            form.definite, form.plural};
+}
+
 /// Refuses a form other than a cardinal in a case, for what is written with cardinals alone.
 void requireCardinal(const Form& form, const char* what)
 {
     if (form.kind != Kind::Cardinal || form.definite || form.plural)
         throw NumberError(std::string(what) + " takes only a case, not " +
-                          inflection::describe(
-                              inflection::Form{static_cast<inflection::Case>(form.grammatical_case),
-                                               static_cast<inflection::Gender>(form.gender),
-                                               static_cast<inflection::Kind>(form.kind),
-                                               form.definite, form.plural}));
+                          inflection::describe(inflectionForm(form)));
 }
 
 /// Every name of a set of names for a message: "nominative, genitive or dative".
@@ -155,13 +159,21 @@ std::string fraction_digits(std::string_view text, Strictness strictness)
     return translated([&] { return numbers::readWordsLeniently(text, true); });
 }
 
+std::string describe(const Form& form)
+{
+    return inflection::describe(inflectionForm(form));
+}
+
 WordsRead read(std::string_view text)
 {
     return translated([&] {
         numbers::FormsRead read = numbers::readNumberForms(text);
         WordsRead result{std::move(read.digits), {}};
-        for (const auto& form : read.forms)
-            result.forms.push_back(inflection::describe(form));
+        result.forms.reserve(read.forms.size());
+        for (const inflection::Form& f : read.forms)
+            result.forms.push_back(Form{static_cast<Case>(f.grammaticalCase),
+                                        static_cast<Gender>(f.gender), static_cast<Kind>(f.kind),
+                                        f.definite, f.plural});
         return result;
     });
 }

@@ -433,7 +433,11 @@ PYBIND11_MODULE(_dervolis, module)
         "read",
         [](Text text) {
             auto read = dervolis::read(text.bytes);
-            return std::pair{std::move(read.digits), std::move(read.forms)};
+            std::vector<std::string> forms;
+            forms.reserve(read.forms.size());
+            for (const dervolis::Form& form : read.forms)
+                forms.push_back(dervolis::describe(form));
+            return std::pair{std::move(read.digits), std::move(forms)};
         },
         "text"_a,
         "Integer words in any form read back: read(\"dviem\") gives (\"2\", [\"cardinal "

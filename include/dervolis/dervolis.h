@@ -72,6 +72,17 @@ struct Form {
     bool plural = false;                      ///< an ordinal's plural: pirmieji
 };
 
+/// Whether two forms are the same form.
+inline bool operator==(const Form& a, const Form& b) noexcept
+{
+    return a.grammatical_case == b.grammatical_case && a.gender == b.gender && a.kind == b.kind &&
+           a.definite == b.definite && a.plural == b.plural;
+}
+inline bool operator!=(const Form& a, const Form& b) noexcept
+{
+    return !(a == b);
+}
+
 /// An amount read from words: its digits ("1234,56") and its currency's code ("EUR").
 struct ReadAmount {
     std::string amount;
@@ -131,15 +142,18 @@ DERVOLIS_EXPORT std::string fraction_digits(std::string_view text, Strictness st
 
 /// Integer or decimal words read back with the forms they can be in.
 struct WordsRead {
-    std::string digits;             ///< "25"
-    std::vector<std::string> forms; ///< "cardinal masculine dative", …; kind, gender, then
-                                    ///< "definite" and "plural" for ordinals, then the case
+    std::string digits;      ///< "25"
+    std::vector<Form> forms; ///< every form the words can be in, each one words() takes
 };
 
+/// A form as text: kind, gender, then "definite" and "plural" for ordinals, then the case:
+/// "cardinal masculine dative", "ordinal feminine definite plural genitive".
+DERVOLIS_EXPORT std::string describe(const Form& form);
+
 /// The digits of integer words in any form and every form they can be: "dviem" → {"2",
-/// {"cardinal masculine dative", "cardinal feminine dative", "cardinal masculine instrumental",
-/// …}}; any case, gender and kind, every mark optional; a decimal in any case as a masculine
-/// cardinal ("nuliui sveikų penkioms dešimtosioms" → {"0,5", {"cardinal masculine dative"}}).
+/// {cardinal masculine dative, cardinal feminine dative, cardinal masculine instrumental, …}};
+/// any case, gender and kind, every mark optional; a decimal in any case as a masculine
+/// cardinal ("nuliui sveikų penkioms dešimtosioms" → {"0,5", {cardinal masculine dative}}).
 /// Throws NumberError naming the word that is not a number word or whose form disagrees.
 DERVOLIS_EXPORT WordsRead read(std::string_view text);
 

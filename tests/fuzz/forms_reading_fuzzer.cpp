@@ -1,44 +1,41 @@
 // SPDX-License-Identifier: MIT
 // Integer words in any form on arbitrary bytes, mostly paradigm words of every case
 // and kind (the dictionary). Whatever the reader takes names a number that words
-// reach, in forms that the number has; written in a form it reports, the number
-// reads back to itself with that form among the readings; and every form whose
-// words, as the writer writes them, are the text up to letter case, marks and
-// spacing is among those reported. A refusal is one readable line.
+// reach, in forms that the number has, and is said in one of them: the writer's
+// words up to letter case, marks and spacing, or a variant the reader takes beside
+// them (support/said_in_form.h). Written in a form it reports, the number reads
+// back to itself with that form among the readings; and every form whose words, as
+// the writer writes them, the text spells (in any letter case and spacing, with any
+// of their marks left off) is among those reported. A refusal is one readable line.
 #include "fuzz_support.h"
 #include "inflection/integer.h"
 #include "inflection/reading.h"
 #include "lexicon/lexicon.h"
 #include "numbers/words.h"
+#include "support/said_in_form.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace dervolis;
 using convert::Mode;
 
 namespace {
 
-// The words as compared: the loose key of each, joined by single spaces.
-std::string looseWords(std::string_view text)
+using test::said_detail::splitAtBlanks;
+
+// Whether the text, in any letter case, spacing and with any marks left off, spells
+// `written` (lower case, marks).
+bool spelledBy(const std::vector<std::string_view>& typed, std::string_view written)
 {
-    std::string joined;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && static_cast<unsigned char>(text[at]) <= 0x20)
-            ++at;
-        std::size_t end = at;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) > 0x20)
-            ++end;
-        if (end > at) {
-            if (!joined.empty()) joined += ' ';
-            joined += lexicon::looseKey(text.substr(at, end - at));
-        }
-        at = end;
-    }
-    return joined;
+    const std::vector<std::string_view> words = splitAtBlanks(written);
+    if (words.size() != typed.size()) return false;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (!inflection::spells(typed[i], words[i])) return false;
+    return true;
 }
 
 } // namespace
@@ -62,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       (digits == "0" || digits.front() != '0'),
                   "the digits are a number that words reach", mode, text, digits);
     fuzz::require(!read.forms.empty(), "what is read has a form", mode, text, digits);
+    fuzz::require(std::any_of(read.forms.begin(), read.forms.end(),
+                              [&](const inflection::Form& form) {
+                                  return test::saidInForm(text, digits, form);
+                              }),
+                  "what is read is said in a form reported: the writer's words or a variant "
+                  "taken beside them",
+                  mode, text, inflection::describeForms(read.forms));
     for (const inflection::Form& form : read.forms) {
         fuzz::require(inflection::hasForm(digits, form), "the number has each form reported", mode,
                       text, inflection::describe(form));
@@ -73,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       text, words);
     }
     // The writer's own words of a form, retyped, are read in that form.
-    const std::string typed = looseWords(text);
+    const std::vector<std::string_view> typed = splitAtBlanks(text);
     for (const inflection::Case c : inflection::kCases)
         for (const auto gender : {inflection::Gender::Masculine, inflection::Gender::Feminine})
             for (const auto kind : {inflection::Kind::Cardinal, inflection::Kind::Ordinal,
@@ -82,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     for (const bool plural : {false, true}) {
                         const inflection::Form form{c, gender, kind, definite, plural};
                         if (!inflection::hasForm(digits, form) ||
-                            looseWords(inflection::integerWords(digits, form)) != typed)
+                            !spelledBy(typed, inflection::integerWords(digits, form, false)))
                             continue;
                         fuzz::require(std::find(read.forms.begin(), read.forms.end(), form) !=
                                           read.forms.end(),

@@ -113,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"OrdinalDeclinedEarlierWords", "dviejų tūkstančių dvidešimt šeštųjų",
             "2026\tordinal masculine definite plural genitive|"
             "ordinal feminine definite plural genitive"},
+        // After a tens word or šimtas a noun stays in the genitive plural in every case.
+        Row{"OrdinalDeclinedEarlierGenitivePlural", "dviem šimtams tūkstančių trečiajam",
+            "200003\tordinal masculine definite dative"},
         Row{"OrdinalAsTheNormWritesIt", "du tūkstančiai dvidešimt šeštųjų",
             "2026\tordinal masculine definite plural genitive|"
             "ordinal feminine definite plural genitive"},
@@ -120,10 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
             "2000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
         Row{"SeparateRoundOrdinal", "du tūkstantasis",
             "2000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
-        // šimtą without its marks is also the ordinal šimta, which reads no cardinal.
+        // A word typed with its marks is only the forms it spells; without them, every form
+        // it folds to (simta is also the ordinal šimta), none of them cardinal here.
         Row{"SeparateRoundOrdinalDeclined", "trys šimtą",
+            "300\tordinal masculine accusative|ordinal feminine accusative"},
+        Row{"SeparateRoundOrdinalNoMarks", "trys simta",
             "300\tordinal feminine nominative|ordinal masculine accusative|"
             "ordinal feminine accusative|ordinal feminine instrumental|ordinal feminine vocative"},
+        Row{"SomeMarksTyped", "Šimtu",
+            "100\tcardinal masculine nominative|plural-only masculine nominative|"
+            "cardinal feminine nominative|plural-only feminine nominative|"
+            "ordinal masculine plural genitive|ordinal feminine plural genitive|"
+            "cardinal masculine instrumental|ordinal masculine instrumental|"
+            "plural-only masculine instrumental|cardinal feminine instrumental|"
+            "plural-only feminine instrumental|cardinal masculine vocative|"
+            "plural-only masculine vocative|cardinal feminine vocative|plural-only feminine vocative"},
         Row{"JoinedTensMultiplier", "trisdešimttūkstantasis",
             "30000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
         Row{"NoMarksAnyCase", "DVIDESIMT PENKIEMS", "25\tcardinal masculine dative"},
@@ -169,11 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Preposition", "su dvidešimt penkiais", "refused 2 [su]"},
         Row{"GenitiveBeforeNominative", "dviejų tūkstančiai",
             "disagree: \"dviejų\" is genitive, but \"tūkstančiai\" after it is nominative"},
-        // Marks are optional, so šimtų may be šimtu too, instrumental; a round ordinal's
-        // multiplier written apart stays nominative.
+        // šimtų is typed with its mark, so it is no instrumental šimtu; šimtu may be either
+        // (and the instrumental ordinal šimtu needs a nominative multiplier apart).
         Row{"DativeBeforeGenitive", "dviem šimtų",
             "disagree: \"dviem\" is dative or instrumental, but \"šimtų\" after it is "
-            "genitive or instrumental"},
+            "genitive"},
         Row{"DeclinedRoundOrdinalMultiplier", "dviem šimtu",
             "disagree: \"dviem\" is dative or instrumental, but \"šimtu\" after it is "
             "genitive or instrumental"},
@@ -188,6 +202,20 @@ INSTANTIATE_TEST_SUITE_P(
             "after it is nominative or accusative"},
         Row{"OrdinalNounNotLast", "trys šimtą dvidešimt viena",
             "disagree: \"trys\" is nominative, but \"šimtą\" after it is accusative"},
+        // An ordinal's earlier words are all in the nominative or all in its case.
+        Row{"OrdinalEarlierWordsInTwoCases", "dviem milijonams du tūkstančiai trečiajam",
+            "disagree: \"trečiajam\" is an ordinal, and the words before it are not all in the "
+            "nominative nor all in its case"},
+        // A round ordinal's multiplier written apart stays nominative, all its words.
+        Row{"DeclinedMultiplierWordsApart", "keturiasdešimčia šeši tūkstantąja",
+            "disagree: \"keturiasdešimčia\" is instrumental, but \"šeši\" after it is "
+            "nominative"},
+        Row{"DeclinedMultiplierApart", "šimtą kvinkvagintilijonąsias",
+            "disagree: \"šimtą\" is the multiplier of \"kvinkvagintilijonąsias\" written apart, "
+            "which stays nominative"},
+        Row{"WordBeforeJoinedMultiplier", "šimtas šešiasdešimttūkstantasis",
+            "disagree: \"šimtas\" cannot stand before \"šešiasdešimttūkstantasis\", which "
+            "holds its whole multiplier"},
         Row{"OutOfPlace", "dviem penkiems", "refused 7 [dviem]"}),
     nameOfRow<Row>);
 

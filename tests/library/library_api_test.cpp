@@ -3,6 +3,7 @@
 // <dervolis/dervolis.h> and the shared library alone.
 #include "support/same_text.h"
 
+#include <algorithm>
 #include <dervolis/dervolis.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -72,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
              [] {
                  const WordsRead r = read("dviem");
                  std::string shown = r.digits;
-                 for (const std::string& form : r.forms)
-                     shown += "|" + form;
+                 for (const Form& form : r.forms)
+                     shown += "|" + describe(form);
                  return shown;
              },
              "2|cardinal masculine dative|cardinal feminine dative|cardinal masculine "
@@ -258,6 +259,26 @@ TEST(EmptyInput, IsRefusedByEveryFunction)
                 EXPECT_EQ(message.substr(message.find("\": ") + 1), function.says) << message;
             }
         }
+}
+
+// The forms read() gives are forms words() takes: written in each, the number reads
+// back to itself with that form among its readings.
+TEST(ReadForms, EachFormWritesWordsThatReadBackInIt)
+{
+    for (const char* text :
+         {"dviejų tūkstančių dvidešimt šeštųjų", "dviem", "trejiems", "ketvertui",
+          "šimtas tūkstančių", "nuliui sveikų penkioms dešimtosioms"}) {
+        SCOPED_TRACE(text);
+        const WordsRead first = read(text);
+        ASSERT_FALSE(first.forms.empty());
+        for (const Form& form : first.forms) {
+            const std::string written = words(first.digits, form);
+            const WordsRead back = read(written);
+            EXPECT_EQ(back.digits, first.digits) << written;
+            EXPECT_NE(std::find(back.forms.begin(), back.forms.end(), form), back.forms.end())
+                << written << " is not read as " << describe(form);
+        }
+    }
 }
 
 // Digits whose number has no words are not empty input: a fraction of zeros.

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
             "as \"dešimtosios\""},
         Row{"IntegerWordsDisagree", "dviem šimtų sveikų penkioms dešimtosioms",
             "error: \"dviem šimtų sveikų penkioms dešimtosioms\": \"dviem\" is dative or "
-            "instrumental, but \"šimtų\" after it is genitive or instrumental"}),
+            "instrumental, but \"šimtų\" after it is genitive"}),
     nameOfRow<Row>);
 
 INSTANTIATE_TEST_SUITE_P(
