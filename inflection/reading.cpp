@@ -286,12 +286,6 @@ struct Key {
         }
         return key;
     }
-
-    friend bool operator==(const Key& a, const Key& b)
-    {
-        return ((a.chunk[0] ^ b.chunk[0]) | (a.chunk[1] ^ b.chunk[1]) | (a.chunk[2] ^ b.chunk[2]) |
-                (a.chunk[3] ^ b.chunk[3]) | (a.length ^ b.length)) == 0;
-    }
 };
 
 // Whether a spelling may be found by its Key alone: only a..z and the small marked
