@@ -14,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -467,7 +468,8 @@ struct Known {
     bool scale : 1 = false;                   // some reading is a scale word (not šimtas)
     bool scaleFront : 1 = false;              // front is a scale word
     bool hundredOrdinal : 1 = false;          // its first noun ordinal reading is šimtasis's
-    std::uint8_t last = 0;                    // its forms as the last word
+    bool narrowed : 1 = false; // narrowed by its marks when read, with its sets in a Narrowed
+    std::uint8_t last = 0;     // its forms as the last word
     // Its forms before the last word, with the cases of its readings there: [a unit-like
     // word on its right][a word of a round ordinal's multiplier written apart].
     std::array<std::array<std::uint8_t, 2>, 2> before{};
@@ -775,7 +777,6 @@ struct Narrowed {
 struct LookedUp {
     const Known* known = nullptr; // nothing: the word names nothing
     const JoinedPrefix* prefix = nullptr;
-    const Narrowed* narrowed = nullptr; // where `known` is narrowed, with its sets
 };
 
 // The noun ordinal that follows a combining form in `key`, if it is a joined round ordinal.
@@ -808,7 +809,8 @@ LookedUp lookUpFolded(std::string_view written, Narrowed& room)
         room.abouts.clear();
         room.known = knownOf(Entries(room.entries.data(), room.entries.size()), false, room.sets,
                              room.abouts);
-        return {&room.known, nullptr, &room};
+        room.known.narrowed = true;
+        return {&room.known};
     }
     const std::string key = keyOf(written);
     if (const Vocabulary::Found found = words.find(key); found.all) return {found.all};
@@ -822,10 +824,10 @@ LookedUp lookUp(std::string_view written, Narrowed& room)
     return lookUpFolded(written, room);
 }
 
-// What only a message or a refusal reads of a word looked up.
-const About& aboutOf(const LookedUp& word)
+// What only a message or a refusal reads of a word looked up, narrowed in `room` or not.
+const About& aboutOf(const Known& word, const Narrowed* room)
 {
-    return word.narrowed ? word.narrowed->abouts.front() : vocabulary().about(*word.known);
+    return word.narrowed ? room->abouts.front() : vocabulary().about(word);
 }
 
 // The cases a word is written in, for a message: "dative or instrumental"; before the last
@@ -892,7 +894,9 @@ public:
         }
         right_ = found;
         rightSpan_ = span;
-        if (found.narrowed) flip_ = !flip_; // the next narrowed word takes the other room
+        rightSets_ = setsOf(*found.known);
+        rightCases_ = casesOf(*found.known);
+        if (found.known->narrowed) flip_ = !flip_; // the next narrowed word takes the other room
         ++count_;
         return found.known->nominative();
     }
@@ -913,8 +917,8 @@ public:
         if (front.noun) {
             const std::uint8_t place =
                 front.agreeing[static_cast<std::size_t>(Agreement::Singular)][count_ == 1];
-            FormSet agreeing = setsOf(right_)[place];
-            const CaseBits nounCases = casesOf(right_)[place];
+            FormSet agreeing = rightSets_[place];
+            const CaseBits nounCases = rightCases_[place];
             if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
                 agreeing &= ~masks().ordinal; // a round ordinal's multiplier apart is nominative
             else if (count_ > 1 && !rightApart_)
@@ -1048,22 +1052,31 @@ private:
 
     // The room for the next word narrowed by its marks: not the one the word on its
     // right may hold.
-    Narrowed& room() { return rooms_[flip_]; }
-
-    const FormSet* setsOf(const LookedUp& word) const
+    Narrowed& room()
     {
-        return word.narrowed ? word.narrowed->sets.sets() : sets_;
+        if (!rooms_) rooms_ = std::make_unique<std::array<Narrowed, 2>>();
+        return (*rooms_)[flip_];
     }
-    const CaseBits* casesOf(const LookedUp& word) const
+
+    // The room of the word being taken, and of the one on its right, when narrowed.
+    const Narrowed* ownRoom() const { return rooms_ ? &(*rooms_)[flip_] : nullptr; }
+    const Narrowed* rightRoom() const { return rooms_ ? &(*rooms_)[!flip_] : nullptr; }
+
+    // The sets of forms of the word being taken, by place, and the cases beside them.
+    const FormSet* setsOf(const Known& word) const
     {
-        return word.narrowed ? word.narrowed->sets.cases() : cases_;
+        return word.narrowed ? ownRoom()->sets.sets() : sets_;
+    }
+    const CaseBits* casesOf(const Known& word) const
+    {
+        return word.narrowed ? ownRoom()->sets.cases() : cases_;
     }
 
     // Narrows the forms by a word and its agreement with the word on its right.
     bool agrees(const LookedUp& found, text::WordSpan span)
     {
         const Known& word = *found.known;
-        const FormSet* sets = setsOf(found);
+        const FormSet* sets = setsOf(word);
         if (!right_.known) { // the last word
             const FormSet& last = sets[word.last];
             if ((forms_ & last).none()) { // cannot happen: every word has a form
@@ -1077,7 +1090,7 @@ private:
             hundredMultiplier_ = inMultiplier_ && word.hundredOrdinal;
             rightApart_ = false;
             lastSpan_ = span;
-            lastFront_ = aboutOf(found).front;
+            lastFront_ = aboutOf(word, ownRoom()).front;
             return true;
         }
         // A round ordinal's multiplier written apart (du šimtai keturi tūkstantasis) stays
@@ -1103,10 +1116,10 @@ private:
             const bool larger = word.countingScale > scale && scale != 0;
             const std::uint8_t agreement = right.agreeing[static_cast<std::size_t>(
                 larger ? Agreement::Singular : word.counting)][count_ == 1];
-            FormSet agreeing = setsOf(right_)[agreement];
+            FormSet agreeing = rightSets_[agreement];
             // A noun's case is checked against its multiplier; the number's last word has
             // the number's case.
-            const CaseBits nounCases = casesOf(right_)[agreement];
+            const CaseBits nounCases = rightCases_[agreement];
             if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
                 agreeing &= ~masks().ordinal;
             else if (count_ > 1 && !rightApart_)
@@ -1118,7 +1131,7 @@ private:
         forms_ &= allowed;
         // A noun's cases are those in which it agrees with its multiplier (above); a round
         // ordinal's multiplier apart is nominative anyway.
-        if (!word.noun && !apart) earlierCases_ &= casesOf(found)[place];
+        if (!word.noun && !apart) earlierCases_ &= casesOf(word)[place];
         rightApart_ = apart;
         return true;
     }
@@ -1126,9 +1139,9 @@ private:
     bool disagree(const LookedUp& word, text::WordSpan span)
     {
         disagreement_ = text::quote(text::wordText(text_, span)) + " is " +
-                        detail::casesOf(aboutOf(word).entries, false) + ", but " +
+                        detail::casesOf(aboutOf(*word.known, ownRoom()).entries, false) + ", but " +
                         text::quote(text::wordText(text_, rightSpan_)) + " after it is " +
-                        detail::casesOf(aboutOf(right_).entries, count_ == 1);
+                        detail::casesOf(aboutOf(*right_.known, rightRoom()).entries, count_ == 1);
         reading_.word = {span.begin, span.end};
         return false;
     }
@@ -1140,10 +1153,12 @@ private:
     std::size_t end_ = 0;
     FormSet forms_;
     const Vocabulary& vocabulary_;
-    const FormSet* sets_;                // the vocabulary's, by place
-    const CaseBits* cases_;              // the cases beside them
-    std::array<char, 2 * kHead> head_{}; // the text's first kHead bytes, at kHead
-    LookedUp right_;                     // the word taken last, on the right of the next one
+    const FormSet* sets_;                  // the vocabulary's, by place
+    const CaseBits* cases_;                // the cases beside them
+    std::array<char, 2 * kHead> head_{};   // the text's first kHead bytes, at kHead
+    LookedUp right_;                       // the word taken last, on the right of the next one
+    const FormSet* rightSets_ = nullptr;   // its sets of forms, by place
+    const CaseBits* rightCases_ = nullptr; // and the cases beside them
     text::WordSpan rightSpan_{0, 0};
     bool rightApart_ = false;       // it is a word of a round ordinal's multiplier written apart
     text::WordSpan lastSpan_{0, 0}; // the text's last word
@@ -1154,7 +1169,7 @@ private:
     // The cases that all earlier words may be in: an ordinal's are all in the nominative
     // or all in its case, not some in each.
     CaseBits earlierCases_ = kAllCases;
-    std::array<Narrowed, 2> rooms_;
+    std::unique_ptr<std::array<Narrowed, 2>> rooms_; // made when a word is first narrowed
     bool flip_ = false;
     bool joined_ = false; // the multiplier of a joined word is still to give
     const lexicon::Meaning* multiplier_ = nullptr;
@@ -1178,7 +1193,7 @@ convert::Reading refusalOf(std::string_view text)
             nominative += w;
         };
         if (found.prefix) put(found.prefix->multiplier);
-        put(aboutOf(found).nominativeText);
+        put(aboutOf(*found.known, &room).nominativeText);
     });
     convert::Reading reading =
         convert::readWords(nominative, convert::Mode::Integer, convert::Strictness::Strict);
