@@ -6,13 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
-
-namespace dervolis::lexicon {
-struct Meaning;
-}
 
 namespace dervolis::convert {
 
@@ -56,10 +51,6 @@ struct Reading {
 /// Reads a UTF-8 word text from the right, in any letter case, the marks on š, č, ų, ū
 /// optional; one pass, whatever the strictness. Never throws a conversion error.
 Reading readWords(std::string_view words, Mode mode, Strictness strictness);
-
-/// The digits of integer words already looked up (lexicon::findWord of each, left to right),
-/// read strictly as readWords reads their text; "" when that reading refuses them.
-std::string readLookedUp(std::span<const lexicon::Meaning* const> words);
 
 /// The digit string that a UTF-8 word text names, or "" when the text is blank or
 /// cannot be read as a whole: the lenient reading. Never throws a conversion error.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "inflection/reading.h"
 
+#include "convert/word_parser.h"
 #include "inflection/paradigms.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
@@ -8,12 +9,17 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace dervolis::inflection {
 namespace detail {
@@ -21,9 +27,8 @@ namespace {
 
 // Every form a number can be in, as an index: case, gender, kind, definite, plural.
 constexpr std::size_t kForms = kCaseCount * 2 * 4 * 2 * 2;
-using FormSet = std::bitset<kForms>;
 
-std::size_t indexOf(const Form& f)
+constexpr std::size_t indexOf(const Form& f)
 {
     return (((static_cast<std::size_t>(f.grammaticalCase) * 2 +
               static_cast<std::size_t>(f.gender)) *
@@ -35,7 +40,7 @@ std::size_t indexOf(const Form& f)
            (f.plural ? 1 : 0);
 }
 
-Form formAt(std::size_t index)
+constexpr Form formAt(std::size_t index)
 {
     Form f;
     f.plural = index % 2;
@@ -50,10 +55,66 @@ Form formAt(std::size_t index)
 }
 
 // The forms that exist at all: definite and plural only for ordinals.
-bool exists(const Form& f)
+constexpr bool exists(const Form& f)
 {
     return f.kind == Kind::Ordinal || (!f.definite && !f.plural);
 }
+
+// The forms that exist, numbered in the order of their index: 98 of them, so that a set
+// of forms is two words.
+struct FormNumbers {
+    std::array<Form, 128> form{};
+    std::array<std::uint8_t, kForms> number{}; // 0xFF for a form that does not exist
+    std::size_t count = 0;
+};
+
+constexpr FormNumbers kFormNumbers = [] {
+    FormNumbers numbers;
+    for (std::size_t i = 0; i < kForms; ++i) {
+        numbers.number[i] = 0xFF;
+        if (!exists(formAt(i))) continue;
+        numbers.form[numbers.count] = formAt(i);
+        numbers.number[i] = static_cast<std::uint8_t>(numbers.count++);
+    }
+    return numbers;
+}();
+static_assert(kFormNumbers.count <= 128);
+
+// A set of the forms that exist, by their numbers.
+struct FormSet {
+    std::array<std::uint64_t, 2> bits{};
+
+    bool none() const { return (bits[0] | bits[1]) == 0; }
+    FormSet& add(const Form& f)
+    {
+        const std::size_t n = kFormNumbers.number[indexOf(f)];
+        bits[n / 64] |= std::uint64_t{1} << (n % 64);
+        return *this;
+    }
+    FormSet& operator&=(const FormSet& o)
+    {
+        bits[0] &= o.bits[0];
+        bits[1] &= o.bits[1];
+        return *this;
+    }
+    FormSet& operator|=(const FormSet& o)
+    {
+        bits[0] |= o.bits[0];
+        bits[1] |= o.bits[1];
+        return *this;
+    }
+    FormSet operator~() const { return {{~bits[0], ~bits[1]}}; }
+    friend FormSet operator&(FormSet a, const FormSet& b) { return a &= b; }
+    friend FormSet operator|(FormSet a, const FormSet& b) { return a |= b; }
+
+    // Calls f(form) for each form of the set, in the order of their index.
+    template <typename F> void forEach(F&& f) const
+    {
+        for (std::size_t half = 0; half < 2; ++half)
+            for (std::uint64_t b = bits[half]; b; b &= b - 1)
+                f(kFormNumbers.form[64 * half + static_cast<std::size_t>(std::countr_zero(b))]);
+    }
+};
 
 struct Masks {
     FormSet all;           // every form that exists
@@ -68,21 +129,20 @@ const Masks& masks()
 {
     static const Masks m = [] {
         Masks built;
-        for (std::size_t i = 0; i < kForms; ++i) {
-            const Form f = formAt(i);
-            if (!exists(f)) continue;
-            built.all.set(i);
-            if (f.kind != Kind::Collective) built.notCollective.set(i);
-            if (f.kind == Kind::Cardinal) built.cardinal.set(i);
+        for (std::size_t i = 0; i < kFormNumbers.count; ++i) {
+            const Form f = kFormNumbers.form[i];
+            built.all.add(f);
+            if (f.kind != Kind::Collective) built.notCollective.add(f);
+            if (f.kind == Kind::Cardinal) built.cardinal.add(f);
             if (f.kind == Kind::Ordinal) {
-                built.ordinal.set(i);
-                built.ordinalInCase[static_cast<std::size_t>(f.grammaticalCase)].set(i);
+                built.ordinal.add(f);
+                built.ordinalInCase[static_cast<std::size_t>(f.grammaticalCase)].add(f);
             }
             for (const Case c : kCases) {
                 // Earlier words take the number's case; an ordinal's may stay nominative.
                 const bool nominative = c == Case::Nominative || c == Case::Vocative;
                 if (f.grammaticalCase == c || (f.kind == Kind::Ordinal && nominative))
-                    built.beforeInCase[static_cast<std::size_t>(c)].set(i);
+                    built.beforeInCase[static_cast<std::size_t>(c)].add(f);
             }
         }
         return built;
@@ -201,21 +261,68 @@ bool spellsWord(std::string_view typed, std::string_view entry)
     return e == entry.size();
 }
 
-// Eight bytes at a time: keys are short, and most differ in their first eight.
-std::uint64_t hashOf(std::string_view key)
-{
-    std::uint64_t h = key.size() * 0x9E3779B97F4A7C15ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= key.size(); i += 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, key.data() + i, 8);
-        h = (h ^ chunk) * 0xFF51AFD7ED558CCDULL;
-        h ^= h >> 32;
+// A word as the table finds it: lexicon::lowerSpelling of its bytes, in chunks counted
+// from its end as lexicon::SpellingKey counts them, bytes before its start zero. The
+// table holds every key and every spelling of the paradigms under it, so that a word
+// written as the paradigms write it, in any letter case, is found without folding.
+constexpr std::size_t kKeyChunks = 4;
+struct Key {
+    std::array<std::uint64_t, kKeyChunks> chunk{};
+    std::size_t length = 0;
+
+    /// The key of the `length` bytes before `end`, of which 8 * kKeyChunks may be read.
+    /// The key of a word; nothing when it is too long for one.
+    static std::optional<Key> of(std::string_view word)
+    {
+        if (word.empty() || word.size() > 8 * kKeyChunks) return std::nullopt;
+        std::array<char, 16 * kKeyChunks> padded{};
+        std::memcpy(padded.data() + 8 * kKeyChunks, word.data(), word.size());
+        const char* const end = padded.data() + 8 * kKeyChunks + word.size();
+        Key key;
+        key.length = word.size();
+        for (std::size_t i = 0; 8 * i < word.size(); ++i) {
+            const std::size_t n = std::min<std::size_t>(8, word.size() - 8 * i);
+            const std::uint64_t mask = ~std::uint64_t{0} << (64 - 8 * n);
+            key.chunk[i] = lexicon::lowerSpelling(lexicon::loadLittle(end - 8 * (i + 1))) & mask;
+        }
+        return key;
     }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, key.data() + i, key.size() - i);
-    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
-    return h ^ (h >> 29);
+};
+
+// Whether a spelling may be found by its Key alone: only a..z and the small marked
+// letters whose capitals lowerSpelling() folds onto them (ą č ė ę į š ū ų; not ž, whose
+// capital it does not, and whose small letter it turns into ſ). A word whose Key equals
+// such a spelling's is that spelling with some letters in capitals.
+bool foundByKey(std::string_view spelling)
+{
+    static constexpr std::array<std::string_view, 8> kMarked = {"ą", "č", "ė", "ę",
+                                                                "į", "š", "ū", "ų"};
+    for (std::size_t i = 0; i < spelling.size();) {
+        if (spelling[i] >= 'a' && spelling[i] <= 'z') {
+            ++i;
+            continue;
+        }
+        const std::string_view pair = spelling.substr(i, 2);
+        if (std::find(kMarked.begin(), kMarked.end(), pair) == kMarked.end()) return false;
+        i += 2;
+    }
+    return true;
+}
+
+// A key's hash, of its chunks and length; a table takes its cell from the top bits, which
+// the multiplications mix. A key of one chunk hashes as that chunk alone would.
+constexpr std::uint64_t kChunkMix[kKeyChunks] = {0x9E3779B97F4A7C15ULL, 0xFF51AFD7ED558CCDULL,
+                                                 0xC4CEB9FE1A85EC53ULL, 0xD6E8FEB86659FD93ULL};
+
+std::uint64_t hashOf(std::uint64_t chunk, std::size_t length)
+{
+    return (chunk * kChunkMix[0]) ^ length;
+}
+
+std::uint64_t hashOf(const Key& key)
+{
+    return hashOf(key.chunk[0], key.length) ^ (key.chunk[1] * kChunkMix[1]) ^
+           (key.chunk[2] * kChunkMix[2]) ^ (key.chunk[3] * kChunkMix[3]);
 }
 
 // The nominative word of convert/'s tables that a paradigm word stands for in the digits.
@@ -240,16 +347,239 @@ bool isNoun(const Word* w)
     return w->role == Role::Noun;
 }
 
+// A unit-like word: it puts a digit in the units place.
+bool isUnitLike(const Word* w)
+{
+    return w->value >= 1 && w->value <= 9 &&
+           (w->role == Role::Unit || w->role == Role::Ordinal || w->role == Role::PluralOnly ||
+            w->role == Role::Collective);
+}
+
+// Whether a word may be read as `w` before the last word, where no word is ordinal,
+// plural-only or collective.
+bool countsBeforeLast(const Word* w)
+{
+    return w->role == Role::Unit || w->role == Role::Teen || w->role == Role::Tens ||
+           w->role == Role::Noun;
+}
+
 using Entries = std::span<const Word* const>;
 
-// The words of the paradigms by their key, each with every form it is written in (in the
-// order of paradigmWords()), and apart its noun ordinals; an open-addressed table built once.
+// Cases by bit, for the case an ordinal's earlier words are in.
+using CaseBits = std::uint8_t;
+constexpr CaseBits caseBit(Case c)
+{
+    return static_cast<CaseBits>(1u << static_cast<unsigned>(c));
+}
+constexpr CaseBits kNominativeCases = caseBit(Case::Nominative) | caseBit(Case::Vocative);
+constexpr CaseBits kAllCases = (1u << kCaseCount) - 1;
+
+// The forms a noun (šimtas, a scale word) may agree with, after a word that counts it by
+// `agreement` (Singular when there is none or it is a larger scale word: the noun counts
+// one). Its ordinal readings (šimta, šimtą) count only when it is the `last` word, and
+// then each for its own form alone. `cases` gets the cases in which the noun agrees, by bit.
+FormSet nounAgreement(Entries noun, Agreement agreement, bool last, CaseBits& cases)
+{
+    const Masks& m = masks();
+    FormSet allowed;
+    for (const Word* w : noun) {
+        if (w->role == Role::NounOrdinal) {
+            if (last) allowed.add(w->form);
+            continue;
+        }
+        const Case c = w->form.grammaticalCase;
+        const bool nominative = c == Case::Nominative || c == Case::Vocative;
+        bool fits = false;
+        switch (agreement) {
+        case Agreement::Singular:
+            fits = !w->plural;
+            break;
+        case Agreement::Plural:
+            fits = w->plural;
+            break;
+        case Agreement::GenitivePlural:
+            if (w->plural && c == Case::Genitive) {
+                allowed |= m.all;
+                cases = kAllCases;
+            }
+            break;
+        }
+        // In the nominative a scale word was always read in any of its three nominative
+        // forms (du tūkstantis, du tūkstančių), whatever the multiplier.
+        if (nominative || (w->plural && c == Case::Genitive)) {
+            allowed |= m.beforeInCase[static_cast<std::size_t>(Case::Nominative)] |
+                       m.beforeInCase[static_cast<std::size_t>(Case::Vocative)];
+            cases |= kNominativeCases;
+        }
+        if (fits) {
+            allowed |= m.beforeInCase[static_cast<std::size_t>(c)];
+            cases |= caseBit(c);
+        }
+    }
+    return allowed;
+}
+
+// How a word counts a noun on its right, read as `left`.
+Agreement countingBy(const Word* left)
+{
+    if (left->role == Role::Teen || left->role == Role::Tens ||
+        (left->role == Role::Noun && left->value == 0))
+        return Agreement::GenitivePlural;
+    if (isUnitLike(left) && left->value >= 2) return Agreement::Plural;
+    return Agreement::Singular;
+}
+
+// The sets of forms the words give, each kept once: a word names its sets by their
+// place here, in a byte, which keeps what a word holds small.
+class FormSets {
+public:
+    /// The place of a set, with the cases by bit that go with it.
+    std::uint8_t place(const FormSet& set, CaseBits cases = 0)
+    {
+        const auto [at, added] = places_.try_emplace({set.bits, cases}, sets_.size());
+        if (added) {
+            if (sets_.size() > 0xFF) throw std::logic_error("too many sets of forms for a byte");
+            sets_.push_back(set);
+            cases_.push_back(cases);
+        }
+        return static_cast<std::uint8_t>(at->second);
+    }
+    const FormSet* sets() const { return sets_.data(); }
+    const CaseBits* cases() const { return cases_.data(); }
+
+private:
+    std::vector<FormSet> sets_;
+    std::vector<CaseBits> cases_;
+    std::map<std::pair<std::array<std::uint64_t, 2>, CaseBits>, std::size_t> places_;
+};
+
+// What a word of the text may be, and the forms that gives it beside its neighbours,
+// worked out once for every key when the vocabulary is built: 26 bytes, its sets of forms
+// places in FormSets, and what only a message or a refusal reads apart (About).
+struct Known {
+    lexicon::Meaning meaning;       // front's nominative word as convert/ reads it, when `named`
+    std::uint8_t value = 0;         // front's value
+    std::uint8_t countingScale = 0; // the scale of the noun it is read as, else 0
+    Agreement counting = Agreement::Singular; // how it counts a noun on its right
+    bool noun : 1 = false;                    // some reading is šimtas or a scale word
+    bool nounOrdinal : 1 = false;             // some reading is an ordinal of one
+    bool unitLike : 1 = false;                // front puts a digit in the units place
+    bool named : 1 = false;                   // convert/ reads the nominative word
+    bool scale : 1 = false;                   // some reading is a scale word (not šimtas)
+    bool scaleFront : 1 = false;              // front is a scale word
+    bool hundredOrdinal : 1 = false;          // its first noun ordinal reading is šimtasis's
+    bool narrowed : 1 = false; // narrowed by its marks when read, with its sets in a Narrowed
+    std::uint8_t last = 0;     // its forms as the last word
+    // Its forms before the last word, with the cases of its readings there: [a unit-like
+    // word on its right][a word of a round ordinal's multiplier written apart].
+    std::array<std::array<std::uint8_t, 2>, 2> before{};
+    // As a noun: the forms it agrees with after a word counting it by each Agreement, with
+    // the cases it agrees in, [not the last word, the last word]; read when the word on its
+    // left is read.
+    std::array<std::array<std::uint8_t, 2>, 3> agreeing{};
+    std::uint16_t about = 0; // its place among the Abouts
+
+    const lexicon::Meaning* nominative() const { return named ? &meaning : nullptr; }
+};
+
+// What only a message or a refusal reads of a word.
+struct About {
+    Entries entries;                 // every reading, in the order of paradigmWords()
+    const Word* front = nullptr;     // the reading whose value goes into the digits
+    std::string_view nominativeText; // the text of front's nominative word
+};
+
+Known knownOf(Entries entries, bool joined, FormSets& sets, std::vector<About>& abouts)
+{
+    const Masks& m = masks();
+    const auto nounOrdinal = [](const Word* w) { return w->role == Role::NounOrdinal; };
+    Known k;
+    About about{entries, entries.front(),
+                nominativeOf(entries.front()->role, entries.front()->value)};
+    k.about = static_cast<std::uint16_t>(abouts.size());
+    abouts.push_back(about);
+    k.value = about.front->value;
+    if (const lexicon::Meaning* meaning = lexicon::findWord(about.nominativeText)) {
+        k.meaning = *meaning;
+        k.named = true;
+    }
+    // A joined round ordinal is read as its noun ordinal, and is no noun.
+    k.noun = !joined && std::any_of(entries.begin(), entries.end(), isNoun);
+    const auto ordinal = std::find_if(entries.begin(), entries.end(), nounOrdinal);
+    k.nounOrdinal = ordinal != entries.end();
+    k.hundredOrdinal = k.nounOrdinal && (*ordinal)->value == 0;
+    k.unitLike = isUnitLike(about.front);
+    k.scale = std::any_of(entries.begin(), entries.end(),
+                          [](const Word* w) { return isNoun(w) && w->value != 0; });
+    k.scaleFront = isNoun(about.front) && about.front->value != 0;
+    // Not an ordinal reading of the word (šimtą is also the accusative of the ordinal
+    // šimta): only the last word is ordinal.
+    const auto cardinal = std::find_if_not(entries.begin(), entries.end(), nounOrdinal);
+    const Word* left = cardinal != entries.end() ? *cardinal : entries.front();
+    k.counting = countingBy(left);
+    k.countingScale = isNoun(left) ? left->value : 0;
+    FormSet last;
+    for (const Word* w : entries)
+        // A noun's form is checked against the word on its left.
+        last |= isNoun(w) ? m.cardinal : FormSet().add(w->form);
+    k.last = sets.place(last);
+    for (const bool unitOnRight : {false, true}) {
+        for (const bool apart : {false, true}) {
+            FormSet allowed;
+            CaseBits cases = 0;
+            for (const Word* w : entries) {
+                if (!countsBeforeLast(w))
+                    continue; // only the last word is ordinal, plural-only or collective
+                const bool insideGroup = w->role == Role::Tens && unitOnRight;
+                const Case c = w->form.grammaticalCase;
+                const bool nominative = c == Case::Nominative || c == Case::Vocative;
+                // A tens word inside its group may stay indeclinable in any case.
+                if (!isNoun(w))
+                    cases |= insideGroup && nominative ? kAllCases
+                             : nominative              ? kNominativeCases
+                                                       : caseBit(c);
+                if (isNoun(w) || (insideGroup && nominative)) {
+                    allowed |= m.notCollective;
+                    continue;
+                }
+                FormSet inCase = m.beforeInCase[static_cast<std::size_t>(c)] & m.notCollective;
+                // A round ordinal's multiplier written apart (du tūkstantasis) stays nominative.
+                if (apart && !nominative) inCase &= ~m.ordinal;
+                allowed |= inCase;
+            }
+            k.before[unitOnRight][apart] = sets.place(allowed, cases);
+        }
+    }
+    if (k.noun)
+        for (const Agreement a :
+             {Agreement::Singular, Agreement::Plural, Agreement::GenitivePlural})
+            for (const bool isLast : {false, true}) {
+                CaseBits cases = 0;
+                const FormSet agreeing = nounAgreement(entries, a, isLast, cases);
+                k.agreeing[static_cast<std::size_t>(a)][isLast] = sets.place(agreeing, cases);
+            }
+    return k;
+}
+
+// The readings of a word that a word typed with marks spells, when they are some of them
+// and not all: nothing otherwise.
+std::optional<std::vector<const Word*>> spelledBy(std::string_view typed, Entries entries)
+{
+    std::vector<const Word*> spelled;
+    for (const Word* w : entries)
+        if (spellsWord(typed, w->text)) spelled.push_back(w);
+    if (spelled.empty() || spelled.size() == entries.size()) return std::nullopt;
+    return spelled;
+}
+
+// The words of the paradigms by their key, each with every form it is written in, and
+// apart its noun ordinals, as a joined round ordinal reads them; an open-addressed table
+// of slots of one cache line, each a key and what its word may be, built once.
 class Vocabulary {
 public:
     struct Found {
-        Entries all;
-        Entries nounOrdinals;
-        bool noun; // some entry is šimtas or a scale word
+        const Known* all = nullptr;          // none when the key is no word of the paradigms
+        const Known* nounOrdinals = nullptr; // none when no reading is a noun ordinal
     };
 
     Vocabulary()
@@ -258,8 +588,6 @@ public:
         std::vector<std::string> order;
         for (const Word& word : paradigmWords()) {
             if (word.role == Role::Whole) continue;
-            nominatives_[static_cast<std::size_t>(word.role)][word.value] =
-                lexicon::findWord(nominativeOf(word.role, word.value));
             std::string key = keyOf(word.text);
             auto& list = byKey[key];
             if (list.empty()) order.push_back(std::move(key));
@@ -269,70 +597,136 @@ public:
         for (const auto& [key, list] : byKey)
             total += 2 * list.size();
         entries_.reserve(total); // no reallocation: the spans below point into it
-        for (std::string& key : order) {
+        struct Placed {
+            Key key;
+            Known all;
+            std::uint16_t nounOrdinals;
+        };
+        std::vector<Placed> placed;
+        std::unordered_set<std::string_view> spelled;
+        for (const std::string& key : order) {
             const auto& list = byKey[key];
-            mostEntries_ = std::max(mostEntries_, list.size());
-            Slot slot;
-            slot.key = std::move(key);
             const std::size_t begin = entries_.size();
             entries_.insert(entries_.end(), list.begin(), list.end());
             const std::size_t ordinals = entries_.size();
             for (const Word* w : list)
                 if (w->role == Role::NounOrdinal) entries_.push_back(w);
-            slot.found = {Entries(entries_.data() + begin, list.size()),
-                          Entries(entries_.data() + ordinals, entries_.size() - ordinals),
-                          std::any_of(list.begin(), list.end(), isNoun)};
-            slots_.push_back(std::move(slot));
+            const Entries entries(entries_.data() + begin, list.size());
+            const Known all = knownOf(entries, false, sets_, abouts_);
+            std::uint16_t nounOrdinals = kNone;
+            if (entries_.size() > ordinals) {
+                nounOrdinals = static_cast<std::uint16_t>(ordinals_.size());
+                ordinals_.push_back(
+                    knownOf(Entries(entries_.data() + ordinals, entries_.size() - ordinals), true,
+                            sets_, abouts_));
+            }
+            // The key itself, and the spellings that fold to it: typed with marks, a word is
+            // only the readings it spells.
+            if (const std::optional<Key> k = Key::of(key))
+                placed.push_back({*k, all, nounOrdinals});
+            for (const Word* w : list) {
+                if (w->text == key || !foundByKey(w->text) || !spelled.insert(w->text).second)
+                    continue;
+                const std::optional<Key> k = Key::of(w->text);
+                if (!k) continue;
+                if (auto subset = spelledBy(w->text, entries)) {
+                    const std::vector<const Word*>& kept =
+                        spellings_.emplace_back(std::move(*subset));
+                    placed.push_back(
+                        {*k, knownOf(Entries(kept.data(), kept.size()), false, sets_, abouts_),
+                         nounOrdinals});
+                } else {
+                    placed.push_back({*k, all, nounOrdinals});
+                }
+            }
         }
         std::size_t size = 16;
-        while (size < 2 * slots_.size())
+        shift_ = 60;
+        while (size < placed.size() + placed.size() / 2) {
             size *= 2;
-        table_.assign(size, 0);
+            --shift_;
+        }
+        table_.assign(size, Slot{});
         mask_ = size - 1;
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            const std::uint64_t h = hashOf(slots_[i].key);
-            std::size_t at = h & mask_;
-            while (table_[at] != 0)
+        for (const Placed& p : placed) {
+            std::size_t at = hashOf(p.key) >> shift_;
+            while (table_[at].length != 0)
                 at = (at + 1) & mask_;
-            table_[at] = (h & kTag) | (i + 1);
+            Slot& slot = table_[at];
+            slot.chunk = p.key.chunk;
+            slot.length = static_cast<std::uint8_t>(p.key.length);
+            slot.all = p.all;
+            slot.nounOrdinals = p.nounOrdinals;
         }
     }
 
-    /// The most entries that one key has.
-    std::size_t mostEntries() const { return mostEntries_; }
-
-    /// What convert/ reads the nominative word that `w` stands for in the digits as.
-    const lexicon::Meaning* nominative(const Word* w) const
+    /// What the word of `key` may be.
+    Found find(const Key& key) const
     {
-        return nominatives_[static_cast<std::size_t>(w->role)][w->value];
+        return findBy(hashOf(key), [&](const Slot& s) {
+            return ((s.chunk[0] ^ key.chunk[0]) | (s.chunk[1] ^ key.chunk[1]) |
+                    (s.chunk[2] ^ key.chunk[2]) | (s.chunk[3] ^ key.chunk[3]) |
+                    (s.length ^ key.length)) == 0;
+        });
     }
 
-    const Found* find(std::string_view key) const
+    /// find() of a key of one chunk.
+    Found find(std::uint64_t chunk, std::size_t length) const
     {
-        const std::uint64_t h = hashOf(key);
-        for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
-            const std::uint64_t cell = table_[at];
-            if (cell == 0) return nullptr;
-            if ((cell & kTag) != (h & kTag)) continue; // another key, told by its hash alone
-            const Slot& slot = slots_[(cell & ~kTag) - 1];
-            if (slot.key == key) return &slot.found;
-        }
+        return findBy(hashOf(chunk, length),
+                      [&](const Slot& s) { return s.chunk[0] == chunk && s.length == length; });
     }
+
+    /// find() of a key of two chunks.
+    Found find(std::uint64_t first, std::uint64_t second, std::size_t length) const
+    {
+        return findBy(hashOf(first, length) ^ (second * kChunkMix[1]), [&](const Slot& s) {
+            return s.chunk[0] == first && s.chunk[1] == second && s.length == length;
+        });
+    }
+
+    Found find(std::string_view key) const
+    {
+        const std::optional<Key> k = Key::of(key);
+        return k ? find(*k) : Found{};
+    }
+
+    /// The sets of forms that the words found name, by place.
+    const FormSets& sets() const { return sets_; }
+
+    /// What only a message or a refusal reads of a word found.
+    const About& about(const Known& word) const { return abouts_[word.about]; }
 
 private:
-    struct Slot {
-        std::string key;
-        Found found;
+    // A key with what its word may be: reading a word reads this one cache line.
+    struct alignas(64) Slot {
+        std::array<std::uint64_t, kKeyChunks> chunk{};
+        std::uint8_t length = 0; // 0: empty
+        Known all;
+        std::uint16_t nounOrdinals = kNone; // its place among ordinals_
     };
+    static_assert(sizeof(Slot) == 64);
+    static constexpr std::uint16_t kNone = 0xFFFF;
+
+    template <typename Same> Found findBy(std::uint64_t h, Same same) const
+    {
+        for (std::size_t at = h >> shift_;; at = (at + 1) & mask_) {
+            const Slot& slot = table_[at];
+            if (same(slot))
+                return {&slot.all,
+                        slot.nounOrdinals == kNone ? nullptr : &ordinals_[slot.nounOrdinals]};
+            if (slot.length == 0) return {};
+        }
+    }
+
     std::vector<const Word*> entries_;
-    std::vector<Slot> slots_;
-    // Each cell: the high half of its key's hash, and the slot's index + 1 (0: empty).
-    static constexpr std::uint64_t kTag = 0xFFFFFFFF00000000ULL;
-    std::vector<std::uint64_t> table_;
+    std::deque<std::vector<const Word*>> spellings_; // the readings a spelling with marks spells
+    std::vector<About> abouts_;
+    std::vector<Known> ordinals_; // the noun ordinals of keys, read alone
+    FormSets sets_;
+    std::vector<Slot> table_;
     std::size_t mask_ = 0;
-    std::size_t mostEntries_ = 0;
-    std::array<std::array<const lexicon::Meaning*, 256>, static_cast<std::size_t>(Role::Whole) + 1>
-        nominatives_{};
+    unsigned shift_ = 0; // 64 - log2 of the table's size
 };
 
 const Vocabulary& vocabulary()
@@ -369,20 +763,71 @@ const std::vector<JoinedPrefix>& joinedPrefixes()
     return prefixes;
 }
 
-// A unit-like word: it puts a digit in the units place.
-bool isUnitLike(const Word* w)
+// A word's readings narrowed when it is read, to those its marks spell, where its
+// spelling is not one the table holds: with sets of forms of its own.
+struct Narrowed {
+    std::vector<const Word*> entries;
+    FormSets sets;
+    std::vector<About> abouts;
+    Known known;
+};
+
+// A word of the text as looked up: what it may be, and for a joined round ordinal
+// (dutūkstantasis) the combining form before its noun ordinal.
+struct LookedUp {
+    const Known* known = nullptr; // nothing: the word names nothing
+    const JoinedPrefix* prefix = nullptr;
+};
+
+// The noun ordinal that follows a combining form in `key`, if it is a joined round ordinal.
+LookedUp lookUpJoined(std::string_view key)
 {
-    return w->value >= 1 && w->value <= 9 &&
-           (w->role == Role::Unit || w->role == Role::Ordinal || w->role == Role::PluralOnly ||
-            w->role == Role::Collective);
+    const Vocabulary& words = vocabulary();
+    for (const JoinedPrefix& prefix : joinedPrefixes()) {
+        if (!key.starts_with(prefix.key) || key.size() == prefix.key.size()) continue;
+        const Vocabulary::Found rest = words.find(key.substr(prefix.key.size()));
+        if (rest.nounOrdinals) return {rest.nounOrdinals, &prefix};
+    }
+    return {};
 }
 
-// Whether a word may be read as `w` before the last word, where no word is ordinal,
-// plural-only or collective.
-bool countsBeforeLast(const Word* w)
+// A word that is not found by its Key: folded to its key, and narrowed to the readings
+// its marks spell (in `room`), or a joined round ordinal.
+LookedUp lookUpFolded(std::string_view written, Narrowed& room)
 {
-    return w->role == Role::Unit || w->role == Role::Teen || w->role == Role::Tens ||
-           w->role == Role::Noun;
+    const Vocabulary& words = vocabulary();
+    char bytes[kKeyRoom];
+    if (const std::optional<std::size_t> length = foldInPlace(written, bytes)) {
+        const std::string_view key(bytes, *length);
+        const Vocabulary::Found found = words.find(key);
+        if (!found.all) return lookUpJoined(key);
+        if (*length == written.size()) return {found.all};
+        auto subset = spelledBy(written, words.about(*found.all).entries);
+        if (!subset) return {found.all};
+        room.entries = std::move(*subset);
+        room.sets = FormSets();
+        room.abouts.clear();
+        room.known = knownOf(Entries(room.entries.data(), room.entries.size()), false, room.sets,
+                             room.abouts);
+        room.known.narrowed = true;
+        return {&room.known};
+    }
+    const std::string key = keyOf(written);
+    if (const Vocabulary::Found found = words.find(key); found.all) return {found.all};
+    return lookUpJoined(key);
+}
+
+LookedUp lookUp(std::string_view written, Narrowed& room)
+{
+    if (const std::optional<Key> key = Key::of(written))
+        if (const Vocabulary::Found found = vocabulary().find(*key); found.all) return {found.all};
+    return lookUpFolded(written, room);
+}
+
+// What only a message or a refusal reads of a word looked up, narrowed in `room` or not.
+const About& aboutOf(const Known& word, const Narrowed* room)
+{
+    return word.narrowed ? room->abouts.front() : vocabulary().about(word);
 }
 
 // The cases a word is written in, for a message: "dative or instrumental"; before the last
@@ -406,96 +851,385 @@ std::string casesOf(Entries entries, bool last)
     return names;
 }
 
-// A word of the text with what it may be.
-struct ReadWord {
-    text::WordSpan span;
-    Entries entries;
-    bool noun = false;           // some entry is šimtas or a scale word
-    bool nounOrdinal = false;    // some entry is an ordinal of one
-    std::string_view multiplier; // a joined round ordinal's multiplier, in nominative words
-    const lexicon::Meaning* looked = nullptr; // the multiplier as convert/ reads it
-    bool apart = false; // a word of a round ordinal's multiplier written apart
-};
-
-// The entries of a joined round ordinal (dutūkstantasis): a combining form and an ordinal
-// of šimtas or a scale word; nothing when the key is not one.
-bool readJoined(std::string_view key, ReadWord& word)
-{
-    const Vocabulary& words = vocabulary();
-    for (const JoinedPrefix& prefix : joinedPrefixes()) {
-        if (!key.starts_with(prefix.key) || key.size() == prefix.key.size()) continue;
-        const Vocabulary::Found* rest = words.find(key.substr(prefix.key.size()));
-        if (!rest || rest->nounOrdinals.empty()) continue;
-        word.entries = rest->nounOrdinals;
-        word.nounOrdinal = true;
-        word.multiplier = prefix.multiplier;
-        word.looked = prefix.looked;
-        return true;
+// The words of the text from the right, each looked up and its forms checked against the
+// word on its right, given to convert/'s strict reader as the nominative words they stand
+// for: the digits are built in the same pass. A word that names nothing or whose forms
+// disagree ends the walk, and the reader is given no word for it.
+class FormsWalk {
+public:
+    explicit FormsWalk(std::string_view text)
+        : text_(text), forms_(masks().all), vocabulary_(vocabulary()),
+          sets_(vocabulary_.sets().sets()), cases_(vocabulary_.sets().cases())
+    {
+        while (begin_ < text.size() && text::isBlankByte(text[begin_]))
+            ++begin_;
+        end_ = text.size();
+        if (!text.empty())
+            std::memcpy(head_.data() + kHead, text.data(), std::min(text.size(), kHead));
     }
-    return false;
-}
 
-// Cases by bit, for the case an ordinal's earlier words are in.
-using CaseBits = std::uint8_t;
-constexpr CaseBits caseBit(Case c)
-{
-    return static_cast<CaseBits>(1u << static_cast<unsigned>(c));
-}
-constexpr CaseBits kNominativeCases = caseBit(Case::Nominative) | caseBit(Case::Vocative);
-constexpr CaseBits kAllCases = (1u << kCaseCount) - 1;
-
-// The forms a noun (šimtas, a scale word) may agree with, after the word on its left:
-// `left` null when there is none or it is a larger scale word (the noun counts one). Its
-// ordinal readings (šimta, šimtą) count only when it is the `last` word, and then each
-// for its own form alone. `cases` gets the cases in which the noun agrees, by bit.
-FormSet nounAgreement(Entries noun, const Word* left, bool last, CaseBits& cases)
-{
-    Agreement agreement = Agreement::Singular;
-    if (left && (left->role == Role::Teen || left->role == Role::Tens ||
-                 (left->role == Role::Noun && left->value == 0)))
-        agreement = Agreement::GenitivePlural;
-    else if (left && isUnitLike(left) && left->value >= 2)
-        agreement = Agreement::Plural;
-    const Masks& m = masks();
-    FormSet allowed;
-    for (const Word* w : noun) {
-        if (w->role == Role::NounOrdinal) {
-            if (last) allowed.set(indexOf(w->form));
-            continue;
+    // The reader's side.
+    bool wordsRemain() const { return joined_ || end_ > begin_; }
+    const lexicon::Meaning* next()
+    {
+        if (joined_) { // the multiplier of a joined round ordinal, after its noun ordinal
+            joined_ = false;
+            return multiplier_;
         }
-        const Case c = w->form.grammaticalCase;
-        const bool nominative = c == Case::Nominative || c == Case::Vocative;
-        bool fits = false;
-        switch (agreement) {
-        case Agreement::Singular:
-            fits = !w->plural;
-            break;
-        case Agreement::Plural:
-            fits = w->plural;
-            break;
-        case Agreement::GenitivePlural:
-            if (w->plural && c == Case::Genitive) {
-                allowed |= m.all;
-                cases = kAllCases;
+        text::WordSpan span;
+        const LookedUp found = takeWord(span);
+        if (!found.known) {
+            failed_ = true;
+            reading_.refusal = convert::Refusal::NotANumberWord;
+            reading_.word = {span.begin, span.end};
+            return nullptr;
+        }
+        if (!agrees(found, span)) {
+            failed_ = true;
+            return nullptr;
+        }
+        if (found.prefix) {
+            joined_ = true;
+            multiplier_ = found.prefix->looked;
+        }
+        right_ = found;
+        rightSpan_ = span;
+        rightSets_ = setsOf(*found.known);
+        rightCases_ = casesOf(*found.known);
+        if (found.known->narrowed) flip_ = !flip_; // the next narrowed word takes the other room
+        ++count_;
+        return found.known->nominative();
+    }
+    // A refusal of the digits is read again from the nominative words, which have places.
+    std::string_view text(convert::Span) const { return {}; }
+    convert::Span lastWord() const { return {}; }
+    convert::Span wordAfter(convert::Span) const { return {}; }
+    convert::Span toEnd(std::size_t) const { return {}; }
+
+    /// Checks the words the digits did not take, that a noun at the front counts one, and
+    /// that an ordinal's earlier words are all in the nominative or all in its case.
+    void finish()
+    {
+        while (!failed_ && wordsRemain())
+            next();
+        if (failed_) return;
+        const Known& front = *right_.known;
+        if (front.noun) {
+            const std::uint8_t place =
+                front.agreeing[static_cast<std::size_t>(Agreement::Singular)][count_ == 1];
+            FormSet agreeing = rightSets_[place];
+            const CaseBits nounCases = rightCases_[place];
+            if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
+                agreeing &= ~masks().ordinal; // a round ordinal's multiplier apart is nominative
+            else if (count_ > 1 && !rightApart_)
+                earlierCases_ &= nounCases;
+            if ((forms_ & agreeing).none()) {
+                failed_ = true;
+                disagreement_ =
+                    text::quote(text::wordText(text_, rightSpan_)) +
+                    (rightApart_ ? " is the multiplier of " +
+                                       text::quote(text::wordText(text_, lastSpan_)) +
+                                       " written apart, which stays nominative"
+                                 : std::string(" counts one, and one is counted by the singular"));
+                reading_.word = {rightSpan_.begin, rightSpan_.end};
+                return;
+            }
+            forms_ &= agreeing;
+        }
+        if (!(earlierCases_ & caseBit(Case::Nominative))) {
+            for (const Case c : kCases)
+                if (!(earlierCases_ & caseBit(c)))
+                    forms_ &= ~masks().ordinalInCase[static_cast<std::size_t>(c)];
+            if (forms_.none()) {
+                failed_ = true;
+                disagreement_ = text::quote(text::wordText(text_, lastSpan_)) +
+                                " is an ordinal, and the words before it are not all in the "
+                                "nominative nor all in its case";
+                reading_.word = {lastSpan_.begin, lastSpan_.end};
+            }
+        }
+    }
+
+    bool failed() const { return failed_; }
+    // What a failed walk gives.
+    void refuse(FormsReading& result)
+    {
+        result.reading = std::move(reading_);
+        result.disagreement = std::move(disagreement_);
+    }
+    FormSet forms() const { return forms_; }
+    const Word* lastFront() const { return lastFront_; }
+
+private:
+    // Bit 7 of each byte of x that is a space.
+    static std::uint64_t spaceBytes(std::uint64_t x)
+    {
+        constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+        const std::uint64_t y = x ^ (0x20 * kEachByte);
+        return ~(((y & (0x7F * kEachByte)) + 0x7F * kEachByte) | y) & (0x80 * kEachByte);
+    }
+
+    // Takes the word before end_ and looks it up. Words are found from the right as
+    // text::forEachWord finds them from the left: only a space ends a word, and blanks
+    // at its end are not part of it. The same reads of eight bytes from the word's end
+    // find the space before it and make its Key; near the text's start they read a copy
+    // behind zeros, so that none reads before the text. begin_ is never blank.
+    LookedUp takeWord(text::WordSpan& span)
+    {
+        std::size_t end = end_;
+        while (text::isBlankByte(text_[end - 1]))
+            --end;
+        const char* const base = end >= kHead ? text_.data() + end : head_.data() + kHead + end;
+        const std::uint64_t last = lexicon::loadLittle(base - 8);
+        std::uint64_t lastSpaces = spaceBytes(last);
+        if (end - begin_ < 8) lastSpaces |= std::uint64_t{0x80} << (8 * (7 - (end - begin_)));
+        if (lastSpaces) { // most words: up to seven bytes, found in one read
+            // The word's bytes lie above the highest flag, which is below byte 7.
+            const int above = std::countl_zero(lastSpaces);
+            const auto length = static_cast<std::size_t>(above >> 3);
+            const std::size_t start = end - length;
+            span = {start, end};
+            end_ = start > begin_ ? start - 1 : begin_;
+            const std::uint64_t chunk =
+                lexicon::lowerSpelling(last) & (~std::uint64_t{0} << (64 - above));
+            if (const Vocabulary::Found found = vocabulary_.find(chunk, length); found.all)
+                return {found.all};
+            return lookUpFolded(text::wordText(text_, span), room());
+        }
+        const std::uint64_t first = lexicon::lowerSpelling(last);
+        const std::uint64_t second = lexicon::loadLittle(base - 16);
+        std::uint64_t secondSpaces = spaceBytes(second);
+        if (end - begin_ < 16) secondSpaces |= std::uint64_t{0x80} << (8 * (15 - (end - begin_)));
+        if (secondSpaces) { // most other words: up to fifteen bytes, found in two reads
+            const int above = std::countl_zero(secondSpaces);
+            const auto length = 8 + static_cast<std::size_t>(above >> 3);
+            const std::size_t start = end - length;
+            span = {start, end};
+            end_ = start > begin_ ? start - 1 : begin_;
+            const std::uint64_t chunk =
+                above ? lexicon::lowerSpelling(second) & (~std::uint64_t{0} << (64 - above)) : 0;
+            if (const Vocabulary::Found found = vocabulary_.find(first, chunk, length); found.all)
+                return {found.all};
+            return lookUpFolded(text::wordText(text_, span), room());
+        }
+        Key key;
+        key.chunk[0] = first;
+        key.chunk[1] = lexicon::lowerSpelling(second);
+        std::size_t length = 16;
+        for (std::size_t i = 2;; ++i) {
+            if (i == kKeyChunks) { // longer than any key: its start found byte by byte
+                std::size_t start = end - length;
+                while (start > begin_ && text_[start - 1] != ' ')
+                    --start;
+                span = {start, end};
+                end_ = start > begin_ ? start - 1 : begin_;
+                return lookUpFolded(text::wordText(text_, span), room());
+            }
+            const std::uint64_t chunk = lexicon::loadLittle(base - 8 * (i + 1));
+            std::uint64_t spaces = spaceBytes(chunk);
+            const std::size_t left = end - length - begin_; // the bytes from begin_ on
+            if (left < 8) spaces |= std::uint64_t{0x80} << (8 * (7 - left)); // begin_ ends it
+            if (!spaces) {
+                key.chunk[i] = lexicon::lowerSpelling(chunk);
+                length += 8;
+                continue;
+            }
+            // The word's bytes lie above the highest flag.
+            const int above = std::countl_zero(spaces);
+            if (above) {
+                key.chunk[i] = lexicon::lowerSpelling(chunk) & (~std::uint64_t{0} << (64 - above));
+                length += static_cast<std::size_t>(above >> 3);
             }
             break;
         }
-        // In the nominative a scale word was always read in any of its three nominative
-        // forms (du tūkstantis, du tūkstančių), whatever the multiplier.
-        if (nominative || (w->plural && c == Case::Genitive)) {
-            allowed |= m.beforeInCase[static_cast<std::size_t>(Case::Nominative)] |
-                       m.beforeInCase[static_cast<std::size_t>(Case::Vocative)];
-            cases |= kNominativeCases;
-        }
-        if (fits) {
-            allowed |= m.beforeInCase[static_cast<std::size_t>(c)];
-            cases |= caseBit(c);
-        }
+        key.length = length;
+        const std::size_t start = end - length;
+        span = {start, end};
+        end_ = start > begin_ ? start - 1 : begin_;
+        if (const Vocabulary::Found found = vocabulary_.find(key); found.all) return {found.all};
+        return lookUpFolded(text::wordText(text_, span), room());
     }
-    return allowed;
+
+    // The room for the next word narrowed by its marks: not the one the word on its
+    // right may hold.
+    Narrowed& room()
+    {
+        if (!rooms_) rooms_ = std::make_unique<std::array<Narrowed, 2>>();
+        return (*rooms_)[flip_];
+    }
+
+    // The room of the word being taken, and of the one on its right, when narrowed.
+    const Narrowed* ownRoom() const { return rooms_ ? &(*rooms_)[flip_] : nullptr; }
+    const Narrowed* rightRoom() const { return rooms_ ? &(*rooms_)[!flip_] : nullptr; }
+
+    // The sets of forms of the word being taken, by place, and the cases beside them.
+    const FormSet* setsOf(const Known& word) const
+    {
+        return word.narrowed ? ownRoom()->sets.sets() : sets_;
+    }
+    const CaseBits* casesOf(const Known& word) const
+    {
+        return word.narrowed ? ownRoom()->sets.cases() : cases_;
+    }
+
+    // Narrows the forms by a word and its agreement with the word on its right.
+    bool agrees(const LookedUp& found, text::WordSpan span)
+    {
+        const Known& word = *found.known;
+        const FormSet* sets = setsOf(word);
+        if (!right_.known) { // the last word
+            const FormSet& last = sets[word.last];
+            if ((forms_ & last).none()) { // cannot happen: every word has a form
+                reading_.refusal = convert::Refusal::NotANumberWord;
+                return false;
+            }
+            forms_ &= last;
+            // The multiplier of a round ordinal of a scale word may be words; of šimtas,
+            // one word.
+            inMultiplier_ = !found.prefix && word.nounOrdinal;
+            hundredMultiplier_ = inMultiplier_ && word.hundredOrdinal;
+            rightApart_ = false;
+            lastSpan_ = span;
+            lastFront_ = aboutOf(word, ownRoom()).front;
+            return true;
+        }
+        // A round ordinal's multiplier written apart (du šimtai keturi tūkstantasis) stays
+        // nominative: the words after its last scale word.
+        if (inMultiplier_ && word.noun && word.scaleFront) inMultiplier_ = false;
+        const bool apart = inMultiplier_;
+        if (hundredMultiplier_) inMultiplier_ = false;
+        // A joined round ordinal holds its whole multiplier (šimtatūkstantasis): only a
+        // larger scale word stands before it.
+        if (right_.prefix && !word.scale) {
+            disagreement_ = text::quote(text::wordText(text_, span)) + " cannot stand before " +
+                            text::quote(text::wordText(text_, rightSpan_)) +
+                            ", which holds its whole multiplier";
+            reading_.word = {span.begin, span.end};
+            return false;
+        }
+        const Known& right = *right_.known;
+        const bool beforeRoundOrdinal = count_ == 1 && right.nounOrdinal;
+        const std::uint8_t place = word.before[right.unitLike][apart];
+        FormSet allowed = sets[place];
+        if (right.noun) { // and the noun on its right agrees with it
+            const std::uint8_t scale = right.value;
+            const bool larger = word.countingScale > scale && scale != 0;
+            const std::uint8_t agreement = right.agreeing[static_cast<std::size_t>(
+                larger ? Agreement::Singular : word.counting)][count_ == 1];
+            FormSet agreeing = rightSets_[agreement];
+            // A noun's case is checked against its multiplier; the number's last word has
+            // the number's case.
+            const CaseBits nounCases = rightCases_[agreement];
+            if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
+                agreeing &= ~masks().ordinal;
+            else if (count_ > 1 && !rightApart_)
+                earlierCases_ &= nounCases;
+            if (beforeRoundOrdinal) agreeing |= masks().ordinal; // no noun to agree with
+            allowed &= agreeing;
+        }
+        if ((forms_ & allowed).none()) return disagree(found, span);
+        forms_ &= allowed;
+        // A noun's cases are those in which it agrees with its multiplier (above); a round
+        // ordinal's multiplier apart is nominative anyway.
+        if (!word.noun && !apart) earlierCases_ &= casesOf(word)[place];
+        rightApart_ = apart;
+        return true;
+    }
+
+    bool disagree(const LookedUp& word, text::WordSpan span)
+    {
+        disagreement_ = text::quote(text::wordText(text_, span)) + " is " +
+                        detail::casesOf(aboutOf(*word.known, ownRoom()).entries, false) + ", but " +
+                        text::quote(text::wordText(text_, rightSpan_)) + " after it is " +
+                        detail::casesOf(aboutOf(*right_.known, rightRoom()).entries, count_ == 1);
+        reading_.word = {span.begin, span.end};
+        return false;
+    }
+
+    static constexpr std::size_t kHead = 8 * kKeyChunks;
+
+    std::string_view text_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    FormSet forms_;
+    const Vocabulary& vocabulary_;
+    const FormSet* sets_;                  // the vocabulary's, by place
+    const CaseBits* cases_;                // the cases beside them
+    std::array<char, 2 * kHead> head_{};   // the text's first kHead bytes, at kHead
+    LookedUp right_;                       // the word taken last, on the right of the next one
+    const FormSet* rightSets_ = nullptr;   // its sets of forms, by place
+    const CaseBits* rightCases_ = nullptr; // and the cases beside them
+    text::WordSpan rightSpan_{0, 0};
+    bool rightApart_ = false;       // it is a word of a round ordinal's multiplier written apart
+    text::WordSpan lastSpan_{0, 0}; // the text's last word
+    const Word* lastFront_ = nullptr;
+    std::size_t count_ = 0;          // the words taken
+    bool inMultiplier_ = false;      // the words being read are a round ordinal's multiplier apart
+    bool hundredMultiplier_ = false; // the multiplier of šimtasis, one word
+    // The cases that all earlier words may be in: an ordinal's are all in the nominative
+    // or all in its case, not some in each.
+    CaseBits earlierCases_ = kAllCases;
+    std::unique_ptr<std::array<Narrowed, 2>> rooms_; // made when a word is first narrowed
+    bool flip_ = false;
+    bool joined_ = false; // the multiplier of a joined word is still to give
+    const lexicon::Meaning* multiplier_ = nullptr;
+    bool failed_ = false;
+    convert::Reading reading_;
+    std::string disagreement_;
+};
+
+// The refusal of digits that the walk's words give, read again from their nominative
+// words for the refusal's words, which are mapped back onto the words of the text.
+convert::Reading refusalOf(std::string_view text)
+{
+    std::string nominative;
+    std::vector<std::pair<std::size_t, text::WordSpan>> origin; // nominative word → text word
+    Narrowed room;
+    text::forEachWord(text, text::WordEnd::Space, [&](text::WordSpan span) {
+        const LookedUp found = lookUp(text::wordText(text, span), room);
+        const auto put = [&](std::string_view w) {
+            if (!nominative.empty()) nominative += ' ';
+            origin.emplace_back(nominative.size(), span);
+            nominative += w;
+        };
+        if (found.prefix) put(found.prefix->multiplier);
+        put(aboutOf(*found.known, &room).nominativeText);
+    });
+    convert::Reading reading =
+        convert::readWords(nominative, convert::Mode::Integer, convert::Strictness::Strict);
+    const auto back = [&](convert::Span& span) {
+        if (span.begin == span.end) return;
+        std::size_t i = 0;
+        while (i + 1 < origin.size() && origin[i + 1].first <= span.begin)
+            ++i;
+        span = {origin[i].second.begin, origin[i].second.end};
+    };
+    back(reading.word);
+    back(reading.next);
+    return reading;
 }
 
-void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& result);
+// The forms of a number read, with the plural-only forms of a number not ending in a unit.
+std::vector<Form> formsOf(FormSet forms, const Word* w)
+{
+    // A number that does not end in a unit has no plural-only numeral of its own: it is
+    // written with its cardinal (dešimt metų).
+    const bool endsInUnit = w->role == Role::Unit && w->value >= 1 && w->value <= 9;
+    if (!endsInUnit) {
+        // A plural-only form set on the way comes later, and is no cardinal.
+        FormSet pluralOnly;
+        (forms & masks().cardinal).forEach([&](Form f) {
+            f.kind = Kind::PluralOnly;
+            pluralOnly.add(f);
+        });
+        forms |= pluralOnly;
+    }
+    std::vector<Form> list;
+    list.reserve(
+        static_cast<std::size_t>(std::popcount(forms.bits[0]) + std::popcount(forms.bits[1])));
+    forms.forEach([&](const Form& f) { list.push_back(f); });
+    return list;
+}
 
 } // namespace
 } // namespace detail
@@ -505,275 +1239,28 @@ using namespace detail;
 FormsReading readIntegerForms(std::string_view text)
 {
     FormsReading result;
-    // Reused between calls on a thread: reading allocates nothing once they have grown.
-    thread_local std::vector<ReadWord> words;
-    words.clear();
-    text::forEachWord(text, text::WordEnd::Space, [&](text::WordSpan span) {
-        ReadWord& word = words.emplace_back();
-        word.span = span;
-    });
-    if (words.empty()) {
+    convert::detail::Parser<convert::Strictness::Strict, FormsWalk> parser(FormsWalk(text),
+                                                                           convert::Mode::Integer);
+    FormsWalk& walk = parser.reader();
+    if (!walk.wordsRemain()) {
         result.reading.refusal = convert::Refusal::Blank;
         return result;
     }
-    const auto& vocabulary = detail::vocabulary();
-    // The entries that words typed with marks spell, kept where no growth moves them.
-    thread_local std::vector<const Word*> spelled;
-    spelled.clear();
-    spelled.reserve(words.size() * vocabulary.mostEntries());
-    const Masks& m = masks();
-    FormSet forms = m.all;
-    // The cases that all earlier words may be in: an ordinal's are all in the nominative
-    // or all in its case, not some in each.
-    CaseBits earlierCases = kAllCases;
-    // Whether the words being read are a round ordinal's multiplier written apart (du
-    // šimtai keturi tūkstantasis), which stays nominative: those after its last scale word.
-    bool inMultiplier = false;
-    bool hundredMultiplier = false; // the multiplier of šimtasis, one word
-    const auto disagree = [&](std::size_t i, std::size_t right) {
-        result.disagreement = text::quote(text::wordText(text, words[i].span)) + " is " +
-                              casesOf(words[i].entries, false) + ", but " +
-                              text::quote(text::wordText(text, words[right].span)) +
-                              " after it is " +
-                              casesOf(words[right].entries, right + 1 == words.size());
-        result.reading.word = {words[i].span.begin, words[i].span.end};
-    };
-    for (std::size_t n = words.size(); n-- > 0;) {
-        ReadWord& word = words[n];
-        const std::string_view written = text::wordText(text, word.span);
-        char room[kKeyRoom];
-        std::string general;
-        std::string_view key;
-        if (const std::optional<std::size_t> length = foldInPlace(written, room))
-            key = std::string_view(room, *length);
-        else
-            key = general = keyOf(written);
-        if (const Vocabulary::Found* found = vocabulary.find(key)) {
-            word.entries = found->all;
-            word.noun = found->noun;
-            word.nounOrdinal = !found->nounOrdinals.empty();
-            if (general.empty() && key.size() != written.size()) {
-                // Typed with marks: only the forms it spells, if it spells any.
-                const std::size_t from = spelled.size();
-                for (const Word* w : word.entries)
-                    if (spellsWord(written, w->text)) spelled.push_back(w);
-                if (spelled.size() > from && spelled.size() - from < word.entries.size()) {
-                    word.entries = Entries(spelled.data() + from, spelled.size() - from);
-                    word.noun = std::any_of(word.entries.begin(), word.entries.end(), isNoun);
-                    word.nounOrdinal =
-                        std::any_of(word.entries.begin(), word.entries.end(),
-                                    [](const Word* w) { return w->role == Role::NounOrdinal; });
-                }
-            }
-        } else if (!readJoined(key, word)) {
-            result.reading.refusal = convert::Refusal::NotANumberWord;
-            result.reading.word = {word.span.begin, word.span.end};
-            return result;
-        }
-        const bool head = n + 1 == words.size();
-        if (!head && inMultiplier && word.noun && isNoun(word.entries.front()) &&
-            word.entries.front()->value != 0)
-            inMultiplier = false; // a scale word ends the multiplier
-        word.apart = !head && inMultiplier;
-        if (hundredMultiplier) inMultiplier = false;
-        const bool beforeRoundOrdinal = n + 2 == words.size() && words[n + 1].nounOrdinal;
-        FormSet allowed;
-        CaseBits ownCases = 0;
-        for (const Word* w : word.entries) {
-            if (head) {
-                // A noun's form is checked against the word on its left.
-                allowed |= isNoun(w) ? m.cardinal : FormSet().set(indexOf(w->form));
-                continue;
-            }
-            if (!countsBeforeLast(w))
-                continue; // only the last word is ordinal, plural-only or collective
-            const bool insideGroup =
-                w->role == Role::Tens && isUnitLike(words[n + 1].entries.front());
-            const bool nominative = w->form.grammaticalCase == Case::Nominative ||
-                                    w->form.grammaticalCase == Case::Vocative;
-            // A tens word inside its group may stay indeclinable in any case.
-            if (!isNoun(w))
-                ownCases |= insideGroup && nominative ? kAllCases
-                            : nominative              ? kNominativeCases
-                                                      : caseBit(w->form.grammaticalCase);
-            if (isNoun(w) || (insideGroup && nominative))
-                allowed |= m.notCollective;
-            else {
-                FormSet inCase = m.beforeInCase[static_cast<std::size_t>(w->form.grammaticalCase)] &
-                                 m.notCollective;
-                if (word.apart && !nominative) inCase &= ~m.ordinal;
-                allowed |= inCase;
-            }
-        }
-        // A joined round ordinal holds its whole multiplier (šimtatūkstantasis): only a
-        // larger scale word stands before it.
-        if (!head && !words[n + 1].multiplier.empty() &&
-            std::none_of(word.entries.begin(), word.entries.end(),
-                         [](const Word* w) { return isNoun(w) && w->value != 0; })) {
-            result.disagreement = text::quote(text::wordText(text, word.span)) +
-                                  " cannot stand before " +
-                                  text::quote(text::wordText(text, words[n + 1].span)) +
-                                  ", which holds its whole multiplier";
-            result.reading.word = {word.span.begin, word.span.end};
-            return result;
-        }
-        if (!head && words[n + 1].noun) {
-            // Not an ordinal reading of the word (šimtą is also the accusative of the
-            // ordinal šimta): only the last word is ordinal.
-            const auto cardinal =
-                std::find_if(word.entries.begin(), word.entries.end(),
-                             [](const Word* w) { return w->role != Role::NounOrdinal; });
-            const Word* left = cardinal != word.entries.end() ? *cardinal : word.entries.front();
-            const bool larger = isNoun(left) && left->value > words[n + 1].entries.front()->value &&
-                                words[n + 1].entries.front()->value != 0;
-            CaseBits nounCases = 0;
-            FormSet agreeing = nounAgreement(words[n + 1].entries, larger ? nullptr : left,
-                                             n + 2 == words.size(), nounCases);
-            // A noun's case is checked against its multiplier; the number's last word has
-            // the number's case.
-            if (words[n + 1].apart && !(nounCases & caseBit(Case::Nominative)))
-                agreeing &= ~m.ordinal;
-            else if (n + 2 < words.size() && !words[n + 1].apart)
-                earlierCases &= nounCases;
-            if (beforeRoundOrdinal) agreeing |= m.ordinal; // no noun to agree with
-            if ((forms & agreeing).none()) {
-                disagree(n, n + 1);
-                return result;
-            }
-            forms &= agreeing;
-        }
-        if ((forms & allowed).none()) {
-            if (head) { // cannot happen: every word has a form
-                result.reading.refusal = convert::Refusal::NotANumberWord;
-                return result;
-            }
-            disagree(n, n + 1);
-            return result;
-        }
-        forms &= allowed;
-        // A noun's cases are those in which it agrees with its multiplier (above); a round
-        // ordinal's multiplier apart is nominative anyway.
-        if (!head && !word.noun && !word.apart) earlierCases &= ownCases;
-        if (head) {
-            // The multiplier of a round ordinal of a scale word may be words; of šimtas,
-            // one word.
-            const auto ordinal =
-                std::find_if(word.entries.begin(), word.entries.end(),
-                             [](const Word* w) { return w->role == Role::NounOrdinal; });
-            inMultiplier = word.multiplier.empty() && ordinal != word.entries.end();
-            hundredMultiplier = inMultiplier && (*ordinal)->value == 0;
-        }
-    }
-    if (words.front().noun) {
-        CaseBits nounCases = 0;
-        FormSet agreeing =
-            nounAgreement(words.front().entries, nullptr, words.size() == 1, nounCases);
-        if (words.front().apart && !(nounCases & caseBit(Case::Nominative)))
-            agreeing &= ~m.ordinal; // a round ordinal's multiplier apart is nominative
-        else if (words.size() > 1 && !words.front().apart)
-            earlierCases &= nounCases;
-        if ((forms & agreeing).none()) {
-            result.disagreement =
-                text::quote(text::wordText(text, words.front().span)) +
-                (words.front().apart
-                     ? " is the multiplier of " +
-                           text::quote(text::wordText(text, words.back().span)) +
-                           " written apart, which stays nominative"
-                     : std::string(" counts one, and one is counted by the singular"));
-            result.reading.word = {words.front().span.begin, words.front().span.end};
-            return result;
-        }
-        forms &= agreeing;
-    }
-    if (!(earlierCases & caseBit(Case::Nominative))) {
-        for (const Case c : kCases)
-            if (!(earlierCases & caseBit(c)))
-                forms &= ~m.ordinalInCase[static_cast<std::size_t>(c)];
-        if (forms.none()) {
-            const text::WordSpan last = words.back().span;
-            result.disagreement = text::quote(text::wordText(text, last)) +
-                                  " is an ordinal, and the words before it are not all in the "
-                                  "nominative nor all in its case";
-            result.reading.word = {last.begin, last.end};
-            return result;
-        }
-    }
-
-    // The digits, from the nominative words the forms stand for, looked up once for all;
-    // when they are refused, their text is read again for the refusal, which is mapped back
-    // onto the words of the text.
-    thread_local std::vector<const lexicon::Meaning*> looked;
-    looked.clear();
-    for (const ReadWord& w : words) {
-        if (w.looked) looked.push_back(w.looked);
-        looked.push_back(vocabulary.nominative(w.entries.front()));
-    }
-    if (std::string digits = convert::readLookedUp(looked); !digits.empty()) {
-        result.reading.digits = std::move(digits);
-        addForms(words, forms, result);
+    convert::Reading reading = parser.run();
+    walk.finish();
+    if (walk.failed()) {
+        walk.refuse(result);
         return result;
     }
-    thread_local std::string nominative;
-    thread_local std::vector<std::pair<std::size_t, std::size_t>>
-        origin; // nominative word → text word
-    nominative.clear();
-    origin.clear();
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto put = [&](std::string_view w) {
-            if (!nominative.empty()) nominative += ' ';
-            origin.emplace_back(nominative.size(), i);
-            nominative += w;
-        };
-        if (!words[i].multiplier.empty()) put(words[i].multiplier);
-        const Word* w = words[i].entries.front();
-        put(nominativeOf(w->role, w->value));
+    if (reading.refusal != convert::Refusal::None) {
+        result.reading = refusalOf(text);
+        if (result.reading.digits.empty()) return result;
+    } else {
+        result.reading = std::move(reading);
     }
-    convert::Reading reading =
-        convert::readWords(nominative, convert::Mode::Integer, convert::Strictness::Strict);
-    const auto back = [&](convert::Span& span) {
-        if (span.begin == span.end) return;
-        std::size_t i = 0;
-        while (i + 1 < origin.size() && origin[i + 1].first <= span.begin)
-            ++i;
-        const text::WordSpan w = words[origin[i].second].span;
-        span = {w.begin, w.end};
-    };
-    back(reading.word);
-    back(reading.next);
-    result.reading = std::move(reading);
-    if (result.reading.digits.empty()) return result;
-    addForms(words, forms, result);
+    result.forms = formsOf(walk.forms(), walk.lastFront());
     return result;
 }
-
-namespace detail {
-namespace {
-
-// The forms of a number read, with the plural-only forms of a number not ending in a unit.
-void addForms(const std::vector<ReadWord>& words, FormSet forms, FormsReading& result)
-{
-    // A number that does not end in a unit has no plural-only numeral of its own: it is
-    // written with its cardinal (dešimt metų).
-    const Word* last = words.back().entries.front();
-    const bool endsInUnit = last->role == Role::Unit && last->value >= 1 && last->value <= 9;
-    // A plural-only form set on the way comes later, and is no cardinal.
-    if (!endsInUnit) {
-        for (std::size_t i = 0; i < kForms; ++i) {
-            if (!forms.test(i)) continue;
-            Form f = formAt(i);
-            if (f.kind == Kind::Cardinal) {
-                f.kind = Kind::PluralOnly;
-                forms.set(indexOf(f));
-            }
-        }
-    }
-    result.forms.reserve(forms.count());
-    for (std::size_t i = 0; i < kForms; ++i)
-        if (forms.test(i)) result.forms.push_back(formAt(i));
-}
-
-} // namespace
-} // namespace detail
 
 bool spells(std::string_view typed, std::string_view word)
 {

@@ -153,6 +153,29 @@ INSTANTIATE_TEST_SUITE_P(
             "cardinal feminine vocative|plural-only feminine vocative"}),
     nameOfRow<Row>);
 
+const std::string kTwoThousandGenitive =
+    "2000\tcardinal masculine genitive|plural-only masculine genitive|"
+    "cardinal feminine genitive|plural-only feminine genitive";
+
+// One number in the spellings people type: any letter case, marks left out or not, blanks
+// beside the words, words at the text's start, words of one to three reads of eight bytes.
+INSTANTIATE_TEST_SUITE_P(
+    Spelled, ReadForms,
+    testing::Values(
+        Row{"Capitals", "DVIEJŲ TŪKSTANČIŲ", kTwoThousandGenitive},
+        Row{"SomeMarksLeftOut", "dviejų tukstančiu", kTwoThousandGenitive},
+        Row{"CapitalsSomeMarksLeftOut", "DvIeJu TūKSTANČIU", kTwoThousandGenitive},
+        Row{"BlanksBesideWords", "\t dviejų \t  tūkstančių\t\n", kTwoThousandGenitive},
+        Row{"LongWordFirst", "Devyniasdešimtosioms", "90\tordinal feminine definite plural dative"},
+        Row{"WordsOfThreeReads", "septyniasdešimties aštuonių",
+            "78\tcardinal masculine genitive|cardinal feminine genitive"},
+        Row{"WordsOfThreeReadsDisagree", "septyniasdešimties aštuoniasdešimčiai",
+            "disagree: \"septyniasdešimties\" is genitive, but \"aštuoniasdešimčiai\" after it "
+            "is dative"},
+        Row{"LongerThanAnyWord", "dviejų tūkstančiųųųųųųųųųųųųųųųųų",
+            "refused 2 [tūkstančiųųųųųųųųųųųųųųųųų]"}),
+    nameOfRow<Row>);
+
 // Words that are no number, or whose forms disagree: refused, naming the word.
 INSTANTIATE_TEST_SUITE_P(
     Refused, ReadForms,
