@@ -830,9 +830,9 @@ const About& aboutOf(const Known& word, const Narrowed* room)
     return word.narrowed ? room->abouts.front() : vocabulary().about(word);
 }
 
-// The cases a word is written in, for a message: "dative or instrumental"; before the last
-// word, only those it may have there, if it has any.
-std::string casesOf(Entries entries, bool last)
+// The cases a word is written in, for a message; before the last word, only those it
+// may have there, if it has any.
+std::array<bool, kCaseCount> casesSeen(Entries entries, bool last)
 {
     std::array<bool, kCaseCount> seen{};
     for (const Word* w : entries)
@@ -842,6 +842,12 @@ std::string casesOf(Entries entries, bool last)
         for (const Word* w : entries)
             seen[static_cast<std::size_t>(w->form.grammaticalCase)] = true;
     seen[static_cast<std::size_t>(Case::Vocative)] = false; // it is the nominative anyway
+    return seen;
+}
+
+// The names of the cases seen: "dative or instrumental".
+std::string caseNames(const std::array<bool, kCaseCount>& seen)
+{
     std::string names;
     for (std::size_t c = 0; c < kCaseCount; ++c) {
         if (!seen[c]) continue;
@@ -1138,10 +1144,26 @@ private:
 
     bool disagree(const LookedUp& word, text::WordSpan span)
     {
-        disagreement_ = text::quote(text::wordText(text_, span)) + " is " +
-                        detail::casesOf(aboutOf(*word.known, ownRoom()).entries, false) + ", but " +
-                        text::quote(text::wordText(text_, rightSpan_)) + " after it is " +
-                        detail::casesOf(aboutOf(*right_.known, rightRoom()).entries, count_ == 1);
+        const auto left = casesSeen(aboutOf(*word.known, ownRoom()).entries, false);
+        const auto right = casesSeen(aboutOf(*right_.known, rightRoom()).entries, count_ == 1);
+        bool shared = false;
+        for (std::size_t c = 0; c < kCaseCount; ++c)
+            shared = shared || (left[c] && right[c]);
+        disagreement_ =
+            text::quote(text::wordText(text_, span)) + " is " + caseNames(left) + ", but ";
+        if (shared && count_ > 1) {
+            // The word agrees with the next one: what it disagrees with is further right.
+            std::array<bool, kCaseCount> after{};
+            forms_.forEach(
+                [&](const Form& f) { after[static_cast<std::size_t>(f.grammaticalCase)] = true; });
+            after[static_cast<std::size_t>(Case::Vocative)] = false;
+            if (std::none_of(after.begin(), after.end(), [](bool a) { return a; }))
+                after[static_cast<std::size_t>(Case::Nominative)] = true;
+            disagreement_ += "the words after it are " + caseNames(after);
+        } else {
+            disagreement_ +=
+                text::quote(text::wordText(text_, rightSpan_)) + " after it is " + caseNames(right);
+        }
         reading_.word = {span.begin, span.end};
         return false;
     }

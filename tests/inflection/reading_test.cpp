@@ -216,6 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"WordBeforeJoinedMultiplier", "šimtas šešiasdešimttūkstantasis",
             "disagree: \"šimtas\" cannot stand before \"šešiasdešimttūkstantasis\", which "
             "holds its whole multiplier"},
+        // dviejų agrees with milijonų; the ordinal after them is in another case.
+        Row{"AgreesWithNextNotWithTheRest", "dviejų milijonų trečiąjį",
+            "disagree: \"dviejų\" is genitive, but the words after it are accusative"},
         Row{"OutOfPlace", "dviem penkiems", "refused 7 [dviem]"}),
     nameOfRow<Row>);
 
