@@ -601,6 +601,16 @@ public:
             Key key;
             Known all;
             std::uint16_t nounOrdinals;
+            unsigned rarity; // placed in this order, so that common words find their own cell
+        };
+        // Words as written come before keys typed without their marks, and smaller scales
+        // before larger ones.
+        const auto rarity = [](Entries words, bool spelled) {
+            unsigned scale = 0xFF;
+            for (const Word* w : words)
+                scale = std::min<unsigned>(
+                    scale, w->role == Role::Noun || w->role == Role::NounOrdinal ? w->value : 0);
+            return (spelled ? 0 : 0x100) + scale;
         };
         std::vector<Placed> placed;
         std::unordered_set<std::string_view> spelled;
@@ -622,8 +632,10 @@ public:
             }
             // The key itself, and the spellings that fold to it: typed with marks, a word is
             // only the readings it spells.
+            const bool keySpelled = std::any_of(list.begin(), list.end(),
+                                                [&](const Word* w) { return w->text == key; });
             if (const std::optional<Key> k = Key::of(key))
-                placed.push_back({*k, all, nounOrdinals});
+                placed.push_back({*k, all, nounOrdinals, rarity(entries, keySpelled)});
             for (const Word* w : list) {
                 if (w->text == key || !foundByKey(w->text) || !spelled.insert(w->text).second)
                     continue;
@@ -634,15 +646,19 @@ public:
                         spellings_.emplace_back(std::move(*subset));
                     placed.push_back(
                         {*k, knownOf(Entries(kept.data(), kept.size()), false, sets_, abouts_),
-                         nounOrdinals});
+                         nounOrdinals, rarity(Entries(kept.data(), kept.size()), true)});
                 } else {
-                    placed.push_back({*k, all, nounOrdinals});
+                    placed.push_back({*k, all, nounOrdinals, rarity(entries, true)});
                 }
             }
         }
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const Placed& a, const Placed& b) { return a.rarity < b.rarity; });
+        // At most a third of the cells full (1 MB): a word found one cell from its own
+        // costs a mispredicted branch, and more than the cell's read.
         std::size_t size = 16;
         shift_ = 60;
-        while (size < placed.size() + placed.size() / 2) {
+        while (size < 3 * placed.size()) {
             size *= 2;
             --shift_;
         }
@@ -777,6 +793,9 @@ struct Narrowed {
 struct LookedUp {
     const Known* known = nullptr; // nothing: the word names nothing
     const JoinedPrefix* prefix = nullptr;
+    // Where the walk takes it: the sets of forms its places name, and the cases beside them.
+    const FormSet* sets = nullptr;
+    const CaseBits* cases = nullptr;
 };
 
 // The noun ordinal that follows a combining form in `key`, if it is a joined round ordinal.
@@ -793,7 +812,7 @@ LookedUp lookUpJoined(std::string_view key)
 
 // A word that is not found by its Key: folded to its key, and narrowed to the readings
 // its marks spell (in `room`), or a joined round ordinal.
-LookedUp lookUpFolded(std::string_view written, Narrowed& room)
+[[gnu::noinline]] LookedUp lookUpFolded(std::string_view written, Narrowed& room)
 {
     const Vocabulary& words = vocabulary();
     char bytes[kKeyRoom];
@@ -875,8 +894,8 @@ public:
     }
 
     // The reader's side.
-    bool wordsRemain() const { return joined_ || end_ > begin_; }
-    const lexicon::Meaning* next()
+    bool wordsRemain() const { return end_ > begin_ || joined_; }
+    [[gnu::always_inline]] const lexicon::Meaning* next()
     {
         if (joined_) { // the multiplier of a joined round ordinal, after its noun ordinal
             joined_ = false;
@@ -900,9 +919,6 @@ public:
         }
         right_ = found;
         rightSpan_ = span;
-        rightSets_ = setsOf(*found.known);
-        rightCases_ = casesOf(*found.known);
-        if (found.known->narrowed) flip_ = !flip_; // the next narrowed word takes the other room
         ++count_;
         return found.known->nominative();
     }
@@ -923,8 +939,8 @@ public:
         if (front.noun) {
             const std::uint8_t place =
                 front.agreeing[static_cast<std::size_t>(Agreement::Singular)][count_ == 1];
-            FormSet agreeing = rightSets_[place];
-            const CaseBits nounCases = rightCases_[place];
+            FormSet agreeing = right_.sets[place];
+            const CaseBits nounCases = right_.cases[place];
             if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
                 agreeing &= ~masks().ordinal; // a round ordinal's multiplier apart is nominative
             else if (count_ > 1 && !rightApart_)
@@ -980,7 +996,7 @@ private:
     // at its end are not part of it. The same reads of eight bytes from the word's end
     // find the space before it and make its Key; near the text's start they read a copy
     // behind zeros, so that none reads before the text. begin_ is never blank.
-    LookedUp takeWord(text::WordSpan& span)
+    [[gnu::always_inline]] LookedUp takeWord(text::WordSpan& span)
     {
         std::size_t end = end_;
         while (text::isBlankByte(text_[end - 1]))
@@ -999,8 +1015,8 @@ private:
             const std::uint64_t chunk =
                 lexicon::lowerSpelling(last) & (~std::uint64_t{0} << (64 - above));
             if (const Vocabulary::Found found = vocabulary_.find(chunk, length); found.all)
-                return {found.all};
-            return lookUpFolded(text::wordText(text_, span), room());
+                return {found.all, nullptr, sets_, cases_};
+            return folded(span);
         }
         const std::uint64_t first = lexicon::lowerSpelling(last);
         const std::uint64_t second = lexicon::loadLittle(base - 16);
@@ -1015,8 +1031,8 @@ private:
             const std::uint64_t chunk =
                 above ? lexicon::lowerSpelling(second) & (~std::uint64_t{0} << (64 - above)) : 0;
             if (const Vocabulary::Found found = vocabulary_.find(first, chunk, length); found.all)
-                return {found.all};
-            return lookUpFolded(text::wordText(text_, span), room());
+                return {found.all, nullptr, sets_, cases_};
+            return folded(span);
         }
         Key key;
         key.chunk[0] = first;
@@ -1029,7 +1045,7 @@ private:
                     --start;
                 span = {start, end};
                 end_ = start > begin_ ? start - 1 : begin_;
-                return lookUpFolded(text::wordText(text_, span), room());
+                return folded(span);
             }
             const std::uint64_t chunk = lexicon::loadLittle(base - 8 * (i + 1));
             std::uint64_t spaces = spaceBytes(chunk);
@@ -1052,12 +1068,23 @@ private:
         const std::size_t start = end - length;
         span = {start, end};
         end_ = start > begin_ ? start - 1 : begin_;
-        if (const Vocabulary::Found found = vocabulary_.find(key); found.all) return {found.all};
-        return lookUpFolded(text::wordText(text_, span), room());
+        if (const Vocabulary::Found found = vocabulary_.find(key); found.all)
+            return {found.all, nullptr, sets_, cases_};
+        return folded(span);
     }
 
-    // The room for the next word narrowed by its marks: not the one the word on its
-    // right may hold.
+    // A word not found as typed, folded to its key and maybe narrowed by its marks.
+    [[gnu::noinline]] LookedUp folded(text::WordSpan span)
+    {
+        flip_ = !flip_; // not the room of the word on its right
+        LookedUp found = lookUpFolded(text::wordText(text_, span), room());
+        const bool narrowed = found.known && found.known->narrowed;
+        found.sets = narrowed ? room().sets.sets() : sets_;
+        found.cases = narrowed ? room().sets.cases() : cases_;
+        return found;
+    }
+
+    // The room of the word being folded.
     Narrowed& room()
     {
         if (!rooms_) rooms_ = std::make_unique<std::array<Narrowed, 2>>();
@@ -1068,37 +1095,32 @@ private:
     const Narrowed* ownRoom() const { return rooms_ ? &(*rooms_)[flip_] : nullptr; }
     const Narrowed* rightRoom() const { return rooms_ ? &(*rooms_)[!flip_] : nullptr; }
 
-    // The sets of forms of the word being taken, by place, and the cases beside them.
-    const FormSet* setsOf(const Known& word) const
+    // Narrows the forms by the text's last word, which has the number's form.
+    [[gnu::noinline]] bool agreesAsLast(const LookedUp& found, text::WordSpan span)
     {
-        return word.narrowed ? ownRoom()->sets.sets() : sets_;
-    }
-    const CaseBits* casesOf(const Known& word) const
-    {
-        return word.narrowed ? ownRoom()->sets.cases() : cases_;
+        const Known& word = *found.known;
+        const FormSet& last = found.sets[word.last];
+        if ((forms_ & last).none()) { // cannot happen: every word has a form
+            reading_.refusal = convert::Refusal::NotANumberWord;
+            return false;
+        }
+        forms_ &= last;
+        // The multiplier of a round ordinal of a scale word may be words; of šimtas,
+        // one word.
+        inMultiplier_ = !found.prefix && word.nounOrdinal;
+        hundredMultiplier_ = inMultiplier_ && word.hundredOrdinal;
+        rightApart_ = false;
+        lastSpan_ = span;
+        lastFront_ = aboutOf(word, ownRoom()).front;
+        return true;
     }
 
     // Narrows the forms by a word and its agreement with the word on its right.
-    bool agrees(const LookedUp& found, text::WordSpan span)
+    [[gnu::always_inline]] bool agrees(const LookedUp& found, text::WordSpan span)
     {
+        if (!right_.known) return agreesAsLast(found, span);
         const Known& word = *found.known;
-        const FormSet* sets = setsOf(word);
-        if (!right_.known) { // the last word
-            const FormSet& last = sets[word.last];
-            if ((forms_ & last).none()) { // cannot happen: every word has a form
-                reading_.refusal = convert::Refusal::NotANumberWord;
-                return false;
-            }
-            forms_ &= last;
-            // The multiplier of a round ordinal of a scale word may be words; of šimtas,
-            // one word.
-            inMultiplier_ = !found.prefix && word.nounOrdinal;
-            hundredMultiplier_ = inMultiplier_ && word.hundredOrdinal;
-            rightApart_ = false;
-            lastSpan_ = span;
-            lastFront_ = aboutOf(word, ownRoom()).front;
-            return true;
-        }
+        const FormSet* sets = found.sets;
         // A round ordinal's multiplier written apart (du šimtai keturi tūkstantasis) stays
         // nominative: the words after its last scale word.
         if (inMultiplier_ && word.noun && word.scaleFront) inMultiplier_ = false;
@@ -1106,15 +1128,8 @@ private:
         if (hundredMultiplier_) inMultiplier_ = false;
         // A joined round ordinal holds its whole multiplier (šimtatūkstantasis): only a
         // larger scale word stands before it.
-        if (right_.prefix && !word.scale) {
-            disagreement_ = text::quote(text::wordText(text_, span)) + " cannot stand before " +
-                            text::quote(text::wordText(text_, rightSpan_)) +
-                            ", which holds its whole multiplier";
-            reading_.word = {span.begin, span.end};
-            return false;
-        }
+        if (right_.prefix && !word.scale) return standsBeforeJoined(span);
         const Known& right = *right_.known;
-        const bool beforeRoundOrdinal = count_ == 1 && right.nounOrdinal;
         const std::uint8_t place = word.before[right.unitLike][apart];
         FormSet allowed = sets[place];
         if (right.noun) { // and the noun on its right agrees with it
@@ -1122,27 +1137,37 @@ private:
             const bool larger = word.countingScale > scale && scale != 0;
             const std::uint8_t agreement = right.agreeing[static_cast<std::size_t>(
                 larger ? Agreement::Singular : word.counting)][count_ == 1];
-            FormSet agreeing = rightSets_[agreement];
+            FormSet agreeing = right_.sets[agreement];
             // A noun's case is checked against its multiplier; the number's last word has
             // the number's case.
-            const CaseBits nounCases = rightCases_[agreement];
+            const CaseBits nounCases = right_.cases[agreement];
             if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
                 agreeing &= ~masks().ordinal;
             else if (count_ > 1 && !rightApart_)
                 earlierCases_ &= nounCases;
-            if (beforeRoundOrdinal) agreeing |= masks().ordinal; // no noun to agree with
+            if (count_ == 1 && right.nounOrdinal)
+                agreeing |= masks().ordinal; // a round ordinal: no noun to agree with
             allowed &= agreeing;
         }
         if ((forms_ & allowed).none()) return disagree(found, span);
         forms_ &= allowed;
         // A noun's cases are those in which it agrees with its multiplier (above); a round
         // ordinal's multiplier apart is nominative anyway.
-        if (!word.noun && !apart) earlierCases_ &= casesOf(word)[place];
+        if (!word.noun && !apart) earlierCases_ &= found.cases[place];
         rightApart_ = apart;
         return true;
     }
 
-    bool disagree(const LookedUp& word, text::WordSpan span)
+    [[gnu::noinline, gnu::cold]] bool standsBeforeJoined(text::WordSpan span)
+    {
+        disagreement_ = text::quote(text::wordText(text_, span)) + " cannot stand before " +
+                        text::quote(text::wordText(text_, rightSpan_)) +
+                        ", which holds its whole multiplier";
+        reading_.word = {span.begin, span.end};
+        return false;
+    }
+
+    [[gnu::noinline, gnu::cold]] bool disagree(const LookedUp& word, text::WordSpan span)
     {
         const auto left = casesSeen(aboutOf(*word.known, ownRoom()).entries, false);
         const auto right = casesSeen(aboutOf(*right_.known, rightRoom()).entries, count_ == 1);
@@ -1175,12 +1200,10 @@ private:
     std::size_t end_ = 0;
     FormSet forms_;
     const Vocabulary& vocabulary_;
-    const FormSet* sets_;                  // the vocabulary's, by place
-    const CaseBits* cases_;                // the cases beside them
-    std::array<char, 2 * kHead> head_{};   // the text's first kHead bytes, at kHead
-    LookedUp right_;                       // the word taken last, on the right of the next one
-    const FormSet* rightSets_ = nullptr;   // its sets of forms, by place
-    const CaseBits* rightCases_ = nullptr; // and the cases beside them
+    const FormSet* sets_;                // the vocabulary's, by place
+    const CaseBits* cases_;              // the cases beside them
+    std::array<char, 2 * kHead> head_{}; // the text's first kHead bytes, at kHead
+    LookedUp right_;                     // the word taken last, on the right of the next one
     text::WordSpan rightSpan_{0, 0};
     bool rightApart_ = false;       // it is a word of a round ordinal's multiplier written apart
     text::WordSpan lastSpan_{0, 0}; // the text's last word
