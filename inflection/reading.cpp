@@ -793,9 +793,11 @@ struct Narrowed {
 struct LookedUp {
     const Known* known = nullptr; // nothing: the word names nothing
     const JoinedPrefix* prefix = nullptr;
-    // Where the walk takes it: the sets of forms its places name, and the cases beside them.
+    // Where the walk takes it: the sets of forms its places name, and the cases beside them,
+    // and the room it was narrowed in, if it was.
     const FormSet* sets = nullptr;
     const CaseBits* cases = nullptr;
+    const Narrowed* room = nullptr;
 };
 
 // The noun ordinal that follows a combining form in `key`, if it is a joined round ordinal.
@@ -1076,24 +1078,16 @@ private:
     // A word not found as typed, folded to its key and maybe narrowed by its marks.
     [[gnu::noinline]] LookedUp folded(text::WordSpan span)
     {
-        flip_ = !flip_; // not the room of the word on its right
-        LookedUp found = lookUpFolded(text::wordText(text_, span), room());
+        // Not the room of the word on its right, which its messages may still read.
+        if (!rooms_) rooms_ = std::make_unique<std::array<Narrowed, 2>>();
+        Narrowed& room = (*rooms_)[right_.room == &(*rooms_)[0] ? 1 : 0];
+        LookedUp found = lookUpFolded(text::wordText(text_, span), room);
         const bool narrowed = found.known && found.known->narrowed;
-        found.sets = narrowed ? room().sets.sets() : sets_;
-        found.cases = narrowed ? room().sets.cases() : cases_;
+        found.sets = narrowed ? room.sets.sets() : sets_;
+        found.cases = narrowed ? room.sets.cases() : cases_;
+        found.room = narrowed ? &room : nullptr;
         return found;
     }
-
-    // The room of the word being folded.
-    Narrowed& room()
-    {
-        if (!rooms_) rooms_ = std::make_unique<std::array<Narrowed, 2>>();
-        return (*rooms_)[flip_];
-    }
-
-    // The room of the word being taken, and of the one on its right, when narrowed.
-    const Narrowed* ownRoom() const { return rooms_ ? &(*rooms_)[flip_] : nullptr; }
-    const Narrowed* rightRoom() const { return rooms_ ? &(*rooms_)[!flip_] : nullptr; }
 
     // Narrows the forms by the text's last word, which has the number's form.
     [[gnu::noinline]] bool agreesAsLast(const LookedUp& found, text::WordSpan span)
@@ -1111,7 +1105,7 @@ private:
         hundredMultiplier_ = inMultiplier_ && word.hundredOrdinal;
         rightApart_ = false;
         lastSpan_ = span;
-        lastFront_ = aboutOf(word, ownRoom()).front;
+        lastFront_ = aboutOf(word, found.room).front;
         return true;
     }
 
@@ -1169,8 +1163,8 @@ private:
 
     [[gnu::noinline, gnu::cold]] bool disagree(const LookedUp& word, text::WordSpan span)
     {
-        const auto left = casesSeen(aboutOf(*word.known, ownRoom()).entries, false);
-        const auto right = casesSeen(aboutOf(*right_.known, rightRoom()).entries, count_ == 1);
+        const auto left = casesSeen(aboutOf(*word.known, word.room).entries, false);
+        const auto right = casesSeen(aboutOf(*right_.known, right_.room).entries, count_ == 1);
         bool shared = false;
         for (std::size_t c = 0; c < kCaseCount; ++c)
             shared = shared || (left[c] && right[c]);
@@ -1215,7 +1209,6 @@ private:
     // or all in its case, not some in each.
     CaseBits earlierCases_ = kAllCases;
     std::unique_ptr<std::array<Narrowed, 2>> rooms_; // made when a word is first narrowed
-    bool flip_ = false;
     bool joined_ = false; // the multiplier of a joined word is still to give
     const lexicon::Meaning* multiplier_ = nullptr;
     bool failed_ = false;

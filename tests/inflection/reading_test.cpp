@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Capitals", "DVIEJŲ TŪKSTANČIŲ", kTwoThousandGenitive},
         Row{"SomeMarksLeftOut", "dviejų tukstančiu", kTwoThousandGenitive},
         Row{"CapitalsSomeMarksLeftOut", "DvIeJu TūKSTANČIU", kTwoThousandGenitive},
+        Row{"SomeMarksLeftOutSideBySide", "sešiems tūkstanciams penkiasdešimt septyniems",
+            "6057\tcardinal masculine dative"},
         Row{"BlanksBesideWords", "\t dviejų \t  tūkstančių\t\n", kTwoThousandGenitive},
         Row{"LongWordFirst", "Devyniasdešimtosioms", "90\tordinal feminine definite plural dative"},
         Row{"WordsOfThreeReads", "septyniasdešimties aštuonių",
@@ -219,6 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
         // dviejų agrees with milijonų; the ordinal after them is in another case.
         Row{"AgreesWithNextNotWithTheRest", "dviejų milijonų trečiąjį",
             "disagree: \"dviejų\" is genitive, but the words after it are accusative"},
+        // Two words narrowed by the marks typed, side by side: each message names its own.
+        Row{"TwoWordsWithSomeMarks", "sešiems tūkstanciu",
+            "disagree: \"sešiems\" is dative, but \"tūkstanciu\" after it is genitive or "
+            "instrumental"},
+        Row{"WordWithSomeMarksAfterOne", "dviem tūkstanciu",
+            "disagree: \"dviem\" is dative or instrumental, but \"tūkstanciu\" after it is "
+            "genitive or instrumental"},
         Row{"OutOfPlace", "dviem penkiems", "refused 7 [dviem]"}),
     nameOfRow<Row>);
 
