@@ -573,8 +573,9 @@ std::optional<std::vector<const Word*>> spelledBy(std::string_view typed, Entrie
 }
 
 // The words of the paradigms by their key, each with every form it is written in, and
-// apart its noun ordinals, as a joined round ordinal reads them; an open-addressed table
-// of slots of one cache line, each a key and what its word may be, built once.
+// apart its noun ordinals, as a joined round ordinal reads them; slots of one cache line,
+// each a key and what its word may be, found through an open-addressed table of their
+// numbers; built once.
 class Vocabulary {
 public:
     struct Found {
@@ -654,21 +655,26 @@ public:
         }
         std::stable_sort(placed.begin(), placed.end(),
                          [](const Placed& a, const Placed& b) { return a.rarity < b.rarity; });
-        // At most a third of the cells full (1 MB): a word found one cell from its own
-        // costs a mispredicted branch, and more than the cell's read.
+        // The slots side by side in that order, so that the common words' slots share a
+        // few pages; the cells that point at them at most a third full (a word found one
+        // cell from its own costs a mispredicted branch).
+        if (placed.size() >= kEmpty) throw std::logic_error("too many words for the cells");
+        slots_.resize(placed.size());
         std::size_t size = 16;
         shift_ = 60;
         while (size < 3 * placed.size()) {
             size *= 2;
             --shift_;
         }
-        table_.assign(size, Slot{});
+        cells_.assign(size, kEmpty);
         mask_ = size - 1;
-        for (const Placed& p : placed) {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& p = placed[i];
             std::size_t at = hashOf(p.key) >> shift_;
-            while (table_[at].length != 0)
+            while (cells_[at] != kEmpty)
                 at = (at + 1) & mask_;
-            Slot& slot = table_[at];
+            cells_[at] = static_cast<std::uint16_t>(i);
+            Slot& slot = slots_[i];
             slot.chunk = p.key.chunk;
             slot.length = static_cast<std::uint8_t>(p.key.length);
             slot.all = p.all;
@@ -717,21 +723,24 @@ private:
     // A key with what its word may be: reading a word reads this one cache line.
     struct alignas(64) Slot {
         std::array<std::uint64_t, kKeyChunks> chunk{};
-        std::uint8_t length = 0; // 0: empty
+        std::uint8_t length = 0;
         Known all;
         std::uint16_t nounOrdinals = kNone; // its place among ordinals_
     };
     static_assert(sizeof(Slot) == 64);
     static constexpr std::uint16_t kNone = 0xFFFF;
 
+    static constexpr std::uint16_t kEmpty = 0xFFFF;
+
     template <typename Same> Found findBy(std::uint64_t h, Same same) const
     {
         for (std::size_t at = h >> shift_;; at = (at + 1) & mask_) {
-            const Slot& slot = table_[at];
+            const std::uint16_t cell = cells_[at];
+            if (cell == kEmpty) return {};
+            const Slot& slot = slots_[cell];
             if (same(slot))
                 return {&slot.all,
                         slot.nounOrdinals == kNone ? nullptr : &ordinals_[slot.nounOrdinals]};
-            if (slot.length == 0) return {};
         }
     }
 
@@ -740,9 +749,10 @@ private:
     std::vector<About> abouts_;
     std::vector<Known> ordinals_; // the noun ordinals of keys, read alone
     FormSets sets_;
-    std::vector<Slot> table_;
+    std::vector<Slot> slots_;          // common words first
+    std::vector<std::uint16_t> cells_; // open-addressed by the key's hash: a slot, or kEmpty
     std::size_t mask_ = 0;
-    unsigned shift_ = 0; // 64 - log2 of the table's size
+    unsigned shift_ = 0; // 64 - log2 of the number of cells
 };
 
 const Vocabulary& vocabulary()
