@@ -54,7 +54,7 @@ class FormsWalk {
 public:
     explicit FormsWalk(std::string_view text)
         : text_(text), forms_(masks().all), vocabulary_(vocabulary()),
-          sets_(vocabulary_.sets().sets()), cases_(vocabulary_.sets().cases())
+          sets_(vocabulary_.sets().sets())
     {
         while (begin_ < text.size() && text::isBlankByte(text[begin_]))
             ++begin_;
@@ -109,8 +109,8 @@ public:
         if (front.noun) {
             const std::uint8_t place =
                 front.agreeing[static_cast<std::size_t>(Agreement::Singular)][count_ == 1];
-            FormSet agreeing = right_.sets[place];
-            const CaseBits nounCases = right_.cases[place];
+            FormSet agreeing = right_.sets[place].forms;
+            const CaseBits nounCases = right_.sets[place].cases;
             if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
                 agreeing &= ~masks().ordinal; // a round ordinal's multiplier apart is nominative
             else if (count_ > 1 && !rightApart_)
@@ -185,7 +185,7 @@ private:
             const std::uint64_t chunk =
                 lexicon::lowerSpelling(last) & (~std::uint64_t{0} << (64 - above));
             if (const Vocabulary::Found found = vocabulary_.find(chunk, length); found.all)
-                return {found.all, nullptr, sets_, cases_};
+                return {found.all, nullptr, sets_};
             return folded(span);
         }
         const std::uint64_t first = lexicon::lowerSpelling(last);
@@ -201,7 +201,7 @@ private:
             const std::uint64_t chunk =
                 above ? lexicon::lowerSpelling(second) & (~std::uint64_t{0} << (64 - above)) : 0;
             if (const Vocabulary::Found found = vocabulary_.find(first, chunk, length); found.all)
-                return {found.all, nullptr, sets_, cases_};
+                return {found.all, nullptr, sets_};
             return folded(span);
         }
         Key key;
@@ -239,7 +239,7 @@ private:
         span = {start, end};
         end_ = start > begin_ ? start - 1 : begin_;
         if (const Vocabulary::Found found = vocabulary_.find(key); found.all)
-            return {found.all, nullptr, sets_, cases_};
+            return {found.all, nullptr, sets_};
         return folded(span);
     }
 
@@ -252,7 +252,6 @@ private:
         LookedUp found = lookUpFolded(text::wordText(text_, span), room);
         const bool narrowed = found.known && found.known->narrowed;
         found.sets = narrowed ? room.sets.sets() : sets_;
-        found.cases = narrowed ? room.sets.cases() : cases_;
         found.room = narrowed ? &room : nullptr;
         return found;
     }
@@ -261,7 +260,7 @@ private:
     [[gnu::noinline]] bool agreesAsLast(const LookedUp& found, text::WordSpan span)
     {
         const Known& word = *found.known;
-        const FormSet& last = found.sets[word.last];
+        const FormSet& last = found.sets[word.last].forms;
         if ((forms_ & last).none()) { // cannot happen: every word has a form
             reading_.refusal = convert::Refusal::NotANumberWord;
             return false;
@@ -282,27 +281,30 @@ private:
     {
         if (!right_.known) return agreesAsLast(found, span);
         const Known& word = *found.known;
-        const FormSet* sets = found.sets;
+        const Allowed* sets = found.sets;
         // A round ordinal's multiplier written apart (du šimtai keturi tūkstantasis) stays
         // nominative: the words after its last scale word.
-        if (inMultiplier_ && word.noun && word.scaleFront) inMultiplier_ = false;
-        const bool apart = inMultiplier_;
-        if (hundredMultiplier_) inMultiplier_ = false;
+        bool apart = false;
+        if (inMultiplier_) {
+            if (word.noun && word.scaleFront) inMultiplier_ = false;
+            apart = inMultiplier_;
+            if (hundredMultiplier_) inMultiplier_ = false;
+        }
         // A joined round ordinal holds its whole multiplier (šimtatūkstantasis): only a
         // larger scale word stands before it.
         if (right_.prefix && !word.scale) return standsBeforeJoined(span);
         const Known& right = *right_.known;
         const std::uint8_t place = word.before[right.unitLike][apart];
-        FormSet allowed = sets[place];
+        FormSet allowed = sets[place].forms;
         if (right.noun) { // and the noun on its right agrees with it
             const std::uint8_t scale = right.value;
             const bool larger = word.countingScale > scale && scale != 0;
             const std::uint8_t agreement = right.agreeing[static_cast<std::size_t>(
                 larger ? Agreement::Singular : word.counting)][count_ == 1];
-            FormSet agreeing = right_.sets[agreement];
+            FormSet agreeing = right_.sets[agreement].forms;
             // A noun's case is checked against its multiplier; the number's last word has
             // the number's case.
-            const CaseBits nounCases = right_.cases[agreement];
+            const CaseBits nounCases = right_.sets[agreement].cases;
             if (rightApart_ && !(nounCases & caseBit(Case::Nominative)))
                 agreeing &= ~masks().ordinal;
             else if (count_ > 1 && !rightApart_)
@@ -315,7 +317,7 @@ private:
         forms_ &= allowed;
         // A noun's cases are those in which it agrees with its multiplier (above); a round
         // ordinal's multiplier apart is nominative anyway.
-        if (!word.noun && !apart) earlierCases_ &= found.cases[place];
+        if (!word.noun && !apart) earlierCases_ &= sets[place].cases;
         rightApart_ = apart;
         return true;
     }
@@ -362,8 +364,7 @@ private:
     std::size_t end_ = 0;
     FormSet forms_;
     const Vocabulary& vocabulary_;
-    const FormSet* sets_;                // the vocabulary's, by place
-    const CaseBits* cases_;              // the cases beside them
+    const Allowed* sets_;                // the vocabulary's, by place
     std::array<char, 2 * kHead> head_{}; // the text's first kHead bytes, at kHead
     LookedUp right_;                     // the word taken last, on the right of the next one
     text::WordSpan rightSpan_{0, 0};

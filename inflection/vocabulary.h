@@ -205,6 +205,12 @@ constexpr CaseBits caseBit(Case c)
 inline constexpr CaseBits kNominativeCases = caseBit(Case::Nominative) | caseBit(Case::Vocative);
 inline constexpr CaseBits kAllCases = (1u << kCaseCount) - 1;
 
+// A set of forms a word allows, with the cases by bit that go with it.
+struct Allowed {
+    FormSet forms;
+    CaseBits cases = 0;
+};
+
 // The sets of forms the words give, each kept once: a word names its sets by their
 // place here, in a byte, which keeps what a word holds small.
 class FormSets {
@@ -215,17 +221,14 @@ public:
         const auto [at, added] = places_.try_emplace({set.bits, cases}, sets_.size());
         if (added) {
             if (sets_.size() > 0xFF) throw std::logic_error("too many sets of forms for a byte");
-            sets_.push_back(set);
-            cases_.push_back(cases);
+            sets_.push_back({set, cases});
         }
         return static_cast<std::uint8_t>(at->second);
     }
-    const FormSet* sets() const { return sets_.data(); }
-    const CaseBits* cases() const { return cases_.data(); }
+    const Allowed* sets() const { return sets_.data(); }
 
 private:
-    std::vector<FormSet> sets_;
-    std::vector<CaseBits> cases_;
+    std::vector<Allowed> sets_;
     std::map<std::pair<std::array<std::uint64_t, 2>, CaseBits>, std::size_t> places_;
 };
 
@@ -377,8 +380,7 @@ struct LookedUp {
     const JoinedPrefix* prefix = nullptr;
     // Where the walk takes it: the sets of forms its places name, and the cases beside them,
     // and the room it was narrowed in, if it was.
-    const FormSet* sets = nullptr;
-    const CaseBits* cases = nullptr;
+    const Allowed* sets = nullptr;
     const Narrowed* room = nullptr;
 };
 
