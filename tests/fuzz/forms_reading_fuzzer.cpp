@@ -25,7 +25,7 @@ using convert::Mode;
 
 namespace {
 
-using test::said_detail::splitAtBlanks;
+using test::splitAtBlanks;
 
 // Whether the text, in any letter case, spacing and with any marks left off, spells
 // `written` (lower case, marks).

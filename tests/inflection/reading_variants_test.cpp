@@ -30,17 +30,6 @@ std::vector<Form> everyForm()
     return forms;
 }
 
-std::vector<std::string> splitWords(const std::string& text)
-{
-    std::vector<std::string> words;
-    for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        words.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
 // Digits of 1 to 7 digits, rich in zeros (round numbers, genitive plurals) and in
 // the units that change most (1, 2).
 std::vector<std::string> someNumbers()
@@ -75,7 +64,8 @@ TEST(ReadingVariants, EveryWordSwappedIsRefusedOrSaidInAReportedForm)
     for (const std::string& digits : someNumbers()) {
         for (const Form& form : forms) {
             if (!hasForm(digits, form)) continue;
-            const std::vector<std::string> words = splitWords(integerWords(digits, form, false));
+            const std::string written = integerWords(digits, form, false);
+            const std::vector<std::string_view> words = test::splitAtBlanks(written);
             for (std::size_t i = 0; i < words.size(); ++i) {
                 const auto found = lexeme.find(words[i]);
                 if (found == lexeme.end()) continue; // a joined round ordinal
@@ -83,7 +73,7 @@ TEST(ReadingVariants, EveryWordSwappedIsRefusedOrSaidInAReportedForm)
                     if (other == words[i]) continue;
                     std::string text;
                     for (std::size_t j = 0; j < words.size(); ++j)
-                        text += (j ? " " : "") + (j == i ? std::string(other) : words[j]);
+                        text += (j ? " " : "") + std::string(j == i ? other : words[j]);
                     const FormsReading read = readIntegerForms(text);
                     if (read.reading.digits.empty()) continue;
                     bool said = false;

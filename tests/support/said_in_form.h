@@ -27,11 +27,6 @@
 #include <vector>
 
 namespace dervolis::test {
-namespace said_detail {
-
-using inflection::Case;
-using inflection::Role;
-using inflection::Word;
 
 /// The words of a text, split at blanks and control bytes.
 inline std::vector<std::string_view> splitAtBlanks(std::string_view text)
@@ -49,6 +44,12 @@ inline std::vector<std::string_view> splitAtBlanks(std::string_view text)
     }
     return words;
 }
+
+namespace said_detail {
+
+using inflection::Case;
+using inflection::Role;
+using inflection::Word;
 
 /// The loose key of each word.
 inline std::vector<std::string> looseWords(std::string_view text)
