@@ -375,11 +375,11 @@ Vocabulary::Vocabulary()
         // only the readings it spells.
         const bool keySpelled =
             std::any_of(list.begin(), list.end(), [&](const Word* w) { return w->text == key; });
-        if (const std::optional<Key> k = Key::of(key))
+        if (const std::optional<Key> k = keyOfTyped(key))
             placed.push_back({*k, all, nounOrdinals, rarity(entries, keySpelled)});
         for (const Word* w : list) {
             if (w->text == key || !foundByKey(w->text) || !spelled.insert(w->text).second) continue;
-            const std::optional<Key> k = Key::of(w->text);
+            const std::optional<Key> k = keyOfTyped(w->text);
             if (!k) continue;
             if (auto subset = spelledBy(w->text, entries)) {
                 const std::vector<const Word*>& kept = spellings_.emplace_back(std::move(*subset));
@@ -489,7 +489,7 @@ LookedUp lookUpFolded(std::string_view written, Narrowed& room)
 
 LookedUp lookUp(std::string_view written, Narrowed& room)
 {
-    if (const std::optional<Key> key = Key::of(written))
+    if (const std::optional<Key> key = keyOfTyped(written))
         if (const Vocabulary::Found found = vocabulary().find(*key); found.all) return {found.all};
     return lookUpFolded(written, room);
 }

@@ -10,6 +10,7 @@
 #include "inflection/paradigms.h"
 #include "lexicon/spelling.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -133,29 +135,22 @@ const Masks& masks();
 // from its end as lexicon::SpellingKey counts them, bytes before its start zero. The
 // table holds every key and every spelling of the paradigms under it, so that a word
 // written as the paradigms write it, in any letter case, is found without folding.
-inline constexpr std::size_t kKeyChunks = 4;
-struct Key {
-    std::array<std::uint64_t, kKeyChunks> chunk{};
-    std::size_t length = 0;
+using Key = lexicon::SpellingKey;
+inline constexpr std::size_t kKeyChunks = std::tuple_size_v<decltype(Key::chunk)>;
 
-    /// The key of the `length` bytes before `end`, of which 8 * kKeyChunks may be read.
-    /// The key of a word; nothing when it is too long for one.
-    static std::optional<Key> of(std::string_view word)
-    {
-        if (word.empty() || word.size() > 8 * kKeyChunks) return std::nullopt;
-        std::array<char, 16 * kKeyChunks> padded{};
-        std::memcpy(padded.data() + 8 * kKeyChunks, word.data(), word.size());
-        const char* const end = padded.data() + 8 * kKeyChunks + word.size();
-        Key key;
-        key.length = word.size();
-        for (std::size_t i = 0; 8 * i < word.size(); ++i) {
-            const std::size_t n = std::min<std::size_t>(8, word.size() - 8 * i);
-            const std::uint64_t mask = ~std::uint64_t{0} << (64 - 8 * n);
-            key.chunk[i] = lexicon::lowerSpelling(lexicon::loadLittle(end - 8 * (i + 1))) & mask;
-        }
-        return key;
+/// The Key of a word; nothing when it is empty or longer than any spelling.
+inline std::optional<Key> keyOfTyped(std::string_view word)
+{
+    std::optional<Key> key = word.empty() ? std::nullopt : lexicon::spellingKey(word);
+    if (!key) return std::nullopt;
+    for (std::size_t i = 0; i < kKeyChunks; ++i) {
+        const std::size_t n =
+            word.size() > 8 * i ? std::min<std::size_t>(8, word.size() - 8 * i) : 0;
+        key->chunk[i] =
+            n ? lexicon::lowerSpelling(key->chunk[i]) & (~std::uint64_t{0} << (64 - 8 * n)) : 0;
     }
-};
+    return key;
+}
 
 // A key's hash, of its chunks and length; a table takes its cell from the top bits, which
 // the multiplications mix. A key of one chunk hashes as that chunk alone would.
@@ -308,7 +303,7 @@ public:
 
     Found find(std::string_view key) const
     {
-        const std::optional<Key> k = Key::of(key);
+        const std::optional<Key> k = keyOfTyped(key);
         return k ? find(*k) : Found{};
     }
 

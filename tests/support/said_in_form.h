@@ -18,6 +18,7 @@
 #include "inflection/integer.h"
 #include "inflection/paradigms.h"
 #include "lexicon/lexicon.h"
+#include "text/text.h"
 
 #include <algorithm>
 #include <functional>
@@ -32,16 +33,8 @@ namespace dervolis::test {
 inline std::vector<std::string_view> splitAtBlanks(std::string_view text)
 {
     std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && static_cast<unsigned char>(text[at]) <= 0x20)
-            ++at;
-        std::size_t end = at;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) > 0x20)
-            ++end;
-        if (end > at) words.push_back(text.substr(at, end - at));
-        at = end;
-    }
+    text::forEachWord(text, text::WordEnd::Blank,
+                      [&](text::WordSpan word) { words.push_back(text::wordText(text, word)); });
     return words;
 }
 
