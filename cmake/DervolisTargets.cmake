@@ -4,6 +4,9 @@
 # Warnings and, in a sanitizer build, the sanitizers; never set directory-wide.
 function(dervolis_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  if(DERVOLIS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(EMSCRIPTEN)
     # The core reports bad input by exceptions, which WebAssembly catches natively.
     target_compile_options(${target} PRIVATE -fwasm-exceptions)

@@ -43,7 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string digits = convert::keistiiskaiciu(text, mode);
     const std::optional<std::string> checked = readChecked(text, mode);
     // Words that the window cannot read may still be number words in another case.
-    if (checked && !digits.empty())
+    // Zero over a denominator ("nulis šimtųjų") is "0" in the window, whose fraction
+    // field drops the zeros that carry no value; the numbers layer keeps one zero per
+    // place of the denominator ("00"), which amounts need for their cents.
+    const bool zeroFraction = mode == Mode::Fraction && digits == "0";
+    if (checked && !digits.empty() && zeroFraction)
+        fuzz::require(!checked->empty() && checked->find_first_not_of('0') == std::string::npos &&
+                          checked->size() <= fuzz::maxDigits(mode),
+                      "zero over a denominator is zeros within the limit", mode, text, *checked);
+    else if (checked && !digits.empty())
         fuzz::require(*checked == digits && digits.size() <= fuzz::maxDigits(mode),
                       "the numbers layer accepts only the digits within the limit", mode, text,
                       *checked);
