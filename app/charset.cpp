@@ -114,7 +114,8 @@ try {
     for (std::size_t at = 0; at < line.size();) {
         const text::Character c = text::characterAt(line, at);
         if (c.codePoint < 0) {
-            static Charset windows1257("windows-1257");
+            // A converter keeps state: one for each thread that converts lines.
+            thread_local Charset windows1257("windows-1257");
             try {
                 windows1257.toUtf8(line);
             } catch (const CharsetError&) {

@@ -3,6 +3,11 @@
 
 #include "text/text.h"
 
+#include <algorithm>
+#include <charconv>
+#include <sched.h>
+#include <thread>
+
 namespace dervolis::cli {
 namespace {
 
@@ -31,6 +36,32 @@ void setOption(const Option& option, std::span<const std::string_view> args, std
         error = std::string(option.name) + " needs " + std::string(option.valueNeeded);
     else
         options.*option.value = value;
+}
+
+/// The most threads --jobs may ask for.
+constexpr unsigned kMaxJobs = 1024;
+
+/// The cores this process may run on: those of its CPU affinity (taskset, a container's
+/// cpuset), or else those the system has; at least 1.
+unsigned coreCount()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+/// The threads of a --jobs value: 1 to kMaxJobs, or 0 for one per core; what is wrong with
+/// the value, or "".
+std::string readJobs(std::string_view value, unsigned& threads)
+{
+    unsigned jobs = 0;
+    const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (problem != std::errc() || end != value.data() + value.size() || jobs > kMaxJobs)
+        return "--jobs takes a number of threads from 0 to " + std::to_string(kMaxJobs) +
+               " (0 for one per core), not " + text::quote(value);
+    threads = jobs == 0 ? std::min(coreCount(), kMaxJobs) : jobs;
+    return {};
 }
 
 } // namespace
@@ -84,6 +115,8 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
         }
     }
     if (request.command->conflict) error = request.command->conflict(request.options);
+    if (error.empty() && !request.options.jobs.empty())
+        error = readJobs(request.options.jobs, request.threads);
     if (!error.empty()) return std::nullopt;
     if (!request.options.encoding.empty()) {
         try {

@@ -22,6 +22,8 @@ struct Request {
     std::vector<std::string_view> operands;
     /// The charset of --encoding that lines are read and written in; null for UTF-8.
     std::shared_ptr<Charset> charset;
+    /// The threads that convert the lines (--jobs, 0 resolved to one per core), at least 1.
+    unsigned threads = 1;
 };
 
 /// Reads the arguments (without the program's name). On a usage error returns nothing

@@ -31,6 +31,8 @@ constexpr Option kOptions[] = {
     {"--collective", kWords, &Options::collective},
     {"--encoding", kWords | kDigits | kAmount, nullptr, &Options::encoding,
      "a charset, such as windows-1257"},
+    {"--jobs", kEveryCommand, nullptr, &Options::jobs,
+     "a number of threads, such as 2 (0 for one per core)"},
 };
 
 /// Reads --case into the form; what is wrong with its value, or "".

@@ -28,6 +28,7 @@ struct Options {
     std::string_view currency;        ///< the value of --currency; empty when not given
     std::string_view grammaticalCase; ///< the value of --case; empty when not given
     std::string_view encoding;        ///< the value of --encoding; empty for UTF-8
+    std::string_view jobs;            ///< the value of --jobs; empty when not given
     bool ordinal = false;
     bool definite = false;
     bool plural = false;
@@ -44,6 +45,7 @@ enum CommandSet : unsigned {
     kWords = 1u << 0,
     kDigits = 1u << 1,
     kAmount = 1u << 2,
+    kEveryCommand = ~0u, ///< an option of the line road, which every command takes
 };
 
 /// An option: a flag (`flag` set) or an option with a value (`value` set), given as

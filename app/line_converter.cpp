@@ -4,18 +4,23 @@
 #include "app/charset.h"
 #include "app/convert_cli.h"
 #include "app/convert_help.h"
+#include "app/line_blocks.h"
 #include "app/line_reader.h"
 #include "text/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <dervolis/dervolis.h>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dervolis::cli {
 namespace {
@@ -86,28 +91,49 @@ std::string_view unquoted(std::string_view line, std::string& refusal)
     return inside;
 }
 
-/// Converts lines one by one, numbering them from 1, into the buffered output.
+/// Converts the lines of blocks, one result each; one for each thread that converts, since
+/// a charset's converter keeps state between calls.
 class LineConverter {
 public:
-    LineConverter(const Request& request, std::FILE* out, std::FILE* err)
-        : request_(request), out_(out), err_(err)
+    LineConverter(const Request& request, std::shared_ptr<Charset> charset)
+        : request_(request), charset_(std::move(charset))
     {
     }
 
-    /// Converts a line without its LF; a CR at its end is dropped. Returns false when the
-    /// output cannot be written (already reported).
-    bool handle(std::string_view line)
+    /// Converts the block's lines into its output and failures; never throws.
+    void convert(LineBlock& block)
     {
-        ++number_;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        try {
+            for (std::size_t i = 0; i < block.lines(); ++i) {
+                std::string_view line = block.line(i);
+                if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+                if (std::optional<std::string> failure = convert(line))
+                    block.failures.push_back(
+                        {block.firstLine + i, block.output.size(), std::move(*failure)});
+                else
+                    block.output += result_;
+                block.output += '\n';
+            }
+        } catch (const std::bad_alloc&) {
+            block.error = ENOMEM;
+        } catch (const std::length_error&) {
+            block.error = ENOMEM;
+        }
+    }
+
+private:
+    /// Converts a line without its line end into result_; the message when it fails.
+    std::optional<std::string> convert(std::string_view line)
+    {
         result_.clear();
         std::optional<std::string> failure;
         try {
             convertLine(line);
+            return std::nullopt;
         } catch (const NumberError& e) {
             failure = oneLine(e.what());
             // A file from a spreadsheet on a Lithuanian Windows, read as UTF-8.
-            if (!request_.charset) {
+            if (!charset_) {
                 const std::string hint = charsetHint(line);
                 if (!hint.empty()) *failure += "; " + hint;
             }
@@ -118,21 +144,59 @@ public:
         } catch (const std::exception& e) {
             failure = "cannot convert the line: " + oneLine(e.what(), kMaxOtherMessage);
         }
-        if (failure) {
-            result_.clear();
-            status_ = kSomeFailed;
-            // Results written before the message stay before it where both streams meet.
-            if (!flush()) return false;
-            report("line " + std::to_string(number_) + ": " + *failure);
-        }
-        writeText(out_, result_);
-        putc_unlocked('\n', out_);
-        return checkOutput();
+        return failure;
     }
 
-    /// Writes out what is buffered; false when that fails (reported).
-    bool flush()
+    /// Converts one line (without its line end) into result_, in the charset of the output.
+    void convertLine(std::string_view line)
     {
+        std::string decoded;
+        if (charset_) {
+            decoded = charset_->toUtf8(line);
+            line = decoded;
+        }
+        std::string refusal;
+        const std::string_view cell = unquoted(line, refusal);
+        if (!refusal.empty()) throw NumberError(refusal);
+        // An empty line, a line of blanks and an empty quoted cell give an empty line.
+        if (text::isBlank(cell)) return;
+        request_.command->convert(request_.options, cell, result_);
+        if (charset_) result_ = charset_->fromUtf8(result_);
+    }
+
+    const Request& request_;
+    std::shared_ptr<Charset> charset_; ///< the charset of --encoding, this thread's own
+    std::string result_;
+};
+
+/// The line road: lines numbered from 1 gathered into blocks, the blocks converted on the
+/// request's threads, and their results and messages written in the order of the lines.
+class LineRoad {
+public:
+    LineRoad(const Request& request, std::FILE* out, std::FILE* err)
+        : pool_(converters(request)), out_(out), err_(err), block_(pool_.emptyBlock())
+    {
+    }
+
+    /// Adds a line without its LF (a CR at its end is dropped). Returns false when the
+    /// output cannot be written (already reported).
+    bool add(std::string_view line)
+    {
+        if (block_->lines() == 0) block_->firstLine = number_ + 1;
+        ++number_;
+        block_->add(line);
+        if (block_->text.size() < kBlockBytes) return true;
+        return send();
+    }
+
+    /// Converts and writes every line added so far and flushes the output; false when the
+    /// output cannot be written (reported). Run before a read that would wait, so that a
+    /// line's result is out before the next line is asked for, and at the end.
+    bool finish()
+    {
+        if (!send()) return false;
+        while (std::unique_ptr<LineBlock> block = pool_.take(true))
+            if (!write(std::move(block))) return false;
         std::fflush(out_);
         return checkOutput();
     }
@@ -152,21 +216,70 @@ public:
     int status() const { return status_; }
 
 private:
-    /// Converts one line (without its line end) into result_, in the charset of the output.
-    void convertLine(std::string_view line)
+    /// The input bytes of a block; with a few blocks on their way for each thread, this
+    /// bounds the memory a run holds (a longer line is a block of its own).
+    static constexpr std::size_t kBlockBytes = 1 << 17;
+
+    static std::vector<BlockPool::Converter> converters(const Request& request)
     {
-        std::string decoded;
-        if (request_.charset) {
-            decoded = request_.charset->toUtf8(line);
-            line = decoded;
+        std::vector<BlockPool::Converter> list;
+        for (unsigned i = 0; i < std::max(request.threads, 1u); ++i) {
+            std::shared_ptr<Charset> charset = request.charset;
+            if (charset && i > 0) {
+                try {
+                    charset = std::make_shared<Charset>(charset->name());
+                } catch (const std::exception&) {
+                    break; // fewer threads
+                }
+            }
+            list.emplace_back(
+                [converter = std::make_shared<LineConverter>(request, std::move(charset))](
+                    LineBlock& block) { converter->convert(block); });
         }
-        std::string refusal;
-        const std::string_view cell = unquoted(line, refusal);
-        if (!refusal.empty()) throw NumberError(refusal);
-        // An empty line, a line of blanks and an empty quoted cell give an empty line.
-        if (text::isBlank(cell)) return;
-        request_.command->convert(request_.options, cell, result_);
-        if (request_.charset) result_ = request_.charset->fromUtf8(result_);
+        return list;
+    }
+
+    /// Hands the block being filled to the pool and writes the blocks converted by now,
+    /// waiting for the oldest while as many are on their way as the threads keep busy.
+    bool send()
+    {
+        if (block_->lines() > 0) {
+            pool_.submit(std::move(block_));
+            block_ = pool_.emptyBlock();
+        }
+        const std::size_t onTheirWay = 2 * pool_.threads();
+        while (std::unique_ptr<LineBlock> block = pool_.take(pool_.pending() > onTheirWay))
+            if (!write(std::move(block))) return false;
+        return true;
+    }
+
+    /// Writes a converted block's results, each message on the standard error after the
+    /// results of the lines before it; false when the output cannot be written.
+    bool write(std::unique_ptr<LineBlock> block)
+    {
+        std::size_t written = 0;
+        for (const LineFailure& failure : block->failures) {
+            status_ = kSomeFailed;
+            writeText(out_, std::string_view(block->output).substr(written, failure.at - written));
+            written = failure.at;
+            // Results written before the message stay before it where both streams meet.
+            std::fflush(out_);
+            if (!checkOutput()) return false;
+            report("line " + std::to_string(failure.line) + ": " + failure.message);
+        }
+        writeText(out_, std::string_view(block->output).substr(written));
+        if (!checkOutput()) return false;
+        if (block->error != 0) {
+            std::fflush(out_);
+            reportSystemError(err_,
+                              "cannot convert lines " + std::to_string(block->firstLine) +
+                                  " to " + std::to_string(block->firstLine + block->lines() - 1),
+                              block->error);
+            status_ = kSomeFailed;
+            return false;
+        }
+        pool_.recycle(std::move(block));
+        return true;
     }
 
     bool checkOutput()
@@ -178,13 +291,13 @@ private:
         return false;
     }
 
-    const Request& request_;
+    BlockPool pool_;
     std::FILE* out_;
     std::FILE* err_;
+    std::unique_ptr<LineBlock> block_; ///< the block being filled
     std::uintmax_t number_ = 0;
     int status_ = kAllConverted;
     bool outputFailed_ = false;
-    std::string result_;
 };
 
 } // namespace
@@ -207,38 +320,38 @@ void reportSystemError(std::FILE* err, std::string_view what, int error)
 
 int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    LineConverter converter(request, out, err);
+    LineRoad road(request, out, err);
     bool outputOk = true;
-    LineReader reader(in, [&] { outputOk = converter.flush() && outputOk; });
+    LineReader reader(in, [&] { outputOk = road.finish() && outputOk; });
     std::string_view line;
     for (;;) {
         const LineReader::Status status = reader.next(line);
-        if (!outputOk) return converter.status();
+        if (!outputOk) return road.status();
         if (status == LineReader::Status::End) break;
         if (status == LineReader::Status::Error) {
-            converter.flush();
+            if (!road.finish()) return road.status();
             reportSystemError(err,
-                              "cannot read line " + std::to_string(converter.lines() + 1) +
+                              "cannot read line " + std::to_string(road.lines() + 1) +
                                   " of the standard input",
                               reader.error());
-            converter.fail();
-            return converter.status();
+            road.fail();
+            return road.status();
         }
-        if (converter.lines() == 0) line = text::dropByteOrderMark(line);
-        if (!converter.handle(line)) return converter.status();
+        if (road.lines() == 0) line = text::dropByteOrderMark(line);
+        if (!road.add(line)) return road.status();
     }
-    converter.flush();
-    return converter.status();
+    road.finish();
+    return road.status();
 }
 
 int convertOperands(const Request& request, std::FILE* out, std::FILE* err)
 {
-    LineConverter converter(request, out, err);
+    LineRoad road(request, out, err);
     for (const std::string_view operand : request.operands) {
-        if (!converter.handle(operand)) return converter.status();
+        if (!road.add(operand)) return road.status();
     }
-    converter.flush();
-    return converter.status();
+    road.finish();
+    return road.status();
 }
 
 } // namespace dervolis::cli
