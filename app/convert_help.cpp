@@ -16,7 +16,8 @@ constexpr std::string_view kUsage =
     "       dervolis-convert amount [--currency CODE] [--cents-digits] [--no-zero-cents]\n"
     "                               [--lowercase] [--case CASE] [AMOUNT...]\n"
     "       dervolis-convert amount --read [--point] [WORDS...]\n"
-    "       dervolis-convert --help | --version\n";
+    "       dervolis-convert --help | --version\n"
+    "Every command also takes --encoding CHARSET and --jobs N.\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -83,6 +84,9 @@ constexpr std::string_view kHelp =
     "  --encoding CHARSET  every command: lines are read and written in\n"
     "               CHARSET, any that ICU knows (windows-1257, iso-8859-13, ...),\n"
     "               instead of UTF-8\n"
+    "  --jobs N     every command: lines are converted on N threads (0: one per\n"
+    "               core), in blocks, and written in the order read; the output\n"
+    "               and the messages are the same as on one thread, the default\n"
     "  --           ends the options; later arguments are operands even when\n"
     "               they begin with '-' (after 'words' or 'amount',\n"
     "               -5 is a number anyway)\n"
