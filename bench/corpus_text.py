@@ -16,7 +16,7 @@ SENTENCES = [
     "Sandėlyje laikoma {n} t grūdų ir {e} kg sėklų.",
     "Tai nutiko XV a. pradžioje.",
     "Ataskaitoje nurodyta, kad pelnas siekė {n} tūkst. Eur.",
-    "Temperatūra nukrito iki {p} laipsnių šalčio.",
+    "Temperatūra nukrito iki −{p} °C.",
 ]
 
 MONTHS = ["sausio", "vasario", "kovo", "balandžio", "gegužės", "birželio", "liepos",
