@@ -8,6 +8,7 @@ import pathlib
 import random
 import re
 import subprocess
+import sys
 
 import pytest
 
@@ -90,19 +91,47 @@ def test_corpus_in_this_process_is_the_converters_output(tmp_path):
     check_corpus(paths, tmp_path / "out", failures)
 
 
+README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
+
+
+def readme_recipe(name):
+    """The README's python block that starts with the comment naming `name`."""
+    blocks = re.findall(r"^```python\n(.*?)^```", README.read_text(encoding="utf-8"), re.S | re.M)
+    found = [block for block in blocks if block.startswith(f"# {name}")]
+    assert len(found) == 1, f"the README should hold one recipe {name}"
+    return found[0]
+
+
 @needs_function
-def test_corpus_on_a_local_cluster_is_the_converters_output(tmp_path):
-    distributed = pytest.importorskip("distributed")
+def test_readme_recipe_on_a_local_cluster_is_the_converters_output(tmp_path):
+    """normalise.py as the README prints it: a LocalCluster of two worker processes."""
+    pytest.importorskip("distributed")
     paths = generated_corpus(tmp_path / "corpus")
-    with distributed.LocalCluster(
-        n_workers=2, processes=True, threads_per_worker=1, dashboard_address=None
-    ) as cluster, distributed.Client(cluster) as client:
-        failures = dervolis.dask.normalise_files(
-            client, paths, tmp_path / "out", getattr(dervolis, FUNCTION)
-        )
-        # Both workers took part.
-        assert len(client.scheduler_info()["workers"]) == 2
-    check_corpus(paths, tmp_path / "out", failures)
+    (tmp_path / "normalise.py").write_text(readme_recipe("normalise.py"), encoding="utf-8")
+    run = subprocess.run([sys.executable, "normalise.py"], cwd=tmp_path, capture_output=True,
+                         text=True, check=False, timeout=240)
+    assert run.returncode == 0, run.stderr
+    failures = {}
+    for line in run.stderr.splitlines():
+        found = re.match(r"^(.*): line (\d+): ", line)
+        if found:
+            failures.setdefault(found[1], []).append((int(found[2]), line))
+    check_corpus(paths, tmp_path / "normalised",
+                 {os.fspath(path): failures.get(os.fspath(path.relative_to(tmp_path)), []) for path in paths})
+
+
+@needs_function
+def test_dataframe_column_is_the_converters_lines(tmp_path):
+    """A column mapped as the README's recipe maps it, each cell a line of the converter's."""
+    dataframe = pytest.importorskip("dask.dataframe")
+    pandas = pytest.importorskip("pandas")
+    cells = [line.format(n=n, m=n + 1) for n in (1, 21, 2026, 15000) for line in SENTENCES]
+    path = tmp_path / "cells.txt"
+    path.write_text("".join(cell + "\n" for cell in cells), encoding="utf-8")
+    expected, _ = converted(path)
+    frame = dataframe.from_pandas(pandas.DataFrame({"text": cells}), npartitions=3)
+    frame["text"] = frame["text"].map(dervolis.dask.normalise_text, meta=("text", "object"))
+    assert frame.compute()["text"].tolist() == expected.decode("utf-8").splitlines()
 
 
 @pytest.mark.parametrize(
