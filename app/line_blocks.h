@@ -33,11 +33,17 @@ struct LineBlock {
     std::vector<LineFailure> failures;
     int error = 0; ///< the errno of a failure of the whole block, such as ENOMEM
 
-    /// Adds a line (without its LF).
+    /// Adds a line (without its LF); when memory runs out, throws std::bad_alloc and
+    /// leaves the block as it was.
     void add(std::string_view line)
     {
-        text.append(line);
-        ends.push_back(text.size());
+        ends.push_back(text.size() + line.size());
+        try {
+            text.append(line);
+        } catch (...) {
+            ends.pop_back();
+            throw;
+        }
     }
 
     std::size_t lines() const { return ends.size(); }

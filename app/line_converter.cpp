@@ -184,7 +184,17 @@ public:
     {
         if (block_->lines() == 0) block_->firstLine = number_ + 1;
         ++number_;
-        block_->add(line);
+        try {
+            block_->add(line);
+        } catch (const std::bad_alloc&) {
+            // A line as long as the memory left: the lines before it out first, then its
+            // message and its empty line.
+            if (!finish()) return false;
+            status_ = kSomeFailed;
+            report("line " + std::to_string(number_) + ": not enough memory to convert the line");
+            putc_unlocked('\n', out_);
+            return checkOutput();
+        }
         if (block_->text.size() < kBlockBytes) return true;
         return send();
     }

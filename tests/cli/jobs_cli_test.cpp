@@ -197,6 +197,37 @@ TEST(ConvertJobsPipe, AnswersEachLineAtOnce)
                   "dervolis-convert: line 2: \"1a\": 'a' at column 2 is not a digit"});
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// A line that can be read but not also copied into a block, the memory being short,
+// fails alone; the lines around it are converted.
+TEST(ConvertJobsMemory, LineTooLongToCopyFailsAlone)
+{
+    if (kSanitized) GTEST_SKIP() << "a sanitizer's shadow memory does not fit a memory limit";
+    // 110 MB: the reader's 128 MB fit under the limit of 250 MB, a copy beside them does not.
+    ChildProcess child("/bin/sh", {"-c", "ulimit -v 250000 && exec '" + kProgram + "' digits"});
+    ASSERT_TRUE(child.write("du\n", kLimit));
+    const std::string block(1 << 20, '7');
+    for (int i = 0; i < 110; ++i)
+        ASSERT_TRUE(child.write(block, kLimit));
+    ASSERT_TRUE(child.write("\ntrys\n", kLimit));
+    const RunResult result = child.finish(kLimit);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(sameText(result.out, "2\n\n3\n"));
+    EXPECT_TRUE(sameText(result.err,
+                         "dervolis-convert: line 2: not enough memory to convert the line\n"));
+}
+
 class JobsUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(JobsUsage, IsAUsageError)
