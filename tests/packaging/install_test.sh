@@ -26,6 +26,7 @@ if ((with_python)); then
     expected+="
 lib/python3/dist-packages/dervolis/__init__.py
 lib/python3/dist-packages/dervolis/__init__.pyi
+lib/python3/dist-packages/dervolis/dask.py
 lib/python3/dist-packages/dervolis/_dervolis$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')
 lib/python3/dist-packages/dervolis/py.typed"
 fi
