@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SimpleGenitive", "5-o", "Penkto"}, Row{"Blanks", " 7-ajam ", "Septintajam"},
         Row{"NoMarks", "2026-uju", "Du tūkstančiai dvidešimt šeštųjų"},
         Row{"JoinedRound", "30-tūkstantasis", "Trisdešimttūkstantasis"},
-        Row{"HundredOne", "101-asis", "Vienas šimtas pirmasis"},
+        Row{"HundredOne", "101-asis", "Šimtas pirmasis"},
         Row{"Thousandth", "1000-asis", "Tūkstantasis"},
         Row{"WithoutSoftI", "3-asis",
             "error: \"3-asis\": \"asis\" is no ending of the ordinal of 3; its endings are such "
