@@ -352,10 +352,30 @@ std::optional<std::string> shortKey(std::string_view text, WordSpan w)
     return keyOf(text, w);
 }
 
+/// The digits of words that are all number words of the nominative, read in one pass as
+/// they stand, or nothing. Neither minus nor sveikas is a number word, so such words are
+/// an integer's, and are read as readDecimal would read them after taking them apart.
+/// Most lines piped into the converter are such words: this spares them the split.
+std::optional<std::string> readNominativeInteger(std::string_view text)
+{
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && text::isBlankByte(text[begin]))
+        ++begin;
+    while (end > begin && text::isBlankByte(text[end - 1]))
+        --end;
+    convert::Reading reading = convert::readWords(text.substr(begin, end - begin), Mode::Integer,
+                                                  convert::Strictness::Strict);
+    if (reading.digits.empty() || reading.digits.size() > kMaxIntegerDigits) return std::nullopt;
+    return std::move(reading.digits);
+}
+
 /// The digits of a whole decimal in words; with `forms`, also every form the words can
 /// be in (a decimal's words must then agree in case in the nominative too).
 std::string readDecimal(std::string_view text, Separator separator, std::vector<Form>* forms)
 {
+    if (!forms)
+        if (std::optional<std::string> digits = readNominativeInteger(text))
+            return std::move(*digits);
     const std::vector<WordSpan> words = splitWords(text);
     if (words.empty()) throw NumberError(quote(text) + ": no words");
     std::size_t first = 0;
