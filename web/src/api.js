@@ -56,6 +56,9 @@ function put(...texts) {
     return sizes;
 }
 
+// The status of a call whose options contradict each other; api.js words the TypeError.
+const CONFLICT = 2;
+
 /** The result of a call about `refused` that returned `status`: its text, or a NumberError. */
 function result(status, refused = null) {
     const at = core._dervolis_result();
@@ -135,8 +138,12 @@ function words(writtenNumber, wordsOptions) {
     const names = ["case", "gender", "kind"];
     const number = written(writtenNumber, "the number");
     const [size, ...sizes] = put(number, ...givenNames(o, names));
-    return result(core._dervolis_words(size, o.feminine, o.lowercase, ...nameSizes(o, names, sizes),
-                                       o.definite, o.plural), number);
+    const status = core._dervolis_words(size, o.feminine, o.lowercase, ...nameSizes(o, names, sizes),
+                                        o.definite, o.plural);
+    if (status === CONFLICT)
+        throw new TypeError(`words() was given feminine: true and gender: "${o.gender}", which ` +
+            `disagree; give one of them`);
+    return result(status, number);
 }
 
 /** The words of the digits after the decimal separator: fractionWords("05") gives "Penkios šimtosios". */
@@ -170,6 +177,29 @@ function fractionDigits(numberWords) {
     return result(core._dervolis_fraction_digits(size), numberWords);
 }
 
+/**
+ * Integer words in any form read back, with every form they can be in, each as the options
+ * words() takes: read("dviem") gives { digits: "2", forms: [{ case: "dative", gender:
+ * "masculine", kind: "cardinal", definite: false, plural: false }, ...] }.
+ */
+function read(numberWords) {
+    const [size] = put(text(numberWords, "the words"));
+    const [digitsRead, ...forms] = result(core._dervolis_read(size), numberWords).split("\n");
+    return {
+        digits: digitsRead,
+        forms: forms.map((line) => {
+            const [grammaticalCase, gender, kind, definite, plural] = line.split(" ");
+            return { case: grammaticalCase, gender, kind, definite: definite === "1", plural: plural === "1" };
+        }),
+    };
+}
+
+/** An ordinal in words as digits with its ending: ordinalDigits("dvidešimt šeštųjų") gives "26-ųjų". */
+function ordinalDigits(numberWords) {
+    const [size] = put(text(numberWords, "the words"));
+    return result(core._dervolis_ordinal_digits(size), numberWords);
+}
+
 /** The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas". */
 function amount(writtenAmount, amountOptions) {
     const o = options(amountOptions,
@@ -198,6 +228,6 @@ function currencies() {
 const version = result(core._dervolis_version());
 
 const dervolis = {
-    NumberError, words, fractionWords, digits, integerDigits, fractionDigits, amount, readAmount,
-    currencies, version,
+    NumberError, words, fractionWords, digits, integerDigits, fractionDigits, read, ordinalDigits,
+    amount, readAmount, currencies, version,
 };

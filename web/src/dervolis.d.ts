@@ -25,7 +25,7 @@ export type WrittenNumber = string | bigint;
 export type CaseName = string;
 
 export interface WordsOptions {
-    /** Feminine cardinals (viena, dvi...) for counting feminine nouns. */
+    /** Feminine cardinals (viena, dvi...) for counting feminine nouns; with a gender that is not feminine, a TypeError. */
     feminine?: boolean;
     /** No capital initial, for words inside a sentence. */
     lowercase?: boolean;
@@ -66,6 +66,23 @@ export interface AmountOptions {
     case?: CaseName | null;
 }
 
+/** A form of a numeral, as the options of words() name it. */
+export interface Form {
+    case: "nominative" | "genitive" | "dative" | "accusative" | "instrumental" | "locative" | "vocative";
+    gender: "masculine" | "feminine";
+    kind: "cardinal" | "ordinal" | "plural-only" | "collective";
+    definite: boolean;
+    plural: boolean;
+}
+
+/** Words read back with the forms they can be in. */
+export interface WordsRead {
+    /** The digits: "2", or "0,5" for decimal words. */
+    digits: string;
+    /** Every form the words can be in; words(digits, form) writes each back. */
+    forms: Form[];
+}
+
 export interface ReadAmount {
     /** The amount with two digits after the separator: "5,10". */
     amount: string;
@@ -76,7 +93,8 @@ export interface ReadAmount {
 /**
  * The words of a written number or a common fraction ("2/3") in a form: words("12,05") gives
  * "Dvylika sveikų penkios šimtosios". Throws NumberError, also for a form the number does not
- * have (the collective of 12, an ordinal fraction, definite without ordinal).
+ * have (the collective of 12, an ordinal fraction, definite without ordinal). Throws TypeError
+ * for options that disagree (feminine with a masculine gender).
  */
 export function words(written: WrittenNumber, options?: WordsOptions): string;
 
@@ -91,6 +109,18 @@ export function integerDigits(text: string): string;
 
 /** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". Throws NumberError. */
 export function fractionDigits(text: string): string;
+
+/**
+ * Integer words in any form read back, with every form they can be in: read("dviem") gives
+ * { digits: "2", forms: [{ case: "dative", gender: "masculine", kind: "cardinal", definite: false,
+ * plural: false }, ...] }. Any case, gender and kind, every mark optional; decimal words in any
+ * case as a masculine cardinal. Throws NumberError naming the word that is no number word or
+ * whose form disagrees.
+ */
+export function read(text: string): WordsRead;
+
+/** An ordinal in words as digits with its ending: ordinalDigits("du tūkstančiai dvidešimt šeštųjų") gives "2026-ųjų", which words() takes back. Throws NumberError, also for words that are no ordinal. */
+export function ordinalDigits(text: string): string;
 
 /** The words of an amount of money, at most two fraction digits: amount("21,01") gives "Dvidešimt vienas euras vienas centas". Throws NumberError. */
 export function amount(written: WrittenNumber, options?: AmountOptions): string;
@@ -111,6 +141,8 @@ declare const dervolis: {
     digits: typeof digits;
     integerDigits: typeof integerDigits;
     fractionDigits: typeof fractionDigits;
+    read: typeof read;
+    ordinalDigits: typeof ordinalDigits;
     amount: typeof amount;
     readAmount: typeof readAmount;
     currencies: typeof currencies;
