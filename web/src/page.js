@@ -56,6 +56,7 @@ const TEXTS = {
         onlyDigits: "Only digits can be typed here",
         atMost: (n) => `At most ${n} digits fit here`,
         noSign: "No sign here: the digit fields hold a number without + or −",
+        zerosOnly: "Zeros after the comma add nothing, so they have no words",
         commonFraction: "A common fraction does not fit the digit fields, which hold a decimal number",
         ordinalNoAmount: "An ordinal is no amount of money: choose to write a number",
         nothingToCopy: "There are no words to copy",
@@ -106,6 +107,7 @@ const TEXTS = {
         onlyDigits: "Čia rašomi tik skaitmenys",
         atMost: (n) => `Skaitmenų čia telpa ne daugiau kaip ${n}`,
         noSign: "Čia be ženklo: skaitmenų laukuose skaičius rašomas be + ar −",
+        zerosOnly: "Nuliai po kablelio nieko nepriduria, todėl žodžiais nerašomi",
         commonFraction: "Paprastoji trupmena netelpa į skaitmenų laukus: juose rašomas dešimtainis skaičius",
         ordinalNoAmount: "Kelintinis skaitvardis nėra pinigų suma: pasirinkite rašyti skaičių",
         nothingToCopy: "Nėra žodžių, kuriuos būtų galima nukopijuoti",
@@ -217,6 +219,7 @@ function writeWords(column) {
     note(column.words);
     try {
         column.words.value = digits === "" ? "" : column.toWords(digits);
+        if (digits !== "" && column.words.value === "") note(column.words, text.zerosOnly); // "00"
     } catch (error) {
         column.words.value = "";
         column.refused = "digits";

@@ -208,6 +208,13 @@ describe("the page in Chromium", { skip }, () => {
                 expect: { integerDigits: "2", integerWords: "du", integerWordsNote: "", whole: "Dviejų", copyDisabled: false },
             },
             {
+                name: "fraction digits of zeros: no words, and a note says so",
+                steps: () => browser.type("#integer-digits", "7,00"),
+                expect: { fractionDigits: "00", fractionWords: "",
+                          fractionWordsNote: "Nuliai po kablelio nieko nepriduria, todėl žodžiais nerašomi",
+                          whole: "Septyni", copyDisabled: false },
+            },
+            {
                 name: "a whole number without the form: a fraction with a collective",
                 steps: async () => {
                     await choose("#kind", "collective");
