@@ -132,14 +132,19 @@ EMSCRIPTEN_KEEPALIVE int dervolis_digits(std::size_t size, bool point)
     return kept([&] { return dervolis::digits(argument(0, size), separator(point)); });
 }
 
-EMSCRIPTEN_KEEPALIVE int dervolis_integer_digits(std::size_t size)
+dervolis::Strictness strictness(bool lenient)
 {
-    return kept([&] { return dervolis::integer_digits(argument(0, size)); });
+    return lenient ? dervolis::Strictness::Lenient : dervolis::Strictness::Strict;
 }
 
-EMSCRIPTEN_KEEPALIVE int dervolis_fraction_digits(std::size_t size)
+EMSCRIPTEN_KEEPALIVE int dervolis_integer_digits(std::size_t size, bool lenient)
 {
-    return kept([&] { return dervolis::fraction_digits(argument(0, size)); });
+    return kept([&] { return dervolis::integer_digits(argument(0, size), strictness(lenient)); });
+}
+
+EMSCRIPTEN_KEEPALIVE int dervolis_fraction_digits(std::size_t size, bool lenient)
+{
+    return kept([&] { return dervolis::fraction_digits(argument(0, size), strictness(lenient)); });
 }
 
 /// The digits on the first line, then one line per form the words can be in: its case,

@@ -165,16 +165,24 @@ function digits(numberWords, digitsOptions) {
     return result(core._dervolis_digits(size, o.point), numberWords);
 }
 
-/** The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020". */
-function integerDigits(numberWords) {
+/**
+ * The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020";
+ * lenient reads as the window does ("šimtas šimtas" gives "100").
+ */
+function integerDigits(numberWords, readOptions) {
+    const o = options(readOptions, { lenient: false }, "integerDigits");
     const [size] = put(text(numberWords, "the words"));
-    return result(core._dervolis_integer_digits(size), numberWords);
+    return result(core._dervolis_integer_digits(size, o.lenient), numberWords);
 }
 
-/** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". */
-function fractionDigits(numberWords) {
+/**
+ * The digits after the separator that fraction words name: fractionDigits("trys
+ * tūkstantosios") gives "003"; lenient does not compare the numerator with the denominator.
+ */
+function fractionDigits(numberWords, readOptions) {
+    const o = options(readOptions, { lenient: false }, "fractionDigits");
     const [size] = put(text(numberWords, "the words"));
-    return result(core._dervolis_fraction_digits(size), numberWords);
+    return result(core._dervolis_fraction_digits(size, o.lenient), numberWords);
 }
 
 /**

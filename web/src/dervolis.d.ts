@@ -53,6 +53,15 @@ export interface DigitsOptions {
     point?: boolean;
 }
 
+export interface ReadOptions {
+    /**
+     * Read as the Dervolis window reads, building digits from the right: "šimtas šimtas" gives
+     * "100", "du šimtai du šimtai" "200200"; a fraction's numerator is not compared with its
+     * denominator. Without it the words must say their number as it is written.
+     */
+    lenient?: boolean;
+}
+
 export interface AmountOptions {
     /** ISO 4217 code in any letter case, "EUR" by default (see currencies()). */
     currency?: string;
@@ -104,11 +113,11 @@ export function fractionWords(digits: string, options?: FractionWordsOptions): s
 /** The digits of a number in words, integer or whole decimal: digits("du šimtai trys") gives "203". Throws NumberError. */
 export function digits(text: string, options?: DigitsOptions): string;
 
-/** The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020". Throws NumberError. */
-export function integerDigits(text: string): string;
+/** The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020". Throws NumberError naming the word. */
+export function integerDigits(text: string, options?: ReadOptions): string;
 
-/** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". Throws NumberError. */
-export function fractionDigits(text: string): string;
+/** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". Throws NumberError naming the word. */
+export function fractionDigits(text: string, options?: ReadOptions): string;
 
 /**
  * Integer words in any form read back, with every form they can be in: read("dviem") gives

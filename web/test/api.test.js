@@ -93,6 +93,25 @@ describe("options", () => {
     });
 });
 
+describe("lenient reading", () => {
+    // Words that the strict reading refuses and the window's reading takes; words that name
+    // no number are refused by both.
+    for (const [name, call, wordsRead, lenientDigits] of [
+        ["a hundred twice", "integerDigits", "šimtas šimtas", "100"],
+        ["groups out of order", "integerDigits", "du šimtai du šimtai", "200200"],
+        ["a numerator beyond its denominator", "fractionDigits", "dvylika dešimtųjų", "12"],
+        ["no number word", "integerDigits", "kažkas", null],
+    ]) {
+        test(`${call}: ${name}`, () => {
+            for (const strict of [undefined, { lenient: false }])
+                assert.throws(() => dervolis[call](wordsRead, strict), dervolis.NumberError);
+            if (lenientDigits === null)
+                assert.throws(() => dervolis[call](wordsRead, { lenient: true }), dervolis.NumberError);
+            else sameText(dervolis[call](wordsRead, { lenient: true }), lenientDigits);
+        });
+    }
+});
+
 describe("read and ordinalDigits", () => {
     // Each form read writes the words back: the forms are what words() takes.
     for (const [name, wordsRead, digitsRead, formsAtLeast] of [
