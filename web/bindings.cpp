@@ -51,6 +51,11 @@ dervolis::Separator separator(bool point)
     return point ? dervolis::Separator::Point : dervolis::Separator::Comma;
 }
 
+dervolis::Strictness strictness(bool lenient)
+{
+    return lenient ? dervolis::Strictness::Lenient : dervolis::Strictness::Strict;
+}
+
 /// The names of a form's case, gender and kind in the input buffer from `offset` on, one
 /// after another; a size of -1 is a name left out, which keeps the default.
 struct FormNames {
@@ -76,6 +81,12 @@ dervolis::Form formOf(const FormNames& names, bool definite = false, bool plural
     form.plural = plural;
     return form;
 }
+
+// The names that words() takes for a form's case, gender and kind, in the enums' order.
+constexpr const char* kCases[] = {"nominative",   "genitive", "dative",  "accusative",
+                                  "instrumental", "locative", "vocative"};
+constexpr const char* kGenders[] = {"masculine", "feminine"};
+constexpr const char* kKinds[] = {"cardinal", "ordinal", "plural-only", "collective"};
 
 } // namespace
 
@@ -132,11 +143,6 @@ EMSCRIPTEN_KEEPALIVE int dervolis_digits(std::size_t size, bool point)
     return kept([&] { return dervolis::digits(argument(0, size), separator(point)); });
 }
 
-dervolis::Strictness strictness(bool lenient)
-{
-    return lenient ? dervolis::Strictness::Lenient : dervolis::Strictness::Strict;
-}
-
 EMSCRIPTEN_KEEPALIVE int dervolis_integer_digits(std::size_t size, bool lenient)
 {
     return kept([&] { return dervolis::integer_digits(argument(0, size), strictness(lenient)); });
@@ -152,12 +158,6 @@ EMSCRIPTEN_KEEPALIVE int dervolis_fraction_digits(std::size_t size, bool lenient
 EMSCRIPTEN_KEEPALIVE int dervolis_read(std::size_t size)
 {
     return kept([&] {
-        static constexpr const char* kCases[] = {"nominative",   "genitive", "dative",
-                                                 "accusative",   "instrumental",
-                                                 "locative",     "vocative"};
-        static constexpr const char* kGenders[] = {"masculine", "feminine"};
-        static constexpr const char* kKinds[] = {"cardinal", "ordinal", "plural-only",
-                                                 "collective"};
         const dervolis::WordsRead read = dervolis::read(argument(0, size));
         std::string lines = read.digits;
         for (const dervolis::Form& form : read.forms) {
