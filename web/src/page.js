@@ -306,6 +306,7 @@ function pasteOrdinal(field, written) {
     plural.checked = chosen.plural;
     columns.integer.digits.value = read.digits;
     columns.fraction.digits.value = "";
+    for (const column of Object.values(columns)) column.refused = null; // both from the digits now
     rewriteAll();
 }
 

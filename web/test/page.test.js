@@ -282,7 +282,7 @@ describe("the page in Chromium", { skip }, () => {
     describe("a paste into a digit field is taken as the window takes it", () => {
         beforeEach(openPage);
 
-        for (const { name, pasted, into = "#integer-digits", expect } of [
+        for (const { name, before = async () => {}, pasted, into = "#integer-digits", expect } of [
             { name: "a written number fills both digit fields", pasted: "1 234,56",
               expect: { integerDigits: "1234", fractionDigits: "56", whole: "Vienas tūkstantis du šimtai trisdešimt keturi sveiki penkiasdešimt šešios šimtosios" } },
             { name: "a written number pasted into the fraction field fills both too", pasted: "1 234,56", into: "#fraction-digits",
@@ -298,8 +298,12 @@ describe("the page in Chromium", { skip }, () => {
             { name: "a digit ordinal gives its digits and the form its ending names", pasted: "2026-ųjų", into: "#fraction-digits",
               expect: { integerDigits: "2026", fractionDigits: "", integerWords: "Du tūkstančiai dvidešimt šeštųjų",
                         whole: "Du tūkstančiai dvidešimt šeštųjų", integerDigitsNote: "", fractionDigitsNote: "" } },
+            { name: "a digit ordinal beside fraction words that name no number: both columns from the paste",
+              before: () => browser.type("#fraction-words", "du obuoliai"), pasted: "3-iasis",
+              expect: { integerDigits: "3", fractionDigits: "", fractionWords: "", fractionWordsNote: "", whole: "Trečiasis" } },
         ]) {
             test(name, async () => {
+                await before();
                 await paste(into, pasted);
                 const now = await fields();
                 for (const [field, wanted] of Object.entries(expect)) {
