@@ -25,21 +25,25 @@ describe("the page in Chromium", { skip }, () => {
     });
     after(() => browser?.close());
 
-    // The page as it opens, with the copy button's clipboard kept where a test can read it.
+    // The page as it opens, with the copy button's clipboard kept where a test can read it
+    // (the browser's own stays for the pastes).
     async function openPage() {
         await browser.open(pathToFileURL(fileURLToPath(page)).href);
-        await browser.run("window.copied = []; navigator.clipboard.writeText = async (t) => { window.copied.push(t); };");
+        await browser.cdp("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
+        await browser.run("window.copied = []; window.clipboardWrite = navigator.clipboard.writeText.bind(navigator.clipboard);" +
+            "navigator.clipboard.writeText = async (t) => { window.copied.push(t); };");
     }
 
     const retype = (css, text) => browser.type(css, `${KEY.control}a${KEY.release}${KEY.backspace}${text}`);
     const choose = (css, value) => browser.run(
         "const c = document.querySelector(arguments[0]); c.value = arguments[1]; c.dispatchEvent(new Event('change'));",
         css, value);
-    // A paste as the browser announces it to a text field, before it changes the field.
-    const paste = (css, pasted) => browser.run(
-        "const field = document.querySelector(arguments[0]); field.focus(); field.select();" +
-        "field.dispatchEvent(new InputEvent('beforeinput', { inputType: 'insertFromPaste', data: arguments[1], cancelable: true }));",
-        css, pasted);
+    // A paste by the user: the text put on the clipboard, the field's text selected, Ctrl+V.
+    async function paste(css, pasted) {
+        await browser.run("return window.clipboardWrite(arguments[0])", pasted);
+        await browser.run("const field = document.querySelector(arguments[0]); field.focus(); field.select();", css);
+        await browser.type(css, `${KEY.control}v${KEY.release}`);
+    }
     // Every field and note of the page at once, for a whole picture in one assertion.
     const fields = () => browser.run(`
         const value = (id) => document.getElementById(id).value;
