@@ -94,12 +94,14 @@ public:
     {
     }
 
-    /// Converts a line without its LF; a CR at its end is dropped. Returns false when the
-    /// output cannot be written (already reported).
-    bool handle(std::string_view line)
+    /// Converts a line without its LF; a CR at its end is dropped, and given back at the end
+    /// of its output line when `keepCr` (a line of a file saved on Windows). Returns false
+    /// when the output cannot be written (already reported).
+    bool handle(std::string_view line, bool keepCr = false)
     {
         ++number_;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr) line.remove_suffix(1);
         result_.clear();
         std::optional<std::string> failure;
         try {
@@ -126,6 +128,7 @@ public:
             report("line " + std::to_string(number_) + ": " + *failure);
         }
         writeText(out_, result_);
+        if (cr && keepCr) putc_unlocked('\r', out_);
         putc_unlocked('\n', out_);
         return checkOutput();
     }
@@ -225,7 +228,7 @@ int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FI
             return converter.status();
         }
         if (converter.lines() == 0) line = text::dropByteOrderMark(line);
-        if (!converter.handle(line)) return converter.status();
+        if (!converter.handle(line, true)) return converter.status();
     }
     converter.flush();
     return converter.status();

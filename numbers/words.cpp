@@ -17,6 +17,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -133,8 +134,20 @@ std::string powerOfTen(std::size_t places)
     const auto text = [&](convert::Span span) {
         return quote(part.substr(span.begin, span.end - span.begin));
     };
+    // The word and its column in `whole`, so that it is found in a long line.
+    const bool inWhole =
+        !std::less<const char*>()(part.data(), whole.data()) &&
+        !std::less<const char*>()(whole.data() + whole.size(), part.data() + part.size());
+    const auto located = [&](convert::Span span) {
+        std::string shown = text(span);
+        if (inWhole)
+            shown += " at column " +
+                     std::to_string(columnAt(
+                         whole, static_cast<std::size_t>(part.data() - whole.data()) + span.begin));
+        return shown;
+    };
     const std::string quoted = quote(whole) + ": ";
-    const std::string word = text(reading.word);
+    const std::string word = located(reading.word);
     switch (reading.refusal) {
     case Refusal::None:
     case Refusal::Blank:
@@ -152,7 +165,7 @@ std::string powerOfTen(std::size_t places)
     case Refusal::CannotStandBefore:
         throw NumberError(quoted + word + " cannot stand before " + text(reading.next));
     case Refusal::NoNumerator:
-        throw NumberError(quoted + "no number before " + word);
+        throw NumberError(quoted + "no number before " + text(reading.word));
     }
     throw NumberError(quote(whole) + ": no words");
 }
@@ -548,7 +561,8 @@ std::string decimalWords(std::string_view written, WordOptions options)
     if (std::string problem; const auto ordinal = inflection::readDigitOrdinal(written, problem)) {
         if (!problem.empty()) throw NumberError(quote(written) + ": " + problem);
         if (options.form() != Form{})
-            throw NumberError(quote(written) + ": the ending names the form");
+            throw NumberError(quote(written) +
+                              ": the ending already names the form; no other can be asked for");
         if (ordinal->digits.size() > kMaxIntegerDigits)
             throw NumberError(quote(written) + ": " +
                               tooManyDigits(ordinal->digits.size(), kMaxIntegerDigits, "number"));
@@ -693,6 +707,14 @@ FormsRead readNumberForms(std::string_view words)
 {
     FormsRead read;
     read.digits = readDecimal(words, Separator::Comma, &read.forms);
+    // A collective numeral has no gender: its forms are given once, as the masculine ones
+    // that words() writes with no gender asked for.
+    std::vector<Form> forms;
+    for (Form form : read.forms) {
+        if (form.kind == Kind::Collective) form.gender = Gender::Masculine;
+        if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+    }
+    read.forms = std::move(forms);
     return read;
 }
 

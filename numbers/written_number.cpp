@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::int32_t kNoBreakSpace = 0xA0;
 constexpr std::int32_t kNarrowNoBreakSpace = 0x202F;
+constexpr std::int32_t kThinSpace = 0x2009;
 constexpr std::int32_t kMinusSign = 0x2212;
 
 bool isDigit(std::int32_t c)
@@ -23,7 +24,7 @@ bool isDigit(std::int32_t c)
 /// The characters that may separate groups of thousands.
 bool isGroupSeparator(std::int32_t c)
 {
-    return c == ' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
+    return c == ' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace || c == kThinSpace;
 }
 
 /// The blanks allowed around a number: the group separators and the tab (a character
