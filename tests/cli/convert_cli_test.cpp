@@ -656,6 +656,19 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"amount", "--read", "--case", "K", "penki eurai"},
                       std::vector<std::string>{"-5", "words"}));
 
+// A word typed with its marks is only the forms it spells; typed without them, every form
+// it folds to: šimtų is never the instrumental šimtu, simtu may be.
+TEST(ConvertForms, MarksTypedNarrowTheForms)
+{
+    const RunResult result = run({"digits", "--form", "šimtų", "simtu"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> out = lines(result.out);
+    ASSERT_EQ(out.size(), 2u) << result.out;
+    EXPECT_EQ(out[0].find("instrumental"), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("ordinal masculine plural genitive"), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find("cardinal masculine instrumental"), std::string::npos) << out[1];
+}
+
 // An ordinal written with its ending names its own form: an option of another form
 // beside it is a usage error that says so; on standard input, a failed line that does.
 TEST(ConvertUsage, DigitOrdinalWithAnOptionOfTheForm)
