@@ -107,6 +107,8 @@ constexpr std::string_view kHelp =
     "with the hint to try --encoding windows-1257. A line that is\n"
     "not a number gives an empty output line and the message\n"
     "\"dervolis-convert: line N: ...\" on the standard error, and the run goes on.\n"
+    "Under a Lithuanian locale (LANG=lt_LT.UTF-8) the refusals of written numbers\n"
+    "and of words that name no number are in Lithuanian (\"eilutė N: ...\").\n"
     "Output is written whenever the converter waits for more input, so it can\n"
     "sit in the middle of a pipe.\n"
     "\n"

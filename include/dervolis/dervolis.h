@@ -31,6 +31,14 @@ public:
     ~NumberError() override;
 };
 
+/// The languages that a refusal can be worded in.
+enum class Language { English, Lithuanian };
+
+/// The message of a refusal in `language`: what() in English; in Lithuanian the refusals
+/// of a written number and of words that name no number ("„du kažkas“: „kažkas“
+/// (stulpelis 4) nėra skaitvardis"), what() for the others.
+DERVOLIS_EXPORT std::string message(const NumberError& error, Language language);
+
 /// How numbers are put into words.
 struct Options {
     bool feminine = false;  ///< feminine cardinals (viena, dvi...) for counting feminine nouns
