@@ -56,7 +56,8 @@ constexpr std::array kRows = {
         "{text}: {word}{at} negali baigti trupmenos skaitiklio"},
     Row{Code::CannotStandBefore, "{text}: {word}{at} cannot stand before {next}",
         "{text}: {word}{at} negali būti prieš {next}"},
-    Row{Code::NoNumerator, "{text}: no number before {word}", "{text}: prieš {word} nėra skaičiaus"},
+    Row{Code::NoNumerator, "{text}: no number before {word}",
+        "{text}: prieš {word} nėra skaičiaus"},
     Row{Code::NoWords, "{text}: no words", "{text}: nėra žodžių"},
 };
 
@@ -65,9 +66,9 @@ std::string lithuanianCharacters(std::size_t n)
 {
     const std::size_t last = n % 10;
     const std::size_t lastTwo = n % 100;
-    const char* noun = last == 1 && lastTwo != 11                      ? "simbolis"
+    const char* noun = last == 1 && lastTwo != 11                     ? "simbolis"
                        : last >= 2 && (lastTwo < 10 || lastTwo >= 20) ? "simboliai"
-                                                                       : "simbolių";
+                                                                      : "simbolių";
     return std::to_string(n) + " " + noun;
 }
 

@@ -45,12 +45,12 @@ struct Message {
         NoWords,
     };
     Code code = Code::NoDigits;
-    text::ShownText text;             ///< the user's text as messages show it
-    std::size_t column = 0;           ///< of the character or word at fault; 0 for none
-    NamedCharacter character;         ///< the character at fault, for the codes that name one
-    std::size_t separatorColumn = 0;  ///< MixedSeparators: the first group separator's column
-    text::ShownText word;             ///< the word at fault
-    text::ShownText next;             ///< CannotStandBefore: the word after it
+    text::ShownText text;            ///< the user's text as messages show it
+    std::size_t column = 0;          ///< of the character or word at fault; 0 for none
+    NamedCharacter character;        ///< the character at fault, for the codes that name one
+    std::size_t separatorColumn = 0; ///< MixedSeparators: the first group separator's column
+    text::ShownText word;            ///< the word at fault
+    text::ShownText next;            ///< CannotStandBefore: the word after it
 };
 
 /// A message that names the text alone ("no digits", "no words").

@@ -144,8 +144,8 @@ std::string powerOfTen(std::size_t places)
         !std::less<const char*>()(part.data(), whole.data()) &&
         !std::less<const char*>()(whole.data() + whole.size(), part.data() + part.size());
     if (inWhole)
-        message.column =
-            columnAt(whole, static_cast<std::size_t>(part.data() - whole.data()) + reading.word.begin);
+        message.column = columnAt(whole, static_cast<std::size_t>(part.data() - whole.data()) +
+                                             reading.word.begin);
     switch (reading.refusal) {
     case Refusal::None:
     case Refusal::Blank:

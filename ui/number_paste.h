@@ -14,7 +14,7 @@
 namespace dervolis::numbers {
 struct Refusal;
 enum class Language : std::uint8_t;
-}
+} // namespace dervolis::numbers
 
 namespace dervolis::ui {
 

@@ -684,15 +684,60 @@ TEST(ConvertUsage, DigitOrdinalWithAnOptionOfTheForm)
     for (const auto& row : rows) {
         const RunResult result = run(row.args);
         EXPECT_EQ(result.status, 2);
-        EXPECT_TRUE(sameText(lines(result.err).at(0),
-                             "dervolis-convert: " + row.message +
-                                 ": an ordinal's ending already names its form"));
+        EXPECT_TRUE(
+            sameText(lines(result.err).at(0), "dervolis-convert: " + row.message +
+                                                  ": an ordinal's ending already names its form"));
     }
     const RunResult line = run({"words", "--ordinal"}, "5\n2026-ųjų\n");
     EXPECT_EQ(line.status, 1);
     EXPECT_TRUE(sameText(line.out, "Penktas\n\n"));
     EXPECT_TRUE(sameText(line.err, "dervolis-convert: line 2: \"2026-ųjų\": the ending already "
                                    "names the form; no other can be asked for\n"));
+}
+
+// Under a Lithuanian locale a line's refusal of a written number or of words is in
+// Lithuanian, as the window words it; any other locale gets English.
+TEST(ConvertLanguage, RefusalsFollowTheLocale)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> environment;
+        std::vector<std::string> args;
+        std::string err;
+    } rows[] = {
+        {"lang",
+         {"LANG=lt_LT.UTF-8"},
+         {"digits", "du kažkas"},
+         "dervolis-convert: eilutė 1: „du kažkas“: „kažkas“ (stulpelis 4) nėra skaitvardis\n"},
+        {"language_before_lang",
+         {"LANGUAGE=lt", "LANG=en_GB.UTF-8"},
+         {"words", "1", "12a"},
+         "dervolis-convert: eilutė 2: „12a“: „a“ (stulpelis 3) nėra skaitmuo\n"},
+        {"lc_all_before_lang",
+         {"LC_ALL=lt_LT.UTF-8", "LANG=C"},
+         {"amount", "1 0"},
+         "dervolis-convert: eilutė 1: „1 0“: grupėje po skyriklio turi būti trys skaitmenys\n"},
+        {"other_language",
+         {"LANG=de_DE.UTF-8"},
+         {"digits", "du kažkas"},
+         "dervolis-convert: line 1: \"du kažkas\": \"kažkas\" at column 4 is not a number "
+         "word\n"},
+        {"latvian_is_not_lithuanian",
+         {"LANG=lv_LV.UTF-8"},
+         {"words", "-"},
+         "dervolis-convert: line 1: \"-\": no digits\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = {"-u", "LANGUAGE",    "-u", "LC_ALL",
+                                         "-u", "LC_MESSAGES", "-u", "LANG"};
+        args.insert(args.end(), row.environment.begin(), row.environment.end());
+        args.push_back(kProgram);
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const RunResult result = dervolis::test::runProgram("/usr/bin/env", args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(sameText(result.err, row.err));
+    }
 }
 
 TEST(ConvertInfo, HelpGoesToStandardOutput)
