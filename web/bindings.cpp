@@ -4,8 +4,9 @@
 // arguments as UTF-8 one after another into the buffer that dervolis_input()
 // gives, calls a conversion with their sizes and its options, and reads the
 // result from dervolis_result(): the conversion's text, or the refusal's
-// message when the call returned 1; 2 means options that contradict each other,
-// which src/api.js words itself. No exception crosses into JavaScript.
+// message when the call returned 1, and its Lithuanian wording from
+// dervolis_lithuanian(); 2 means options that contradict each other, which
+// src/api.js words itself. No exception crosses into JavaScript.
 #include "dervolis/dervolis.h"
 
 #include <cstddef>
@@ -18,6 +19,7 @@ namespace {
 
 std::string input;
 std::string result;
+std::string lithuanian; ///< the last refusal worded in Lithuanian
 
 /// Thrown for options that contradict each other (feminine with a masculine gender).
 struct Conflict {};
@@ -31,11 +33,13 @@ template <class Function> int kept(Function convert)
         return 0;
     } catch (const dervolis::NumberError& error) {
         result = error.what();
+        lithuanian = dervolis::message(error, dervolis::Language::Lithuanian);
     } catch (const Conflict&) {
         result.clear();
         return 2;
     } catch (const std::bad_alloc&) {
         result = "out of memory";
+        lithuanian = "trūksta atminties";
     }
     return 1;
 }
@@ -108,6 +112,17 @@ EMSCRIPTEN_KEEPALIVE const char* dervolis_result()
 EMSCRIPTEN_KEEPALIVE std::size_t dervolis_result_size()
 {
     return result.size();
+}
+
+/// The last refusal's message in Lithuanian, and its size in bytes.
+EMSCRIPTEN_KEEPALIVE const char* dervolis_lithuanian()
+{
+    return lithuanian.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t dervolis_lithuanian_size()
+{
+    return lithuanian.size();
 }
 
 /// The written number, then the names of the form's case, gender and kind that are given.

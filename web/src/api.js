@@ -24,14 +24,23 @@ function columnOf(message) {
 /**
  * Text that is not a number (or not words of one); the message says what is wrong and where.
  * `text` is the text refused (a bigint written out), `column` the place in it that the message
- * names, in characters from 1; null when there is none.
+ * names, in characters from 1; null when there is none. messageIn("lt") words it in
+ * Lithuanian from the core's catalogue.
  */
 class NumberError extends Error {
-    constructor(message, text = null) {
+    #lithuanian;
+
+    constructor(message, text = null, lithuanian = message) {
         super(message);
         this.name = "NumberError";
         this.text = text;
         this.column = columnOf(message);
+        this.#lithuanian = lithuanian;
+    }
+
+    /** The message in a language: "en" (the message itself) or "lt"; English for any other. */
+    messageIn(language) {
+        return language === "lt" ? this.#lithuanian : this.message;
     }
 }
 
@@ -61,9 +70,10 @@ const CONFLICT = 2;
 
 /** The result of a call about `refused` that returned `status`: its text, or a NumberError. */
 function result(status, refused = null) {
-    const at = core._dervolis_result();
-    const text = decoder.decode(core.HEAPU8.subarray(at, at + core._dervolis_result_size()));
-    if (status !== 0) throw new NumberError(text, refused);
+    const bytes = (at, size) => decoder.decode(core.HEAPU8.subarray(at, at + size));
+    const text = bytes(core._dervolis_result(), core._dervolis_result_size());
+    if (status !== 0)
+        throw new NumberError(text, refused, bytes(core._dervolis_lithuanian(), core._dervolis_lithuanian_size()));
     return text;
 }
 

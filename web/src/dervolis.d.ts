@@ -8,6 +8,12 @@ export class NumberError extends Error {
     text: string | null;
     /** The place in text that the message names ("at column 3"), in characters from 1; null when it names none. */
     column: number | null;
+    /**
+     * The message in a language: "en" is the message itself, "lt" its Lithuanian wording from the
+     * core's catalogue ("„du kažkas“: „kažkas“ (stulpelis 4) nėra skaitvardis"); English for any
+     * other, and for the refusals that the catalogue does not word yet.
+     */
+    messageIn(language: "en" | "lt" | string): string;
 }
 
 /**

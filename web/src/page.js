@@ -201,10 +201,10 @@ function note(field, message) {
     $(`${field.id}-note`).textContent = message || "";
 }
 
-// A refusal of the core, for a note.
+// A refusal of the core, for a note in the page's language.
 function refusal(error) {
     if (!(error instanceof Dervolis.NumberError)) throw error;
-    return error.message;
+    return error.messageIn(language);
 }
 
 // The time from the last key pressed in a digit field to its words written, and to

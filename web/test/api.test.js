@@ -174,7 +174,7 @@ describe("errors and results", () => {
 
     for (const [name, call, text, column] of [
         ["a letter", () => dervolis.words("12a"), "12a", 3],
-        ["a word", () => dervolis.digits("du šimtai kažkas"), "du šimtai kažkas", null],
+        ["a word", () => dervolis.digits("du šimtai kažkas"), "du šimtai kažkas", 11],
         ["a bigint", () => dervolis.amount(10n ** 200n), "1" + "0".repeat(200), null],
         ["a quote holding \"at column\"", () => dervolis.words('"at column 9"x'), '"at column 9"x', 1],
     ]) {
@@ -183,6 +183,25 @@ describe("errors and results", () => {
                 assert.ok(error instanceof dervolis.NumberError);
                 assert.equal(error.text, text);
                 assert.equal(error.column, column);
+                return true;
+            });
+        });
+    }
+
+    // The English message, and its wording from the core's catalogue in Lithuanian; a refusal
+    // that the catalogue does not word yet stays English.
+    for (const [name, call, lithuanian] of [
+        ["a word", () => dervolis.digits("du kažkas"), "„du kažkas“: „kažkas“ (stulpelis 4) nėra skaitvardis"],
+        ["a character", () => dervolis.words("12a"), "„12a“: „a“ (stulpelis 3) nėra skaitmuo"],
+        ["words out of order", () => dervolis.integerDigits("du trys"), "„du trys“: „du“ (stulpelis 1) negali būti prieš „trys“"],
+        ["no digits", () => dervolis.words("-"), "„-“: nėra skaitmenų"],
+        ["not in the catalogue yet", () => dervolis.words("0", { kind: "ordinal" }), '"0": zero has no ordinal'],
+    ]) {
+        test(`messageIn words a refusal in Lithuanian: ${name}`, () => {
+            assert.throws(call, (error) => {
+                assert.ok(error instanceof dervolis.NumberError);
+                sameText(error.messageIn("lt"), lithuanian);
+                for (const language of ["en", "de", undefined]) sameText(error.messageIn(language), error.message);
                 return true;
             });
         });

@@ -190,7 +190,8 @@ describe("the page in Chromium", { skip }, () => {
             {
                 name: "du trys typed as words: the digits empty, the words kept, nothing to copy",
                 steps: () => browser.type("#integer-words", "du trys"),
-                expect: { integerDigits: "", integerWords: "du trys", integerWordsNote: SOME_NOTE, whole: "", copyDisabled: true },
+                expect: { integerDigits: "", integerWords: "du trys",
+                          integerWordsNote: "„du trys“: „du“ (stulpelis 1) negali būti prieš „trys“", whole: "", copyDisabled: true },
             },
             {
                 name: "words that name no number beside a fraction: no whole number of another value",
@@ -198,7 +199,8 @@ describe("the page in Chromium", { skip }, () => {
                     await browser.type("#fraction-digits", "05");
                     await browser.type("#integer-words", "dvylika obuolių");
                 },
-                expect: { integerDigits: "", fractionWords: "Penkios šimtosios", integerWordsNote: SOME_NOTE,
+                expect: { integerDigits: "", fractionWords: "Penkios šimtosios",
+                          integerWordsNote: "„dvylika obuolių“: „obuolių“ (stulpelis 9) nėra skaitvardis",
                           whole: "", copyDisabled: true },
             },
             {
@@ -297,8 +299,8 @@ describe("the page in Chromium", { skip }, () => {
               expect: { integerDigits: "", integerDigitsNote: NO_SIGN } },
             { name: "a common fraction is refused with the reason", pasted: "2/3",
               expect: { integerDigits: "", integerDigitsNote: "Paprastoji trupmena netelpa į skaitmenų laukus: juose rašomas dešimtainis skaičius" } },
-            { name: "text that is no number is refused with the core's reason", pasted: "12a",
-              expect: { integerDigits: "", integerDigitsNote: SOME_NOTE } },
+            { name: "text that is no number is refused with the core's reason, in Lithuanian", pasted: "12a",
+              expect: { integerDigits: "", integerDigitsNote: "„12a“: „a“ (stulpelis 3) nėra skaitmuo" } },
             { name: "a digit ordinal gives its digits and the form its ending names", pasted: "2026-ųjų", into: "#fraction-digits",
               expect: { integerDigits: "2026", fractionDigits: "", integerWords: "Du tūkstančiai dvidešimt šeštųjų",
                         whole: "Du tūkstančiai dvidešimt šeštųjų", integerDigitsNote: "", fractionDigitsNote: "" } },
@@ -392,5 +394,7 @@ describe("the page in Chromium", { skip }, () => {
         sameText(await browser.run("return document.querySelector('#integer-words').placeholder"), "Words");
         await browser.type("#fraction-digits", "5");
         sameText(await browser.value("#fraction-words"), "Penkios dešimtosios");
+        await browser.type("#integer-words", "du kažkas");
+        sameText(await browser.text("#integer-words-note"), '"du kažkas": "kažkas" at column 4 is not a number word');
     });
 });
