@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <dervolis/dervolis.h>
 #include <exception>
@@ -51,6 +52,22 @@ std::string oneLine(std::string_view message,
     }
     if (kept.size() < message.size()) line += "...";
     return line;
+}
+
+/// The language of the user's locale, as gettext finds it: LANGUAGE, LC_ALL, LC_MESSAGES,
+/// then LANG; Lithuanian for "lt" or "lt_LT.UTF-8", English otherwise.
+Language userLanguage()
+{
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string_view locale(value);
+        return locale.starts_with("lt") && (locale.size() == 2 || locale[2] == '_' ||
+                                            locale[2] == '.' || locale[2] == ':')
+                   ? Language::Lithuanian
+                   : Language::English;
+    }
+    return Language::English;
 }
 
 /// The column, counted in characters from 1, of the byte at `at` of UTF-8 `line`.
@@ -95,8 +112,11 @@ std::string_view unquoted(std::string_view line, std::string& refusal)
 /// a charset's converter keeps state between calls.
 class LineConverter {
 public:
-    LineConverter(const Request& request, std::shared_ptr<Charset> charset)
-        : request_(request), charset_(std::move(charset))
+    /// With `keepCr`, a line's CR is given back at the end of its output line (a line of a
+    /// file saved on Windows).
+    LineConverter(const Request& request, std::shared_ptr<Charset> charset, Language language,
+                  bool keepCr)
+        : request_(request), charset_(std::move(charset)), language_(language), keepCr_(keepCr)
     {
     }
 
@@ -106,12 +126,14 @@ public:
         try {
             for (std::size_t i = 0; i < block.lines(); ++i) {
                 std::string_view line = block.line(i);
-                if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+                const bool cr = !line.empty() && line.back() == '\r';
+                if (cr) line.remove_suffix(1);
                 if (std::optional<std::string> failure = convert(line))
                     block.failures.push_back(
                         {block.firstLine + i, block.output.size(), std::move(*failure)});
                 else
                     block.output += result_;
+                if (cr && keepCr_) block.output += '\r';
                 block.output += '\n';
             }
         } catch (const std::bad_alloc&) {
@@ -131,7 +153,7 @@ private:
             convertLine(line);
             return std::nullopt;
         } catch (const NumberError& e) {
-            failure = oneLine(e.what());
+            failure = oneLine(message(e, language_));
             // A file from a spreadsheet on a Lithuanian Windows, read as UTF-8.
             if (!charset_) {
                 const std::string hint = charsetHint(line);
@@ -166,6 +188,8 @@ private:
 
     const Request& request_;
     std::shared_ptr<Charset> charset_; ///< the charset of --encoding, this thread's own
+    const Language language_;
+    const bool keepCr_;
     std::string result_;
 };
 
@@ -173,13 +197,15 @@ private:
 /// request's threads, and their results and messages written in the order of the lines.
 class LineRoad {
 public:
-    LineRoad(const Request& request, std::FILE* out, std::FILE* err)
-        : pool_(converters(request)), out_(out), err_(err), block_(pool_.emptyBlock())
+    /// With `keepCr`, a CR at the end of a line is written back at the end of its result.
+    LineRoad(const Request& request, std::FILE* out, std::FILE* err, bool keepCr)
+        : pool_(converters(request, language_, keepCr)), out_(out), err_(err),
+          block_(pool_.emptyBlock())
     {
     }
 
-    /// Adds a line without its LF (a CR at its end is dropped). Returns false when the
-    /// output cannot be written (already reported).
+    /// Adds a line without its LF. Returns false when the output cannot be written
+    /// (already reported).
     bool add(std::string_view line)
     {
         if (block_->lines() == 0) block_->firstLine = number_ + 1;
@@ -191,7 +217,7 @@ public:
             // message and its empty line.
             if (!finish()) return false;
             status_ = kSomeFailed;
-            report("line " + std::to_string(number_) + ": not enough memory to convert the line");
+            report(lineName(number_) + "not enough memory to convert the line");
             putc_unlocked('\n', out_);
             return checkOutput();
         }
@@ -230,7 +256,8 @@ private:
     /// bounds the memory a run holds (a longer line is a block of its own).
     static constexpr std::size_t kBlockBytes = 1 << 17;
 
-    static std::vector<BlockPool::Converter> converters(const Request& request)
+    static std::vector<BlockPool::Converter> converters(const Request& request,
+                                                        Language language, bool keepCr)
     {
         std::vector<BlockPool::Converter> list;
         for (unsigned i = 0; i < std::max(request.threads, 1u); ++i) {
@@ -243,7 +270,8 @@ private:
                 }
             }
             list.emplace_back(
-                [converter = std::make_shared<LineConverter>(request, std::move(charset))](
+                [converter = std::make_shared<LineConverter>(request, std::move(charset),
+                                                             language, keepCr)](
                     LineBlock& block) { converter->convert(block); });
         }
         return list;
@@ -275,7 +303,7 @@ private:
             // Results written before the message stay before it where both streams meet.
             std::fflush(out_);
             if (!checkOutput()) return false;
-            report("line " + std::to_string(failure.line) + ": " + failure.message);
+            report(lineName(failure.line) + failure.message);
         }
         writeText(out_, std::string_view(block->output).substr(written));
         if (!checkOutput()) return false;
@@ -292,6 +320,13 @@ private:
         return true;
     }
 
+    /// "line N: " in the user's language, before a line's message.
+    std::string lineName(std::uintmax_t number) const
+    {
+        return (language_ == Language::Lithuanian ? "eilutė " : "line ") +
+               std::to_string(number) + ": ";
+    }
+
     bool checkOutput()
     {
         if (!std::ferror(out_)) return true;
@@ -301,6 +336,7 @@ private:
         return false;
     }
 
+    const Language language_ = userLanguage();
     BlockPool pool_;
     std::FILE* out_;
     std::FILE* err_;
@@ -330,7 +366,7 @@ void reportSystemError(std::FILE* err, std::string_view what, int error)
 
 int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    LineRoad road(request, out, err);
+    LineRoad road(request, out, err, true);
     bool outputOk = true;
     LineReader reader(in, [&] { outputOk = road.finish() && outputOk; });
     std::string_view line;
@@ -356,7 +392,7 @@ int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FI
 
 int convertOperands(const Request& request, std::FILE* out, std::FILE* err)
 {
-    LineRoad road(request, out, err);
+    LineRoad road(request, out, err, false);
     for (const std::string_view operand : request.operands) {
         if (!road.add(operand)) return road.status();
     }
