@@ -37,8 +37,8 @@ def _default(function: Optional[Callable]) -> Callable:
 
 def convert_lines(data: bytes, function: Callable, last_line_end: bool = True) -> tuple[bytes, Failures]:
     """The lines of ``data`` each converted whole by ``function``, as dervolis-convert
-    converts its input: a byte-order mark at the start and the CR of a CRLF dropped,
-    every result in UTF-8 ended by an LF (a last line without one gets one unless
+    converts its input: a byte-order mark at the start dropped, every result in UTF-8
+    ended by the line's end, LF or CRLF (a last line without one gets an LF unless
     ``last_line_end`` is false), a line that fails an empty line. Returns the output and
     the failed lines' numbers (from 1) and messages."""
     if data.startswith(_BOM):
@@ -50,13 +50,15 @@ def convert_lines(data: bytes, function: Callable, last_line_end: bool = True) -
     results = []
     failures: Failures = []
     for number, line in enumerate(lines, 1):
-        if line.endswith(b"\r"):
+        cr = line.endswith(b"\r")
+        if cr:
             line = line[:-1]
         try:
-            results.append(function(line).encode("utf-8"))
+            result = function(line).encode("utf-8")
         except dervolis.NumberError as error:
             failures.append((number, str(error)))
-            results.append(b"")
+            result = b""
+        results.append(result + b"\r" if cr else result)
     output = b"\n".join(results)
     if results and (ended or last_line_end):
         output += b"\n"

@@ -140,8 +140,8 @@ def test_dataframe_column_is_the_converters_lines(tmp_path):
         pytest.param(b"", b"", [], id="empty"),
         pytest.param(b"7\n\n", b"Septyni\n\n", [2], id="an-empty-line-is-a-line"),
         pytest.param(b"7", b"Septyni\n", [], id="last-line-without-lf"),
-        pytest.param(b"\xef\xbb\xbf7\r\n8\r\n", b"Septyni\nA\xc5\xa1tuoni\n", [], id="bom-and-crlf"),
-        pytest.param(b"7\nx\n\xe07\n8\r", b"Septyni\n\n\nA\xc5\xa1tuoni\n", [2, 3], id="failures-give-empty-lines"),
+        pytest.param(b"\xef\xbb\xbf7\r\n8\r\n", b"Septyni\r\nA\xc5\xa1tuoni\r\n", [], id="bom-and-crlf"),
+        pytest.param(b"7\nx\n\xe07\r\n8\r", b"Septyni\n\n\r\nA\xc5\xa1tuoni\r\n", [2, 3], id="failures-give-empty-lines"),
     ],
 )
 def test_lines_as_the_converter_splits_them(data, expected, failed):
@@ -153,7 +153,7 @@ def test_lines_as_the_converter_splits_them(data, expected, failed):
 
 def test_text_keeps_its_last_line_end_or_none():
     assert dervolis.dask.normalise_text("7\n8", dervolis.words) == "Septyni\nAštuoni"
-    assert dervolis.dask.normalise_text("7\r\n8\n", dervolis.words) == "Septyni\nAštuoni\n"
+    assert dervolis.dask.normalise_text("7\r\n8\n", dervolis.words) == "Septyni\r\nAštuoni\n"
 
 
 def test_files_of_the_same_name_are_refused(tmp_path):
