@@ -33,6 +33,11 @@ struct Number {
     Text text;
 };
 
+/// A keyword option that is True, False or None (its default).
+struct Flag {
+    std::optional<bool> value;
+};
+
 /// Refuses with dervolis.NumberError: `message`, and as attributes the text refused (or
 /// None) and the column of the message's "at column N" (or None).
 [[noreturn]] void raiseNumberError(const std::string& message, pybind11::handle text);
@@ -101,6 +106,25 @@ template <> struct type_caster<Text> {
         value.bytes = std::string_view(PyBytes_AS_STRING(encoded.ptr()),
                                        static_cast<std::size_t>(PyBytes_GET_SIZE(encoded.ptr())));
         loader_life_support::add_patient(encoded);
+        return true;
+    }
+};
+
+/// Takes True, False or None; anything else is one TypeError saying so, not a list of
+/// signatures.
+template <> struct type_caster<Flag> {
+    PYBIND11_TYPE_CASTER(Flag, const_name("bool | None"));
+
+    bool load(handle source, bool)
+    {
+        if (!source) return false;
+        if (source.is_none()) {
+            value.value.reset();
+        } else if (PyBool_Check(source.ptr())) {
+            value.value = source.ptr() == Py_True;
+        } else {
+            refuseType(source, "True, False or None");
+        }
         return true;
     }
 };
@@ -281,6 +305,11 @@ template <class T> T option(const std::optional<T>& given, T fallback)
     return given ? *given : fallback;
 }
 
+bool option(const Flag& given, bool fallback)
+{
+    return given.value.value_or(fallback);
+}
+
 /// The text signature that inspect.signature() reads, from pybind11's first line of
 /// the docstring: "words(written: str, *, feminine: bool = False) -> str" gives
 /// "words(written, *, feminine=False)", the annotations being the type stub's business.
@@ -415,7 +444,7 @@ dervolis::Form formOf(const std::optional<Text>& grammaticalCase,
 
 using OptionalText = std::optional<Text>;
 
-dervolis::Strictness strictness(const std::optional<bool>& lenient)
+dervolis::Strictness strictness(const Flag& lenient)
 {
     return option(lenient, false) ? dervolis::Strictness::Lenient : dervolis::Strictness::Strict;
 }
@@ -451,7 +480,6 @@ def __init__(self, message, text=None, column=None):
     numberError.attr("__init__") = scope["__init__"];
     numberErrorType = numberError;
 
-    using Flag = std::optional<bool>;
     module.def(
         "words",
         [](Number written, Flag feminine, Flag lowercase, OptionalText grammaticalCase,

@@ -276,16 +276,9 @@ def test_bytes_are_read_as_utf8():
     check(dervolis.digits("du šimtai".encode()), "200")
 
 
-@pytest.mark.parametrize(
-    "call",
-    [
-        pytest.param(lambda: dervolis.words("12", True), id="options-positional"),
-        pytest.param(lambda: dervolis.words("12", feminine="yes"), id="option-not-a-bool"),
-    ],
-)
-def test_wrong_argument_types_raise_type_error(call):
+def test_options_given_positionally_raise_type_error():
     with pytest.raises(TypeError):
-        call()
+        dervolis.words("12", True)
 
 
 @pytest.mark.parametrize(
@@ -295,6 +288,8 @@ def test_wrong_argument_types_raise_type_error(call):
         pytest.param(lambda: dervolis.amount(None), "expected a str, bytes, int or Decimal, not NoneType", id="none-for-a-number"),
         pytest.param(lambda: dervolis.digits(203), "expected a str or bytes, not int", id="int-for-words"),
         pytest.param(lambda: dervolis.words("2", case=2), "expected a str or bytes, not int", id="int-for-a-case"),
+        pytest.param(lambda: dervolis.words("12", feminine="yes"), "expected True, False or None, not str", id="str-for-a-flag"),
+        pytest.param(lambda: dervolis.digits("du", point=1), "expected True, False or None, not int", id="int-for-a-flag"),
     ],
 )
 def test_wrong_text_type_is_one_clear_type_error(call, message):
