@@ -126,7 +126,8 @@ public:
             report("line " + std::to_string(number_) + ": " + *failure);
         }
         writeText(out_, result_);
-        putc_unlocked('\n', out_);
+        // --explain writes whole lines, none for a line without numbers.
+        if (!(request_.command->text && request_.options.explain)) putc_unlocked('\n', out_);
         return checkOutput();
     }
 
@@ -160,6 +161,15 @@ private:
             decoded = request_.charset->toUtf8(line);
             line = decoded;
         }
+        if (request_.command->text) {
+            // Running text is taken as it is: its quotes and blanks are the text's own.
+            if (request_.options.explain && request_.command->explain)
+                explainLine(line);
+            else
+                request_.command->convert(request_.options, line, result_);
+            if (request_.charset) result_ = request_.charset->fromUtf8(result_);
+            return;
+        }
         std::string refusal;
         const std::string_view cell = unquoted(line, refusal);
         if (!refusal.empty()) throw NumberError(refusal);
@@ -167,6 +177,22 @@ private:
         if (text::isBlank(cell)) return;
         request_.command->convert(request_.options, cell, result_);
         if (request_.charset) result_ = request_.charset->fromUtf8(result_);
+    }
+
+    /// One line per number found in a line of text: the line's number, the column (in
+    /// characters, from 1), the words, what they became and why, tab-separated.
+    void explainLine(std::string_view line)
+    {
+        for (const TextNumber& number : request_.command->explain(request_.options, line)) {
+            result_ += std::to_string(number_);
+            result_ += '\t';
+            result_ += std::to_string(columnOf(line, number.begin));
+            for (const std::string* field : {&number.written, &number.result, &number.why}) {
+                result_ += '\t';
+                result_ += oneLine(*field);
+            }
+            result_ += '\n';
+        }
     }
 
     bool checkOutput()
