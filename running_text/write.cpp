@@ -171,9 +171,27 @@ public:
     }
 
 private:
-    std::string_view span(std::size_t first, std::size_t last) const
+    /// The words [first, last) as the readers take them: one space between words, which
+    /// the text may have parted by tabs or several blanks.
+    std::string_view span(std::size_t first, std::size_t last)
     {
-        return text_.substr(words_[first].begin, words_[last - 1].end - words_[first].begin);
+        joined_.clear();
+        for (std::size_t i = first; i < last; ++i) {
+            if (i > first) joined_ += ' ';
+            joined_.append(text_.substr(words_[i].begin, words_[i].end - words_[i].begin));
+        }
+        return joined_;
+    }
+
+    /// The word among [first, last) that byte `at` of span(first, last) falls in.
+    std::size_t wordAt(std::size_t first, std::size_t last, std::size_t at) const
+    {
+        std::size_t x = first;
+        for (std::size_t end = words_[x].end - words_[x].begin; x + 1 < last && end <= at;) {
+            ++x;
+            end += 1 + words_[x].end - words_[x].begin;
+        }
+        return x;
     }
 
     /// The numbers of the run, left to right: each stretch of numerals split into numbers,
@@ -230,10 +248,7 @@ private:
                 }
                 std::size_t next = s + 1;
                 if (!read_ && !plural) {
-                    const std::size_t at = words_[s].begin + read.reading.word.begin;
-                    std::size_t x = s;
-                    while (x + 1 < j && words_[x].end <= at)
-                        ++x;
+                    const std::size_t x = wordAt(s, j, read.reading.word.begin);
                     if (x + 1 < j && x > s) next = x + 1;
                 }
                 s = next;
@@ -381,6 +396,7 @@ private:
     Output& output_;
     std::span<const RunWord> words_;
     std::vector<Number> numbers_;
+    std::string joined_; // the words a reader is given
 };
 
 } // namespace
