@@ -7,7 +7,8 @@
 // Empty input: every function that reads text refuses text that is empty or
 // holds only blanks (spaces, tabs, line ends) with NumberError, e.g. "": no
 // digits, "": no words; none returns "" for it. A result is "" only for digits
-// whose number has no words: fraction_words("000").
+// whose number has no words: fraction_words("000"). The running-text functions are the
+// exception: they take any text, "" too, and refuse none.
 #pragma once
 
 #include <cstddef>
