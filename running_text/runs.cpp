@@ -6,6 +6,7 @@
 #include "text/unicode.h"
 
 #include <bitset>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -48,10 +49,29 @@ constexpr std::string_view kHalvesEndings[] = {"o", "os", "am", "ai", "ą", "u",
 /// The longest word looked up; longer words are no numerals.
 constexpr std::size_t kMaxKey = 64;
 
+/// The letters of Latin Extended-A (U+0100 to U+017F) in keys, by the low bit of the lead
+/// byte and the low six bits of the next: those of Lithuanian without their marks, 0 for
+/// the others.
+constexpr std::array<unsigned char, 128> kExtendedA = [] {
+    std::array<unsigned char, 128> letters{};
+    const auto set = [&](unsigned code, char letter) {
+        letters[code - 0x100] = static_cast<unsigned char>(letter);
+    };
+    for (const unsigned code : {0x104u, 0x105u}) set(code, 'a'); // Ą ą
+    for (const unsigned code : {0x10Cu, 0x10Du}) set(code, 'c'); // Č č
+    for (const unsigned code : {0x116u, 0x117u, 0x118u, 0x119u}) set(code, 'e'); // Ė ė Ę ę
+    for (const unsigned code : {0x12Eu, 0x12Fu}) set(code, 'i'); // Į į
+    for (const unsigned code : {0x160u, 0x161u}) set(code, 's'); // Š š
+    for (const unsigned code : {0x16Au, 0x16Bu, 0x172u, 0x173u}) set(code, 'u'); // Ū ū Ų ų
+    for (const unsigned code : {0x17Du, 0x17Eu}) set(code, 'z'); // Ž ž
+    return letters;
+}();
+
 /// The letter a character stands for in a key: ASCII letters in lower case, the letters
 /// of Lithuanian without their marks; combining marks are left out (0xFF), and any
 /// other character is in no key (0). `size` is set to the character's bytes.
-unsigned char keyLetter(const char* p, std::size_t available, std::size_t& size)
+[[gnu::always_inline]] inline unsigned char keyLetter(const char* p, std::size_t available,
+                                                     std::size_t& size)
 {
     const auto b = static_cast<unsigned char>(p[0]);
     size = 1;
@@ -63,26 +83,14 @@ unsigned char keyLetter(const char* p, std::size_t available, std::size_t& size)
     const auto c = static_cast<unsigned char>(p[1]);
     if ((c & 0xC0) != 0x80) return 0;
     size = 2;
-    const unsigned code = ((b & 0x1Fu) << 6) | (c & 0x3Fu);
-    switch (code) {
-    case 0x104: case 0x105: return 'a'; // Ą ą
-    case 0x10C: case 0x10D: return 'c'; // Č č
-    case 0x116: case 0x117:             // Ė ė
-    case 0x118: case 0x119: return 'e'; // Ę ę
-    case 0x12E: case 0x12F: return 'i'; // Į į
-    case 0x160: case 0x161: return 's'; // Š š
-    case 0x16A: case 0x16B:             // Ū ū
-    case 0x172: case 0x173: return 'u'; // Ų ų
-    case 0x17D: case 0x17E: return 'z'; // Ž ž
-    default: break;
-    }
-    if (code >= 0x300 && code <= 0x36F) return 0xFF; // a combining mark, as NFD writes them
+    if (b == 0xC4 || b == 0xC5) return kExtendedA[((b & 1u) << 6) | (c & 0x3Fu)];
+    if (b == 0xCC || (b == 0xCD && c <= 0xAF)) return 0xFF; // a combining mark, as NFD writes
     return 0;
 }
 
 /// The key of a word: its letters as keyLetter() gives them; 0 when it has a character
 /// that no numeral has, or is longer than kMaxKey.
-std::size_t keyOf(std::string_view word, char* key)
+[[gnu::always_inline]] inline std::size_t keyOf(std::string_view word, char* key)
 {
     std::size_t length = 0;
     for (std::size_t at = 0; at < word.size();) {
@@ -97,12 +105,25 @@ std::size_t keyOf(std::string_view word, char* key)
     return length;
 }
 
-std::uint64_t hashOf(std::string_view key)
+/// A key's hash, eight letters at a time; `key` has room for the zeros after its end.
+inline std::uint64_t hashOf(char* key, std::size_t length)
 {
-    std::uint64_t h = 0xCBF29CE484222325ULL;
-    for (const char c : key)
-        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
-    return h ^ (h >> 29);
+    std::memset(key + length, 0, 8);
+    std::uint64_t h = length * 0x9E3779B97F4A7C15ULL;
+    for (std::size_t i = 0; i < length; i += 8) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, key + i, 8);
+        h = (h ^ chunk) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+inline std::uint64_t hashOf(std::string_view key)
+{
+    char copy[kMaxKey + 8];
+    std::memcpy(copy, key.data(), key.size());
+    return hashOf(copy, key.size());
 }
 
 /// The first letters of a key, packed: up to four letters of five bits and their count.
@@ -155,7 +176,9 @@ public:
             combining_.emplace_back(key, n);
             for (const std::string& ordinal : nounOrdinals) {
                 const std::string joined = combining_.back() + ordinal;
-                prefixes_.set(slotOf(prefixOf(joined.data(), joined.size())));
+                const std::size_t slot = slotOf(prefixOf(joined.data(), joined.size()));
+                prefixes_.set(slot);
+                joinedPrefixes_.set(slot);
             }
         }
     }
@@ -163,27 +186,43 @@ public:
     /// What a word may be (see kindsOf()).
     std::uint16_t find(std::string_view word, std::uint8_t& whole) const
     {
-        char key[kMaxKey];
+        char key[kMaxKey + 8];
         std::size_t size = 0;
-        // The first letters alone turn most words away.
+        // The first letters alone turn most words away: four ASCII letters read at once,
+        // other first letters one by one.
         std::size_t length = 0;
-        for (std::size_t at = 0; at < word.size() && length < 4;) {
-            const unsigned char letter = keyLetter(word.data() + at, word.size() - at, size);
-            at += size;
-            if (letter == 0) return 0;
-            if (letter != 0xFF) key[length++] = static_cast<char>(letter);
+        std::uint32_t four = 0;
+        if (word.size() >= 4) std::memcpy(&four, word.data(), 4);
+        const std::uint32_t lower = four | 0x20202020u;
+        bool ascii = word.size() >= 4 && (four & 0x80808080u) == 0;
+        for (std::size_t i = 0; ascii && i < 4; ++i) {
+            const unsigned char c = static_cast<unsigned char>(lower >> (8 * i));
+            ascii = c >= 'a' && c <= 'z';
+            key[i] = static_cast<char>(c);
         }
-        if (!prefixes_.test(slotOf(prefixOf(key, length)))) return 0;
+        if (ascii) {
+            length = 4;
+        } else {
+            for (std::size_t at = 0; at < word.size() && length < 4;) {
+                const unsigned char letter = keyLetter(word.data() + at, word.size() - at, size);
+                at += size;
+                if (letter == 0) return 0;
+                if (letter != 0xFF) key[length++] = static_cast<char>(letter);
+            }
+        }
+        const std::size_t slot = slotOf(prefixOf(key, length));
+        if (!prefixes_.test(slot)) return 0;
         length = keyOf(word, key);
         if (length == 0) return 0;
         const std::string_view k(key, length);
-        if (const Cell* cell = lookUp(k)) {
+        if (const Cell* cell = lookUp(hashOf(key, length))) {
             whole = cell->whole;
             return cell->kinds;
         }
+        if (!joinedPrefixes_.test(slot)) return 0;
         for (const std::string& prefix : combining_) {
             if (!k.starts_with(prefix)) continue;
-            const Cell* cell = lookUp(k.substr(prefix.size()));
+            const Cell* cell = lookUp(hashOf(k.substr(prefix.size())));
             if (cell && (cell->kinds & kNounOrdinal)) return kNumeral;
         }
         return 0;
@@ -216,9 +255,9 @@ private:
         }
     }
 
-    const Cell* lookUp(std::string_view key) const
+    const Cell* lookUp(std::uint64_t hash) const
     {
-        const std::uint64_t h = hashOf(key) | 1;
+        const std::uint64_t h = hash | 1;
         for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
             const Cell& cell = cells_[at];
             if (cell.hash == h) return &cell;
@@ -227,6 +266,7 @@ private:
     }
 
     std::bitset<std::size_t{1} << 16> prefixes_;
+    std::bitset<std::size_t{1} << 16> joinedPrefixes_; // of joined round ordinals
     std::vector<Cell> cells_;
     std::size_t mask_ = 0;
     std::vector<std::string> combining_;
@@ -238,8 +278,11 @@ const Words& words()
     return built;
 }
 
-/// What a byte starts, for the walk: a blank, ASCII that ends a word (punctuation,
-/// symbols), ASCII of a word (letters, digits), or a character beyond ASCII.
+/// What a byte is, for the walk: a blank; ASCII that ends a word (punctuation, symbols);
+/// part of a word: ASCII letters and digits, the bytes of U+0100 to U+017F (Latin
+/// Extended-A, the letters ą … ž: leads C4 and C5), continuation bytes and bytes that
+/// start no character (ill-formed bytes are part of the word they stand in); or the
+/// lead of another character, which is decoded to tell.
 enum class ByteClass : std::uint8_t { Blank, Ends, Word, Other };
 
 constexpr std::array<ByteClass, 256> kByteClasses = [] {
@@ -248,6 +291,10 @@ constexpr std::array<ByteClass, 256> kByteClasses = [] {
         const auto c = static_cast<char>(b);
         if (b <= 0x20)
             classes[b] = ByteClass::Blank;
+        else if (b < 0xC2 && b >= 0x80)
+            classes[b] = ByteClass::Word;
+        else if (b == 0xC4 || b == 0xC5 || b > 0xF4)
+            classes[b] = ByteClass::Word;
         else if (b >= 0x80)
             classes[b] = ByteClass::Other;
         else if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
@@ -338,17 +385,14 @@ void findRuns(std::string_view text, RunSink& sink)
         }
         // A word: to the next blank, punctuation or symbol.
         const std::size_t begin = at;
-        while (at < n) {
-            const ByteClass b = kByteClasses[static_cast<unsigned char>(text[at])];
-            if (b == ByteClass::Word) {
+        for (;;) {
+            while (at < n && kByteClasses[static_cast<unsigned char>(text[at])] == ByteClass::Word)
                 ++at;
-            } else if (b == ByteClass::Other) {
-                const text::unicode::Decoded d = text::unicode::decode(text.data() + at, n - at);
-                if (endsWord(d.codePoint)) break;
-                at += d.size;
-            } else {
+            if (at == n || kByteClasses[static_cast<unsigned char>(text[at])] != ByteClass::Other)
                 break;
-            }
+            const text::unicode::Decoded d = text::unicode::decode(text.data() + at, n - at);
+            if (endsWord(d.codePoint)) break;
+            at += d.size;
         }
         std::uint8_t whole = 0;
         const std::uint16_t kinds = known.find(text.substr(begin, at - begin), whole);

@@ -61,10 +61,12 @@ bool isOrdinal(const std::vector<Form>& forms)
     });
 }
 
-bool hasOrdinal(const std::vector<Form>& forms)
+/// Whether the forms hold one a fraction's denominator has: a feminine definite ordinal.
+bool mayBeDenominator(const std::vector<Form>& forms)
 {
-    return std::any_of(forms.begin(), forms.end(),
-                       [](const Form& f) { return f.kind == Kind::Ordinal; });
+    return std::any_of(forms.begin(), forms.end(), [](const Form& f) {
+        return f.kind == Kind::Ordinal && f.gender == inflection::Gender::Feminine && f.definite;
+    });
 }
 
 /// Whether the number that `digits` begin with ("3,14", "2/3", "1,5", "20") is below `min`,
@@ -290,7 +292,8 @@ private:
             }
         }
         // A common fraction: a feminine cardinal and an ordinal after it.
-        if (adjacent(k) && hasOrdinal(numbers_[k + 1].forms)) {
+        if (adjacent(k) && mayBeDenominator(numbers_[k + 1].forms) &&
+            numbers::cardinalCases(number.forms, inflection::Gender::Feminine).any()) {
             const std::size_t last = numbers_[k + 1].last;
             if (const auto fraction = numbers::readCommonFraction(span(number.first, last))) {
                 number = {number.first, last, Shape::Fraction,
