@@ -244,7 +244,7 @@ private:
     {
         prefixes_.set(slotOf(prefixOf(key.data(), key.size())));
         const std::uint64_t h = hashOf(key) | 1;
-        for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
+        for (std::size_t at = static_cast<std::size_t>(h) & mask_;; at = (at + 1) & mask_) {
             Cell& cell = cells_[at];
             if (cell.hash == 0 || cell.hash == h) {
                 cell.hash = h;
@@ -258,7 +258,7 @@ private:
     const Cell* lookUp(std::uint64_t hash) const
     {
         const std::uint64_t h = hash | 1;
-        for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
+        for (std::size_t at = static_cast<std::size_t>(h) & mask_;; at = (at + 1) & mask_) {
             const Cell& cell = cells_[at];
             if (cell.hash == h) return &cell;
             if (cell.hash == 0) return nullptr;

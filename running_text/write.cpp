@@ -96,7 +96,7 @@ bool below(std::string_view digits, unsigned min)
                                                                          bottom.size())) < min);
         }
         const std::uint64_t t = valueOf(top);
-        return t == UINT64_MAX ? false : t / b < min;
+        return t != UINT64_MAX && b != 0 && t / b < min;
     }
     return valueOf(digits.substr(0, std::min(digits.find(','), digits.size()))) < min;
 }
