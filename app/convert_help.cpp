@@ -71,7 +71,7 @@ constexpr std::string_view kHelp =
     "               and more are grouped by three with a no-break space (150 000).\n"
     "               Words: a plural scale word with no number before it\n"
     "               (\"tūkstančiai žmonių\"), and a lone vienas, viena, pirmas,\n"
-    "               pirma, vienetas in any form. Quotes and blanks are the text's\n"
+    "               pirma, vienetas in any form, and antra vertus. Quotes and blanks are the text's\n"
     "               own: a blank line stays as it is\n"
     "  --all        text-digits: write a lone vienas, pirma ... too\n"
     "  --min N      text-digits: keep numbers below N in words (N from 0 to\n"

@@ -9,6 +9,7 @@
 #include "running_text/runs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <new>
@@ -33,6 +34,26 @@ constexpr std::string_view kManyWhy =
     "a plural scale word with no number before it means many: it stays a word";
 constexpr std::string_view kLoneOneWhy =
     "a lone one is as often a pronoun or an adverb: it stays a word (--all writes it)";
+
+/// Words after which a lone ordinal is an adverb and stays a word: antra vertus (on the
+/// other hand), trečia vertus.
+constexpr std::string_view kAdverbAfter[] = {"vertus"};
+constexpr std::string_view kAdverbWhy =
+    "a lone ordinal before \"vertus\" is an adverb (antra vertus): it stays a word";
+
+/// Whether the word after byte `end` of `text` (past blanks) is `word`, in any letter case.
+bool wordFollows(std::string_view text, std::size_t end, std::string_view word)
+{
+    while (end < text.size() && static_cast<unsigned char>(text[end]) <= 0x20)
+        ++end;
+    if (text.size() - end < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if ((text[end + i] | 0x20) != word[i]) return false;
+    const std::size_t after = end + word.size();
+    if (after == text.size()) return true;
+    const auto next = static_cast<unsigned char>(text[after]);
+    return next < 0x80 && !std::isalnum(next);
+}
 
 /// What a number found is.
 enum class Shape : std::uint8_t {
@@ -338,6 +359,12 @@ private:
         if (!options_.all && !negative && single && number.digits == "1" &&
             (number.shape == Shape::Integer || number.shape == Shape::Ordinal)) {
             output_.put(begin, end, written, std::string(kLoneOneWhy));
+            return;
+        }
+        if (single && number.shape == Shape::Ordinal && !negative &&
+            std::any_of(std::begin(kAdverbAfter), std::end(kAdverbAfter),
+                        [&](std::string_view w) { return wordFollows(text_, end, w); })) {
+            output_.put(begin, end, written, std::string(kAdverbWhy));
             return;
         }
         if (below(number.digits, options_.min)) {
