@@ -147,10 +147,10 @@ public:
     {
     }
     bool explains() const { return found_ != nullptr; }
-    void put(std::size_t begin, std::size_t end, std::string_view result, std::string why)
+    void put(std::size_t begin, std::size_t end, std::string_view result, std::string_view why)
     {
         if (found_) {
-            found_->push_back({begin, end, std::string(result), std::move(why)});
+            found_->push_back({begin, end, std::string(result), std::string(why)});
             return;
         }
         if (result == text_.substr(begin, end - begin)) return;
@@ -347,7 +347,7 @@ private:
         const std::size_t end = words_[number.last - 1].end;
         const std::size_t first = words_[number.first].begin;
         if (number.shape == Shape::Many) {
-            output_.put(first, end, text_.substr(first, end - first), std::string(kManyWhy));
+            output_.put(first, end, text_.substr(first, end - first), kManyWhy);
             return;
         }
         // A sign before it: minus penki laipsniai. An ordinal has none.
@@ -358,18 +358,20 @@ private:
         const bool single = number.last - number.first == 1;
         if (!options_.all && !negative && single && number.digits == "1" &&
             (number.shape == Shape::Integer || number.shape == Shape::Ordinal)) {
-            output_.put(begin, end, written, std::string(kLoneOneWhy));
+            output_.put(begin, end, written, kLoneOneWhy);
             return;
         }
         if (single && number.shape == Shape::Ordinal && !negative &&
             std::any_of(std::begin(kAdverbAfter), std::end(kAdverbAfter),
                         [&](std::string_view w) { return wordFollows(text_, end, w); })) {
-            output_.put(begin, end, written, std::string(kAdverbWhy));
+            output_.put(begin, end, written, kAdverbWhy);
             return;
         }
         if (below(number.digits, options_.min)) {
             output_.put(begin, end, written,
-                        "below --min " + std::to_string(options_.min) + ": it stays words");
+                        output_.explains() ? "below --min " + std::to_string(options_.min) +
+                                                 ": it stays words"
+                                           : std::string());
             return;
         }
         std::string result;
