@@ -27,9 +27,11 @@ bool hasNumeral(std::string_view text)
             if (end >= text.size()) break;
             const auto b = static_cast<unsigned char>(text[end]);
             const bool letter = (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
-            const bool twoBytes = (b == 0xC4 || b == 0xC5 || b == 0xCC || b == 0xCD) &&
-                                  end + 1 < text.size() &&
-                                  (static_cast<unsigned char>(text[end + 1]) & 0xC0) == 0x80;
+            // Latin Extended-A (C4, C5) and the combining marks U+0300 to U+036F (CC 80 to
+            // CD AF).
+            const auto next = end + 1 < text.size() ? static_cast<unsigned char>(text[end + 1]) : 0;
+            const bool twoBytes = (next & 0xC0) == 0x80 &&
+                                  (b == 0xC4 || b == 0xC5 || b == 0xCC || (b == 0xCD && next <= 0xAF));
             if (letter) {
                 ++end;
             } else if (twoBytes) {
