@@ -126,14 +126,15 @@ inline std::uint64_t hashOf(std::string_view key)
     return hashOf(copy, key.size());
 }
 
-/// The first letters of a key, packed: up to four letters of five bits and their count.
+/// The first letters of a key: up to four, as the bytes of a number (zeros after a
+/// shorter key), the first in the lowest byte.
 std::uint32_t prefixOf(const char* key, std::size_t length)
 {
-    std::uint32_t packed = 0;
+    std::uint32_t prefix = 0;
     const std::size_t n = length < 4 ? length : 4;
     for (std::size_t i = 0; i < n; ++i)
-        packed |= static_cast<std::uint32_t>(key[i] - 'a' + 1) << (5 * i);
-    return packed | static_cast<std::uint32_t>(n) << 20;
+        prefix |= static_cast<std::uint32_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+    return prefix;
 }
 
 /// The words that may take part in a number, by key; and the first letters of every key,
@@ -191,26 +192,23 @@ public:
         // The first letters alone turn most words away: four ASCII letters read at once,
         // other first letters one by one.
         std::size_t length = 0;
-        std::uint32_t four = 0;
-        if (word.size() >= 4) std::memcpy(&four, word.data(), 4);
-        const std::uint32_t lower = four | 0x20202020u;
-        bool ascii = word.size() >= 4 && (four & 0x80808080u) == 0;
+        std::uint32_t prefix = 0;
+        bool ascii = word.size() >= 4;
         for (std::size_t i = 0; ascii && i < 4; ++i) {
-            const unsigned char c = static_cast<unsigned char>(lower >> (8 * i));
+            const auto c = static_cast<unsigned char>(word[i] | 0x20);
             ascii = c >= 'a' && c <= 'z';
-            key[i] = static_cast<char>(c);
+            prefix |= static_cast<std::uint32_t>(c) << (8 * i);
         }
-        if (ascii) {
-            length = 4;
-        } else {
+        if (!ascii) {
             for (std::size_t at = 0; at < word.size() && length < 4;) {
                 const unsigned char letter = keyLetter(word.data() + at, word.size() - at, size);
                 at += size;
                 if (letter == 0) return 0;
                 if (letter != 0xFF) key[length++] = static_cast<char>(letter);
             }
+            prefix = prefixOf(key, length);
         }
-        const std::size_t slot = slotOf(prefixOf(key, length));
+        const std::size_t slot = slotOf(prefix);
         if (!prefixes_.test(slot)) return 0;
         length = keyOf(word, key);
         if (length == 0) return 0;
@@ -220,9 +218,9 @@ public:
             return cell->kinds;
         }
         if (!joinedPrefixes_.test(slot)) return 0;
-        for (const std::string& prefix : combining_) {
-            if (!k.starts_with(prefix)) continue;
-            const Cell* cell = lookUp(hashOf(k.substr(prefix.size())));
+        for (const std::string& form : combining_) {
+            if (!k.starts_with(form)) continue;
+            const Cell* cell = lookUp(hashOf(k.substr(form.size())));
             if (cell && (cell->kinds & kNounOrdinal)) return kNumeral;
         }
         return 0;
