@@ -130,8 +130,8 @@ std::optional<CommonFraction> readCommonFraction(std::string_view words);
 
 /// The digits of a whole decimal in words: "minus dvylika sveikų penkios šimtosios" → "-12,05";
 /// words without sveikas/sveiki/sveikų read as an integer, or as a common fraction where
-/// they can only be one ("dvi trečiosios" → "2/3"); words that can be both ("dvidešimt
-/// trečiųjų": the ordinal 23 or 20/3) are refused naming both. Throws NumberError.
+/// they can only be one ("dvi trečiosios" → "2/3"); words that can be both are the integer
+/// ("dvidešimt trečiųjų" is 23; readCommonFraction() tells the fraction). Throws NumberError.
 std::string readDecimalWords(std::string_view words, Separator separator = Separator::Comma);
 
 } // namespace dervolis::numbers

@@ -403,13 +403,21 @@ private:
         output_.put(begin, end, result, output_.explains() ? why(number) : std::string());
     }
 
-    /// The forms the readers saw.
-    static std::string why(const Number& number)
+    /// The forms the readers saw; of an ordinal that could be a fraction too, that fraction.
+    std::string why(const Number& number)
     {
         switch (number.shape) {
         case Shape::Integer:
-        case Shape::Ordinal:
             return inflection::describeForms(number.forms);
+        case Shape::Ordinal: {
+            std::string forms = inflection::describeForms(number.forms);
+            if (number.last - number.first > 1)
+                if (const auto fraction =
+                        numbers::readCommonFraction(span(number.first, number.last)))
+                    forms += "; the words can also be the fraction " + fraction->numerator + '/' +
+                             fraction->denominator;
+            return forms;
+        }
         case Shape::Decimal:
             return "decimal: " + inflection::describeForms(number.forms);
         case Shape::Fraction:

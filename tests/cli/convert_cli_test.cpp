@@ -122,21 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"digits_any_case_marks_optional", {"digits", "DU SIMTAI TRYS"}, "", "203\n", 0, {}},
         Case{"digits_fraction", {"digits", "--fraction", "trys tūkstantosios"}, "", "003\n", 0, {}},
         // Without --fraction the words are an integer in any form: an ordinal here.
-        Case{"digits_ordinal_in_any_form", {"digits", "trys tūkstantieji"}, "", "3000\n", 0, {}},
+        Case{"digits_ordinal_in_any_form", {"digits", "trys tūkstantosios"}, "", "3000\n", 0, {}},
         // A common fraction where the words can be nothing else; words that can be an
-        // ordinal as well are refused naming both.
+        // ordinal as well are the ordinal's number.
         Case{"digits_common_fraction", {"digits", "dvi trečiosios"}, "", "2/3\n", 0, {}},
         Case{"digits_common_fraction_in_a_case", {"digits", "trims dvidešimt penktosioms"}, "",
              "3/25\n", 0, {}},
-        Case{"digits_fraction_or_ordinal",
-             {"digits", "dvidešimt trečiųjų", "trys tūkstantosios"},
-             "",
-             "\n\n",
-             1,
-             {"dervolis-convert: line 1: \"dvidešimt trečiųjų\": the words can be the number 23 "
-              "or the fraction 20/3",
-              "dervolis-convert: line 2: \"trys tūkstantosios\": the words can be the number "
-              "3000 or the fraction 3/1000"}},
+        Case{"digits_fraction_or_ordinal", {"digits", "dvidešimt trečiųjų"}, "", "23\n", 0, {}},
         Case{"digits_dative", {"digits", "dvidešimt penkiais"}, "", "25\n", 0, {}},
         Case{"digits_ordinal_ending",
              {"digits", "--ordinal-ending", "du tūkstančiai dvidešimt šeštųjų"},
@@ -545,6 +537,19 @@ INSTANTIATE_TEST_SUITE_P(
              {"words", "--ordinal", "--definite", "2000"},
              "",
              "Dutūkstantasis\n",
+             0,
+             {}},
+        Case{"ordinal_without_vienas",
+             {"words", "--ordinal", "--definite", "1990"},
+             "",
+             "Tūkstantis devyni šimtai devyniasdešimtasis\n",
+             0,
+             {}},
+        Case{"denominator_and_digit_ordinal_without_vienas",
+             {"words", "5/159", "1990-ųjų"},
+             "",
+             "Penkios šimtas penkiasdešimt devintosios\nTūkstantis devyni šimtai "
+             "devyniasdešimtųjų\n",
              0,
              {}},
         Case{"plural_only_accusative",

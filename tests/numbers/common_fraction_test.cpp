@@ -42,20 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"not_numerals", "dvi katės", ""}),
     dervolis::test::nameOfRow<Row>);
 
-// digits reads a fraction where the words can be nothing else, and names both readings
-// where they can be an ordinal too.
-TEST(DecimalWords, ReadACommonFractionOrNameBothReadings)
+// digits reads a fraction where the words can be nothing else; words that can be an
+// ordinal as well are the ordinal's number.
+TEST(DecimalWords, ReadACommonFractionWhereTheWordsAreNoNumber)
 {
     EXPECT_EQ(readDecimalWords("dvi trečiosios"), "2/3");
     EXPECT_EQ(readDecimalWords("minus dvi trečiosios"), "-2/3");
-    EXPECT_EQ(readDecimalWords("dvidešimt trečiasis"), "23");
-    try {
-        readDecimalWords("dvidešimt trečiųjų");
-        ADD_FAILURE() << "no refusal";
-    } catch (const NumberError& e) {
-        EXPECT_STREQ(e.what(), "\"dvidešimt trečiųjų\": the words can be the number 23 or the "
-                               "fraction 20/3");
-    }
+    EXPECT_EQ(readDecimalWords("dvidešimt trečiųjų"), "23");
+    EXPECT_EQ(readDecimalWords("dviejų tūkstančių dvidešimt šeštųjų"), "2026");
 }
 
 } // namespace

@@ -161,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "trys sveiki keturiolika šimtųjų", "3,14", "decimal: cardinal masculine"},
         ExplainRow{"fraction", "dvi trečiosios", {}, "dvi trečiosios", "2/3",
                    "common fraction: numerator and denominator agree in the nominative"},
+        ExplainRow{"ordinal_or_fraction", "dvidešimt trečiųjų", {}, "dvidešimt trečiųjų",
+                   "23-iųjų", "ordinal masculine definite plural genitive|"},
         ExplainRow{"many", "tūkstančiai žmonių", {}, "tūkstančiai", "tūkstančiai",
                    "a plural scale word with no number before it means many"},
         ExplainRow{"lone_one", "vienas iš jų", {}, "vienas", "vienas", "a lone one"},
