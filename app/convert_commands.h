@@ -83,6 +83,11 @@ struct Command {
     LineExplanation explain = nullptr;
 };
 
+/// What is wrong with an operand beside the options given (an ordinal written with its
+/// ending and an option of the form), or "".
+std::string operandConflict(const Command& command, const Options& options,
+                            std::string_view operand);
+
 /// The command named `name`, or nullptr.
 const Command* findCommand(std::string_view name);
 

@@ -48,12 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
             "gimiau 1982-aisiais metais\nsu 20 vaikų\n3,14\n-5 laipsniai\n3-iąją vietą\n"
             "12 eurų 50 centų\ntūkstančiai žmonių\npenktadienį\n"},
         LineRun{"operands", {"text-digits", "su dvidešimčia vaikų", "penki"}, "", "su 20 vaikų\n5\n"},
-        // A line is text: a blank line and quotes stay; a CR at the end goes as it goes in
+        // A line is text: a blank line and quotes stay; a CR at the end stays as it stays in
         // every command.
         LineRun{"blank_lines_quotes_crlf",
             {"text-digits"},
             "\n   \n\"penki\" ir \"\r\nšeši\r\n",
-            "\n   \n\"5\" ir \"\n6\n"},
+            "\n   \n\"5\" ir \"\r\n6\r\n"},
         LineRun{"options",
             {"text-digits", "--all", "--min", "2", "--no-groups"},
             "vienas du ir šimtas tūkstančių\n",
