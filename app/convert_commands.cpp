@@ -29,8 +29,12 @@ constexpr Option kOptions[] = {
     {"--plural", kWords, &Options::plural},
     {"--plural-only", kWords, &Options::pluralOnly},
     {"--collective", kWords, &Options::collective},
-    {"--encoding", kWords | kDigits | kAmount, nullptr, &Options::encoding,
+    {"--encoding", kEveryCommand, nullptr, &Options::encoding,
      "a charset, such as windows-1257"},
+    {"--explain", kTextDigits, &Options::explain},
+    {"--all", kTextDigits, &Options::all},
+    {"--no-groups", kTextDigits, &Options::noGroups},
+    {"--min", kTextDigits, nullptr, &Options::minimum, "a whole number, such as 10"},
     {"--jobs", kEveryCommand, nullptr, &Options::jobs,
      "a number of threads, such as 2 (0 for one per core)"},
 };
@@ -186,10 +190,44 @@ std::string amountConflict(Options& options)
     return readCase(options);
 }
 
+TextDigitsOptions textDigitsOptions(const Options& options)
+{
+    return {.all = options.all, .min = options.minimumValue, .group = !options.noGroups};
+}
+
+void textDigitsOfLine(const Options& options, std::string_view line, std::string& result)
+{
+    result = text_digits(line, textDigitsOptions(options));
+}
+
+std::vector<TextNumber> explainTextDigits(const Options& options, std::string_view line)
+{
+    return explain_text_digits(line, textDigitsOptions(options));
+}
+
+std::string textDigitsConflict(Options& options)
+{
+    if (options.minimum.empty()) return {};
+    unsigned long long value = 0;
+    for (const char c : options.minimum) {
+        if (c < '0' || c > '9' || value > 100000000ULL)
+            return "--min: " + text::quote(options.minimum) +
+                   " is not a whole number from 0 to 1000000000";
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value > 1000000000ULL)
+        return "--min: " + text::quote(options.minimum) +
+               " is not a whole number from 0 to 1000000000";
+    options.minimumValue = static_cast<unsigned>(value);
+    return {};
+}
+
 constexpr Command kCommands[] = {
     {"words", kWords, true, wordsOfLine, wordsConflict},
     {"digits", kDigits, false, digitsOfLine, digitsConflict},
     {"amount", kAmount, true, amountOfLine, amountConflict},
+    {"text-digits", kTextDigits, false, textDigitsOfLine, textDigitsConflict, true,
+     explainTextDigits},
 };
 
 /// Whether `operand` is an ordinal written with digits and its ending ("2026-ųjų"): digits,

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dervolis::cli {
 
@@ -34,6 +35,11 @@ struct Options {
     bool plural = false;
     bool pluralOnly = false;
     bool collective = false;
+    bool explain = false;           ///< text commands: each number found instead of the text
+    bool all = false;               ///< text-digits --all
+    bool noGroups = false;          ///< text-digits --no-groups
+    std::string_view minimum;       ///< the value of text-digits --min; empty when not given
+    unsigned minimumValue = 0;      ///< --min read by the command's check
     /// The form the options above ask for, completed by the command's check.
     Form form;
     /// Whether any option of the form was given (else the default form is written).
@@ -45,6 +51,7 @@ enum CommandSet : unsigned {
     kWords = 1u << 0,
     kDigits = 1u << 1,
     kAmount = 1u << 2,
+    kTextDigits = 1u << 3,
     kEveryCommand = ~0u, ///< an option of the line road, which every command takes
 };
 
@@ -61,6 +68,9 @@ struct Option {
 /// Converts one line (never empty) into `result`; throws dervolis::NumberError.
 using LineConversion = void (*)(const Options&, std::string_view line, std::string& result);
 
+/// The numbers a text command finds in a line, for --explain.
+using LineExplanation = std::vector<TextNumber> (*)(const Options&, std::string_view line);
+
 /// A command of the converter: a row of the command table.
 struct Command {
     std::string_view name;
@@ -69,6 +79,10 @@ struct Command {
     LineConversion convert;
     /// What is wrong with its options, or ""; completes `form` from the options given.
     std::string (*conflict)(Options&);
+    /// A line is running text: taken as it is (no quotes dropped; a blank line stays).
+    bool text = false;
+    /// With --explain: the numbers found in a line, written one per line by the converter.
+    LineExplanation explain = nullptr;
 };
 
 /// What is wrong with an operand beside the options given (an ordinal written with its

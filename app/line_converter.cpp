@@ -123,16 +123,19 @@ public:
     /// Converts the block's lines into its output and failures; never throws.
     void convert(LineBlock& block)
     {
+        // --explain writes whole lines, none for a line without numbers.
+        const bool explaining = request_.command->text && request_.options.explain;
         try {
             for (std::size_t i = 0; i < block.lines(); ++i) {
                 std::string_view line = block.line(i);
                 const bool cr = !line.empty() && line.back() == '\r';
                 if (cr) line.remove_suffix(1);
-                if (std::optional<std::string> failure = convert(line))
+                if (std::optional<std::string> failure = convert(line, block.firstLine + i))
                     block.failures.push_back(
                         {block.firstLine + i, block.output.size(), std::move(*failure)});
                 else
                     block.output += result_;
+                if (explaining) continue;
                 if (cr && keepCr_) block.output += '\r';
                 block.output += '\n';
             }
@@ -144,13 +147,13 @@ public:
     }
 
 private:
-    /// Converts a line without its line end into result_; the message when it fails.
-    std::optional<std::string> convert(std::string_view line)
+    /// Converts line `number` without its line end into result_; the message when it fails.
+    std::optional<std::string> convert(std::string_view line, std::size_t number)
     {
         result_.clear();
         std::optional<std::string> failure;
         try {
-            convertLine(line);
+            convertLine(line, number);
             return std::nullopt;
         } catch (const NumberError& e) {
             failure = oneLine(message(e, language_));
@@ -170,12 +173,21 @@ private:
     }
 
     /// Converts one line (without its line end) into result_, in the charset of the output.
-    void convertLine(std::string_view line)
+    void convertLine(std::string_view line, std::size_t number)
     {
         std::string decoded;
         if (charset_) {
             decoded = charset_->toUtf8(line);
             line = decoded;
+        }
+        if (request_.command->text) {
+            // Running text is taken as it is: its quotes and blanks are the text's own.
+            if (request_.options.explain && request_.command->explain)
+                explainLine(line, number);
+            else
+                request_.command->convert(request_.options, line, result_);
+            if (charset_) result_ = charset_->fromUtf8(result_);
+            return;
         }
         std::string refusal;
         const std::string_view cell = unquoted(line, refusal);
@@ -184,6 +196,22 @@ private:
         if (text::isBlank(cell)) return;
         request_.command->convert(request_.options, cell, result_);
         if (charset_) result_ = charset_->fromUtf8(result_);
+    }
+
+    /// One line per number found in line `number`: the line's number, the column (in
+    /// characters, from 1), the words, what they became and why, tab-separated.
+    void explainLine(std::string_view line, std::size_t number)
+    {
+        for (const TextNumber& found : request_.command->explain(request_.options, line)) {
+            result_ += std::to_string(number);
+            result_ += '\t';
+            result_ += std::to_string(columnOf(line, found.begin));
+            for (const std::string* field : {&found.written, &found.result, &found.why}) {
+                result_ += '\t';
+                result_ += oneLine(*field);
+            }
+            result_ += '\n';
+        }
     }
 
     const Request& request_;

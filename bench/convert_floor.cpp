@@ -7,11 +7,13 @@
 //   dervolis-convert-floor words FILE      seconds to put each line of FILE into words
 //   dervolis-convert-floor digits FILE     seconds to read each line of FILE as words
 //   dervolis-convert-floor lenient FILE    the same, read as the window reads integer words
+//   dervolis-convert-floor speech COUNT    COUNT lines of recognised speech (speech_corpus.h)
 //
 // The seconds are CPU time, the fewest of three passes over the lines held in
 // memory, each line converted as dervolis-convert converts it (numbers::decimalWords,
 // numbers::readDecimalWords, numbers::readWordsLeniently), its result a new string.
 #include "numbers/words.h"
+#include "speech_corpus.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +84,11 @@ int main(int argc, char** argv)
     const std::string_view what = argc == 3 ? argv[1] : "";
     try {
         if (what == "numbers") return printNumbers(std::stol(argv[2]));
+        if (what == "speech") {
+            const std::string corpus = dervolis::bench::speechCorpus(std::stoul(argv[2]));
+            std::fwrite(corpus.data(), 1, corpus.size(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         if (what == "words")
             return timeLines(argv[2],
                              [](std::string_view l) { return dervolis::numbers::decimalWords(l); });
@@ -97,7 +104,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::fputs(
-        "usage: dervolis-convert-floor numbers COUNT | words FILE | digits FILE | lenient FILE\n",
+        "usage: dervolis-convert-floor numbers COUNT | words FILE | digits FILE | lenient FILE |\n"
+        "       speech COUNT\n",
         stderr);
     return 2;
 }

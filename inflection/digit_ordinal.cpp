@@ -80,6 +80,11 @@ std::string ordinalEnding(std::string_view digits, const Form& form)
     return std::string(word.starts_with(stem) ? word.substr(stem.size()) : word);
 }
 
+std::string_view ordinalLastWord(std::string_view digits, const Form& form)
+{
+    return lastOrdinalWord(digits, form);
+}
+
 std::optional<DigitOrdinal> readDigitOrdinal(std::string_view text, std::string& problem)
 {
     std::size_t begin = 0;

@@ -16,6 +16,10 @@ namespace dervolis::inflection {
 /// "ųjų" for 2026 definite plural genitive, "iasis" for 3 definite masculine nominative.
 std::string ordinalEnding(std::string_view digits, const Form& form);
 
+/// The last word of the ordinal of `digits` (no leading zeros, not "0") in `form`, lower
+/// case with its marks: "šeštieji" for 2026 definite masculine plural nominative.
+std::string_view ordinalLastWord(std::string_view digits, const Form& form);
+
 /// An ordinal with digits read: the number and the form its ending names.
 struct DigitOrdinal {
     std::string digits;

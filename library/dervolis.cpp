@@ -10,6 +10,7 @@
 #include "numbers/currencies.h"
 #include "numbers/words.h"
 #include "numbers/written_number.h"
+#include "running_text/write.h"
 #include "text/text.h"
 
 #include <utility>
@@ -269,6 +270,30 @@ std::vector<std::string> currencies()
     for (const auto& currency : numbers::currencies())
         codes.emplace_back(currency.code);
     return codes;
+}
+
+namespace {
+
+running_text::WriteOptions writeOptions(const TextDigitsOptions& options)
+{
+    return {options.all, options.min, options.group};
+}
+
+} // namespace
+
+std::string text_digits(std::string_view text, TextDigitsOptions options)
+{
+    return running_text::writeDigits(text, writeOptions(options));
+}
+
+std::vector<TextNumber> explain_text_digits(std::string_view text, TextDigitsOptions options)
+{
+    std::vector<TextNumber> numbers;
+    for (running_text::Found& found : running_text::explainDigits(text, writeOptions(options)))
+        numbers.push_back({found.begin, found.end,
+                           std::string(text.substr(found.begin, found.end - found.begin)),
+                           std::move(found.result), std::move(found.why)});
+    return numbers;
 }
 
 } // namespace dervolis

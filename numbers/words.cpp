@@ -366,6 +366,21 @@ std::string readWords(std::string_view whole, std::string_view part, Mode mode)
     return readCasedFraction(whole, part).digits;
 }
 
+/// Words not all nominative cardinals read as an integer in any form, or where they are
+/// none as a common fraction ("dvi trečiosios" → "2/3"); words that can be both are the
+/// number (dvidešimt trečiųjų is 23). `several`: more than one word, which a fraction needs.
+std::string readIntegerOrFraction(std::string_view whole, std::string_view part, bool several)
+{
+    try {
+        return readForms(whole, part).digits;
+    } catch (const NumberError&) {
+        const std::optional<CommonFraction> fraction =
+            several ? readCommonFraction(part) : std::nullopt;
+        if (!fraction) throw;
+        return fraction->numerator + "/" + fraction->denominator;
+    }
+}
+
 /// The key of a word when it may be one of the few that a whole decimal adds (minus,
 /// sveikas, ir); number words need not be looked at.
 std::optional<std::string> shortKey(std::string_view text, WordSpan w)
@@ -439,9 +454,12 @@ std::string readDecimal(std::string_view text, Separator separator, std::vector<
         } else if (plain && integerText.data() == all.data() && integerText.size() == all.size()) {
             std::optional<std::string> digits =
                 nominativeDigits(text, integerText, Mode::Integer, std::move(*plain));
-            result += digits ? *digits : readForms(text, integerText).digits;
+            result += digits ? *digits
+                             : readIntegerOrFraction(text, integerText, words.size() - first > 1);
+        } else if (auto nominative = readNominative(text, integerText, Mode::Integer)) {
+            result += *nominative;
         } else {
-            result += readWords(text, integerText, Mode::Integer);
+            result += readIntegerOrFraction(text, integerText, words.size() - first > 1);
         }
         if (result == "-0") result = "0";
         return result;
@@ -735,6 +753,36 @@ std::string readWordsLeniently(std::string_view words, bool fraction)
     convert::Reading reading = convert::readWords(words, mode, convert::Strictness::Lenient);
     if (reading.digits.empty()) refuseWords(words, words, reading);
     return std::move(reading.digits);
+}
+
+std::optional<CommonFraction> readCommonFraction(std::string_view text)
+{
+    const std::vector<WordSpan> words = splitWords(text);
+    // The longest numerator first: "dvidešimt trys šimtosios" is 23/100, not 20 over 300.
+    for (std::size_t split = words.size(); split-- > 1;) {
+        const inflection::FormsReading bottom =
+            inflection::readIntegerForms(wordsOf(text, words, split, words.size()));
+        if (bottom.reading.digits.empty() || !bottom.disagreement.empty() ||
+            bottom.reading.digits.size() > kMaxIntegerDigits)
+            continue;
+        const std::string& denominator = bottom.reading.digits;
+        if (denominator == "0" || denominator == "1") continue;
+        const inflection::FormsReading top =
+            inflection::readIntegerForms(wordsOf(text, words, 0, split));
+        if (top.reading.digits.empty() || !top.disagreement.empty() ||
+            top.reading.digits.size() > kMaxIntegerDigits)
+            continue;
+        const CaseSet numeratorCases = cardinalCases(top.forms, Gender::Feminine);
+        CommonFraction fraction{top.reading.digits, denominator, {}};
+        for (const Case c : inflection::kCases) {
+            if (!numeratorCases.test(static_cast<std::size_t>(c))) continue;
+            const Form wanted = inflection::denominatorForm(fraction.numerator, c);
+            if (std::find(bottom.forms.begin(), bottom.forms.end(), wanted) != bottom.forms.end())
+                fraction.cases.set(static_cast<std::size_t>(c));
+        }
+        if (fraction.cases.any()) return fraction;
+    }
+    return std::nullopt;
 }
 
 std::string readDecimalWords(std::string_view text, Separator separator)

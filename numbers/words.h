@@ -8,6 +8,7 @@
 #include "numbers/written_number.h"
 
 #include <bitset>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,8 +115,23 @@ std::string readOrdinalWithDigits(std::string_view words);
 /// denominator. Throws NumberError naming the first word from the right that cannot be placed.
 std::string readWordsLeniently(std::string_view words, bool fraction);
 
+/// A common fraction read from words: "dvi trečiosios" is 2 over 3.
+struct CommonFraction {
+    std::string numerator;
+    std::string denominator;
+    CaseSet cases; ///< the cases in which numerator and denominator agree
+};
+
+/// Words read as a common fraction: a feminine cardinal numerator and a feminine definite
+/// ordinal denominator (2 or more) agreeing with it in a case ("dvi trečiosios", "trims
+/// dvidešimt penktosioms"); the split with the longest numerator that agrees. Nothing when
+/// the words are no such fraction. Never throws for text.
+std::optional<CommonFraction> readCommonFraction(std::string_view words);
+
 /// The digits of a whole decimal in words: "minus dvylika sveikų penkios šimtosios" → "-12,05";
-/// words without sveikas/sveiki/sveikų read as an integer. Throws NumberError.
+/// words without sveikas/sveiki/sveikų read as an integer, or as a common fraction where
+/// they can only be one ("dvi trečiosios" → "2/3"); words that can be both are the integer
+/// ("dvidešimt trečiųjų" is 23; readCommonFraction() tells the fraction). Throws NumberError.
 std::string readDecimalWords(std::string_view words, Separator separator = Separator::Comma);
 
 } // namespace dervolis::numbers

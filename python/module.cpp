@@ -366,7 +366,8 @@ std::string textSignature(std::string_view typed)
 // finds it by its name, and the call costs one C call more, not a Python frame.
 constexpr std::array kPublicFunctions{
     "words", "fraction_words", "digits", "integer_digits", "fraction_digits",
-    "read",  "ordinal_digits", "amount", "read_amount",    "currencies"};
+    "read",  "ordinal_digits", "amount", "read_amount",    "currencies",
+    "text_digits", "explain_text_digits"};
 
 struct Forwarded {
     std::string doc;
@@ -443,6 +444,49 @@ dervolis::Form formOf(const std::optional<Text>& grammaticalCase,
 }
 
 using OptionalText = std::optional<Text>;
+
+/// Running text as UTF-8: a str encoded (its lone surrogates from surrogateescape as the
+/// bytes they stand for), bytes or a bytearray copied; whether it came as bytes.
+std::pair<std::string, bool> runningText(const py::handle& text)
+{
+    if (PyBytes_Check(text.ptr()) || PyByteArray_Check(text.ptr()))
+        return {std::string(py::bytes(py::reinterpret_borrow<py::object>(text))), true};
+    if (!PyUnicode_Check(text.ptr()))
+        throw py::type_error("text is a str or bytes, not " +
+                             std::string(py::str(py::type::handle_of(text).attr("__name__"))));
+    auto encoded = py::reinterpret_steal<py::object>(
+        PyUnicode_AsEncodedString(text.ptr(), "utf-8", "surrogateescape"));
+    if (!encoded) throw py::error_already_set();
+    return {std::string(py::bytes(encoded)), false};
+}
+
+/// Text handed back as it came: bytes for bytes; a str otherwise, any bytes that are not
+/// UTF-8 (passed through from the text) as surrogateescape keeps them.
+py::object sameKind(const std::string& text, bool bytes)
+{
+    if (bytes) return py::bytes(text);
+    auto decoded = py::reinterpret_steal<py::object>(PyUnicode_DecodeUTF8(
+        text.data(), static_cast<Py_ssize_t>(text.size()), "surrogateescape"));
+    if (!decoded) throw py::error_already_set();
+    return decoded;
+}
+
+/// The characters (code points) of UTF-8 text before byte `at`, as a str counts them; ill-formed
+/// bytes count one each, as surrogateescape decodes them.
+std::size_t charactersBefore(std::string_view text, std::size_t at)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < at;) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t size = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 1;
+        bool wellFormed = size == 1 || i + size <= at;
+        for (std::size_t k = 1; wellFormed && k < size; ++k)
+            wellFormed = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        i += wellFormed ? size : 1;
+        ++count;
+    }
+    return count;
+}
 
 dervolis::Strictness strictness(const Flag& lenient)
 {
@@ -654,6 +698,54 @@ def __init__(self, message, text=None, column=None):
     module.def("currencies", &dervolis::currencies,
                "The ISO 4217 codes of the currencies that amounts can be written in, \"EUR\" "
                "first.");
+
+    module.def(
+        "text_digits",
+        [](const py::handle& text, Flag all, unsigned min, Flag group) {
+            const auto [bytes, isBytes] = runningText(text);
+            const dervolis::TextDigitsOptions options{option(all, false), min, option(group, true)};
+            std::string result;
+            {
+                py::gil_scoped_release release;
+                result = dervolis::text_digits(bytes, options);
+            }
+            return sameKind(result, isBytes);
+        },
+        "text"_a, py::kw_only(), "all"_a = false, "min"_a = 0u, "group"_a = true,
+        "Running Lithuanian text with its number words written in digits, everything else "
+        "as it is: text_digits(\"su dvidešimčia vaikų\") gives \"su 20 vaikų\", "
+        "text_digits(\"trečiąją vietą\") gives \"3-iąją vietą\".\n\n"
+        "text is a str or bytes, and the result is of the same kind; any text is taken and "
+        "nothing is raised for it. A plural scale word with no number before it (tūkstančiai "
+        "žmonių) stays a word, and so does a lone vienas, viena, pirmas, pirma unless all; "
+        "numbers below min stay words; group=False writes 150000 instead of 150 000 (grouped "
+        "with a no-break space from five digits on).");
+    module.def(
+        "explain_text_digits",
+        [](const py::handle& text, Flag all, unsigned min, Flag group) {
+            const auto [bytes, isBytes] = runningText(text);
+            const dervolis::TextDigitsOptions options{option(all, false), min, option(group, true)};
+            std::vector<dervolis::TextNumber> found;
+            {
+                py::gil_scoped_release release;
+                found = dervolis::explain_text_digits(bytes, options);
+            }
+            py::list numbers;
+            for (const dervolis::TextNumber& n : found) {
+                const std::size_t begin = isBytes ? n.begin : charactersBefore(bytes, n.begin);
+                const std::size_t end =
+                    isBytes ? n.end : begin + charactersBefore(n.written, n.written.size());
+                numbers.append(py::make_tuple(begin, end, sameKind(n.written, isBytes),
+                                              sameKind(n.result, isBytes), py::str(n.why)));
+            }
+            return numbers;
+        },
+        "text"_a, py::kw_only(), "all"_a = false, "min"_a = 0u, "group"_a = true,
+        "Every number that text_digits() finds, left to right, as tuples (begin, end, written, "
+        "result, why): text[begin:end] is written (str indices for a str, byte offsets for "
+        "bytes), result what it became (written again where it stays words) and why the forms "
+        "the reader saw or the rule that kept it: explain_text_digits(\"su dvidešimčia "
+        "vaikų\")[0][:4] gives (3, 14, \"dvidešimčia\", \"20\").");
 
     makePicklable(module, std::make_index_sequence<kPublicFunctions.size()>{});
 }

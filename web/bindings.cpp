@@ -14,6 +14,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -226,6 +227,33 @@ EMSCRIPTEN_KEEPALIVE int dervolis_currencies()
         for (const std::string& code : dervolis::currencies())
             codes += (codes.empty() ? "" : " ") + code;
         return codes;
+    });
+}
+
+/// Running text with its number words in digits.
+EMSCRIPTEN_KEEPALIVE int dervolis_text_digits(std::size_t size, bool all, unsigned min, bool group)
+{
+    return kept([&] { return dervolis::text_digits(argument(0, size), {all, min, group}); });
+}
+
+/// The numbers found in running text: a line with their count, a line for each ("begin end
+/// resultSize whySize", begin and end in bytes of the text), then each one's result and why,
+/// one after another.
+EMSCRIPTEN_KEEPALIVE int dervolis_explain_text_digits(std::size_t size, bool all, unsigned min,
+                                                      bool group)
+{
+    return kept([&] {
+        const std::vector<dervolis::TextNumber> found =
+            dervolis::explain_text_digits(argument(0, size), {all, min, group});
+        std::string header = std::to_string(found.size()) + '\n';
+        std::string texts;
+        for (const dervolis::TextNumber& n : found) {
+            header += std::to_string(n.begin) + ' ' + std::to_string(n.end) + ' ' +
+                      std::to_string(n.result.size()) + ' ' + std::to_string(n.why.size()) + '\n';
+            texts += n.result;
+            texts += n.why;
+        }
+        return header + texts;
     });
 }
 

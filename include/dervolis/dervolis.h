@@ -7,9 +7,11 @@
 // Empty input: every function that reads text refuses text that is empty or
 // holds only blanks (spaces, tabs, line ends) with NumberError, e.g. "": no
 // digits, "": no words; none returns "" for it. A result is "" only for digits
-// whose number has no words: fraction_words("000").
+// whose number has no words: fraction_words("000"). The running-text functions are the
+// exception: they take any text, "" too, and refuse none.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -204,5 +206,27 @@ DERVOLIS_EXPORT Kind parse_kind(std::string_view name);
 
 /// The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first.
 DERVOLIS_EXPORT std::vector<std::string> currencies();
+
+/// One number found in running text: where it was (bytes, begin inclusive, end exclusive),
+/// what it became and why (the rule that chose its form, or the forms the reader saw).
+struct TextNumber { std::size_t begin = 0; std::size_t end = 0; std::string written; std::string result; std::string why; };
+
+/// How number words in running text are written in digits.
+struct TextDigitsOptions { bool all = false; unsigned min = 0; bool group = true; };
+
+/// Running Lithuanian text with its number words written in digits, everything else byte for
+/// byte: "su dvidešimčia vaikų" → "su 20 vaikų", "trečiąją vietą" → "3-iąją vietą",
+/// "trys sveiki keturiolika šimtųjų" → "3,14", "dvi trečiosios" → "2/3", "pusantro" → "1,5".
+/// A plural scale word with no number before it (tūkstančiai žmonių) stays, and so does a
+/// lone vienas/viena/pirmas/pirma unless `all`; numbers below `min` stay; five digits and
+/// more are grouped by three with a no-break space unless `group` is false. Any bytes are
+/// taken (ill-formed UTF-8 passes through); nothing is thrown for text.
+DERVOLIS_EXPORT std::string text_digits(std::string_view text, TextDigitsOptions options = {});
+
+/// Every number that text_digits() finds, left to right, with what it became and the forms
+/// the reader saw; numbers that stay words are listed with their words as the result and
+/// the rule that kept them.
+DERVOLIS_EXPORT std::vector<TextNumber> explain_text_digits(std::string_view text,
+                                                            TextDigitsOptions options = {});
 
 } // namespace dervolis

@@ -63,3 +63,13 @@ def read_amount(text: str | bytes, *, point: bool | None = False) -> tuple[str, 
 
 def currencies() -> list[str]:
     """The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first."""
+
+def text_digits(
+    text: str | bytes, *, all: bool | None = False, min: int = 0, group: bool | None = True
+) -> str | bytes:
+    """Running text with its number words in digits: text_digits("su dvidešimčia vaikų") gives "su 20 vaikų"."""
+
+def explain_text_digits(
+    text: str | bytes, *, all: bool | None = False, min: int = 0, group: bool | None = True
+) -> list[tuple[int, int, str | bytes, str | bytes, str]]:
+    """Every number text_digits() finds: (begin, end, written, result, why)."""

@@ -123,6 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"digits_fraction", {"digits", "--fraction", "trys tūkstantosios"}, "", "003\n", 0, {}},
         // Without --fraction the words are an integer in any form: an ordinal here.
         Case{"digits_ordinal_in_any_form", {"digits", "trys tūkstantosios"}, "", "3000\n", 0, {}},
+        // A common fraction where the words can be nothing else; words that can be an
+        // ordinal as well are the ordinal's number.
+        Case{"digits_common_fraction", {"digits", "dvi trečiosios"}, "", "2/3\n", 0, {}},
+        Case{"digits_common_fraction_in_a_case", {"digits", "trims dvidešimt penktosioms"}, "",
+             "3/25\n", 0, {}},
+        Case{"digits_fraction_or_ordinal", {"digits", "dvidešimt trečiųjų"}, "", "23\n", 0, {}},
         Case{"digits_dative", {"digits", "dvidešimt penkiais"}, "", "25\n", 0, {}},
         Case{"digits_ordinal_ending",
              {"digits", "--ordinal-ending", "du tūkstančiai dvidešimt šeštųjų"},

@@ -242,10 +242,66 @@ function currencies() {
     return result(core._dervolis_currencies()).split(" ");
 }
 
+/** The option min of the text functions: a whole number from 0 to 2^32 - 1. */
+function minimum(value, functionName) {
+    if (!Number.isInteger(value) || value < 0 || value > 0xFFFFFFFF)
+        throw new RangeError(`the option min of ${functionName}() must be a whole number from 0 to ` +
+                             `4294967295, not ${value}`);
+    return value;
+}
+
+/**
+ * Running Lithuanian text with its number words in digits, everything else as it is:
+ * textDigits("su dvidešimčia vaikų") gives "su 20 vaikų". Nothing is thrown for text.
+ */
+function textDigits(runningText, textOptions) {
+    const o = options(textOptions, { all: false, min: 0, group: true }, "textDigits");
+    const [size] = put(text(runningText, "the text"));
+    return result(core._dervolis_text_digits(size, o.all, minimum(o.min, "textDigits"), o.group));
+}
+
+/**
+ * Every number that textDigits() finds, left to right: { begin, end, written, result, why },
+ * text.slice(begin, end) being written; result is the words again where they stay words.
+ */
+function explainTextDigits(runningText, textOptions) {
+    const o = options(textOptions, { all: false, min: 0, group: true }, "explainTextDigits");
+    const t = text(runningText, "the text");
+    const [size] = put(t);
+    const status = core._dervolis_explain_text_digits(size, o.all, minimum(o.min, "explainTextDigits"),
+                                                      o.group);
+    if (status !== 0) result(status);
+    const at = core._dervolis_result();
+    const bytes = core.HEAPU8.slice(at, at + core._dervolis_result_size());
+    let line = 0;
+    const nextLine = () => {
+        const end = bytes.indexOf(10, line);
+        const numbers = decoder.decode(bytes.subarray(line, end)).split(" ").map(Number);
+        line = end + 1;
+        return numbers;
+    };
+    const [count] = nextLine();
+    const spans = Array.from({ length: count }, nextLine);
+    const encoded = encoder.encode(t);
+    const index = (byte) => decoder.decode(encoded.subarray(0, byte)).length;
+    let offset = line;
+    return spans.map(([begin, end, resultSize, whySize]) => {
+        const found = {
+            begin: index(begin),
+            end: index(end),
+            written: decoder.decode(encoded.subarray(begin, end)),
+            result: decoder.decode(bytes.subarray(offset, offset + resultSize)),
+            why: decoder.decode(bytes.subarray(offset + resultSize, offset + resultSize + whySize)),
+        };
+        offset += resultSize + whySize;
+        return found;
+    });
+}
+
 /** The version of the core, e.g. "0.1.0". */
 const version = result(core._dervolis_version());
 
 const dervolis = {
     NumberError, words, fractionWords, digits, integerDigits, fractionDigits, read, ordinalDigits,
-    amount, readAmount, currencies, version,
+    amount, readAmount, currencies, textDigits, explainTextDigits, version,
 };

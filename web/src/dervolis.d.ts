@@ -146,6 +146,32 @@ export function readAmount(text: string, options?: DigitsOptions): ReadAmount;
 /** The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first. */
 export function currencies(): string[];
 
+/** How number words in running text are written in digits. */
+export interface TextDigitsOptions {
+    /** Write a lone vienas, viena, pirmas, pirma (any form) too. */
+    all?: boolean;
+    /** Keep numbers below this in words (a whole number from 0 to 2^32 - 1). */
+    min?: number;
+    /** Group five digits and more by three with a no-break space (150 000); true by default. */
+    group?: boolean;
+}
+
+/** A number found in running text: text.slice(begin, end) is written; result what it became. */
+export interface TextNumber {
+    begin: number;
+    end: number;
+    written: string;
+    result: string;
+    /** The forms the reader saw, or the rule that kept the words. */
+    why: string;
+}
+
+/** Running text with its number words in digits: textDigits("su dvidešimčia vaikų") gives "su 20 vaikų". Throws only TypeError or RangeError for its arguments. */
+export function textDigits(text: string, options?: TextDigitsOptions): string;
+
+/** Every number that textDigits() finds, left to right. */
+export function explainTextDigits(text: string, options?: TextDigitsOptions): TextNumber[];
+
 /** The version of the core, e.g. "0.1.0". */
 export const version: string;
 
@@ -161,6 +187,8 @@ declare const dervolis: {
     amount: typeof amount;
     readAmount: typeof readAmount;
     currencies: typeof currencies;
+    textDigits: typeof textDigits;
+    explainTextDigits: typeof explainTextDigits;
     version: string;
 };
 export default dervolis;
