@@ -115,6 +115,28 @@ inline bool isCardinal(const lexicon::Meaning* word, Table table, int index)
 // units or a teen, tens, šimtas, and the hundreds' multiplier.
 enum class Slot : std::uint8_t { Empty, Units, Tens, Hundreds, Multiplied };
 
+// A reader that checks the forms of its words itself (a word in any case is given to the
+// parser as its nominative singular): the parser does not check the form of a hundreds or
+// scale word against the word before it.
+template <typename Reader>
+concept ChecksItsForms = requires { requires Reader::kChecksItsForms; };
+
+// The form of a hundreds or scale word that the word before it calls for: the singular
+// after vienas, a larger scale word or none; the nominative plural after two to nine; the
+// genitive plural after a teen, dešimt, the tens and a hundreds word.
+inline Table nounFormAfter(Entry left)
+{
+    switch (left.table) {
+    case Table::T2:
+    case Table::T4:
+        return left.index == 1 ? Table::T : left.index <= 9 ? Table::T6 : Table::T7;
+    case Table::T3:
+        return Table::T7;
+    default:
+        return left.index == 0 ? Table::T7 : Table::T;
+    }
+}
+
 // Reads words from the right into digits, as readWords does, whatever gives it the
 // words: a Reader has next() (the meaning of the next word from the right, nullptr for
 // none), wordsRemain(), and for a refusal lastWord(), wordAfter(Span), toEnd(begin) and
@@ -122,6 +144,8 @@ enum class Slot : std::uint8_t { Empty, Units, Tens, Hundreds, Multiplied };
 template <Strictness kStrictness, typename Reader> class Parser {
 public:
     static constexpr bool kStrict = kStrictness == Strictness::Strict;
+    // Whether a hundreds or scale word must be in the form the word before it calls for.
+    static constexpr bool kAgreement = kStrict && !ChecksItsForms<Reader>;
 
     Parser(Reader reader, Mode mode) : reader_(std::move(reader)), mode_(mode) {}
 
@@ -138,6 +162,8 @@ public:
         std::uint8_t LAST = 0;
         bool narrowed = mode_ == Mode::Fraction;
         Outcome outcome = lookUp(SKAITMUO, LAST, narrowed);
+        if constexpr (kAgreement)
+            if (outcome == Outcome::Accepted) noun_ = nounOf(*SKAITMUO->cardinal);
         // Every later pass; REILUTE_ is no longer empty, so nothing is narrowed.
         while (outcome == Outcome::Accepted && reader_.wordsRemain()) {
             // SKAITMUO3, the word of the previous pass: was it šimtas or šimtai?
@@ -148,6 +174,24 @@ public:
             LAST = 0;
             narrowed = false;
             outcome = lookUp(SKAITMUO, LAST, false);
+            if constexpr (kAgreement) {
+                if (outcome == Outcome::Accepted) {
+                    const Entry left = *SKAITMUO->cardinal;
+                    if (noun_ && noun_->table != nounFormAfter(left)) {
+                        outcome = Outcome::WrongForm;
+                        wanted_ = nounFormAfter(left);
+                    }
+                    if (outcome == Outcome::Accepted) noun_ = nounOf(left);
+                }
+            }
+        }
+        if constexpr (kAgreement) {
+            // A hundreds or scale word with no word before it counts one.
+            if (outcome == Outcome::Accepted && noun_ && noun_->table != Table::T) {
+                outcome = Outcome::WrongForm;
+                wanted_ = Table::T;
+                nounFirst_ = true;
+            }
         }
         reading.places = ILGIS_;
         switch (outcome) {
@@ -155,6 +199,9 @@ public:
             break;
         case Outcome::Refused:
             refuse(reading, SKAITMUO, narrowed);
+            return reading;
+        case Outcome::WrongForm:
+            wrongForm(reading);
             return reading;
         case Outcome::Zero:
             if (reader_.wordsRemain()) {
@@ -171,7 +218,32 @@ public:
     }
 
 private:
-    enum class Outcome { Accepted, Refused, Zero };
+    enum class Outcome { Accepted, Refused, Zero, WrongForm };
+
+    // A hundreds or scale word, whose form the word before it is checked against.
+    static std::optional<Entry> nounOf(Entry entry)
+    {
+        if (entry.table == Table::T || entry.table == Table::T6 || entry.table == Table::T7)
+            return entry;
+        return std::nullopt;
+    }
+
+    // The hundreds or scale word noun_ is not in the form wanted_: it is the word on the
+    // right of the word taken last, or that word itself when the text has none before it.
+    [[gnu::cold]] void wrongForm(Reading& reading) const
+    {
+        reading.refusal = Refusal::WrongForm;
+        const Span last = reader_.lastWord();
+        if (nounFirst_) {
+            reading.word = last;
+        } else {
+            reading.before = last;
+            reading.word = reader_.wordAfter(last);
+        }
+        const lexicon::Tables& t = lexicon::lowered();
+        const auto& table = wanted_ == Table::T ? t.T : wanted_ == Table::T6 ? t.T6 : t.T7;
+        reading.expected = table[noun_->index];
+    }
 
     // Why the word just taken was not accepted.
     void refuse(Reading& reading, const lexicon::Meaning* word, bool narrowed) const
@@ -369,6 +441,11 @@ private:
     std::size_t ILGIS_ = 0;
     Slot slot_ = Slot::Empty; // strict reading only
     int group_ = 0;           // strict reading only: the scale index of the group being read
+    // With kAgreement: the word taken last when it is a hundreds or scale word, and for a
+    // refusal the form that was wanted and whether the word stands first in the text.
+    std::optional<Entry> noun_;
+    Table wanted_ = Table::T;
+    bool nounFirst_ = false;
 };
 
 } // namespace dervolis::convert::detail

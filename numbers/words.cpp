@@ -153,6 +153,12 @@ std::string powerOfTen(std::size_t places)
         throw NumberError(quoted + word + " cannot stand before " + text(reading.next));
     case Refusal::NoNumerator:
         throw NumberError(quoted + "no number before " + word);
+    case Refusal::WrongForm:
+        throw NumberError(quoted + word +
+                          (reading.before.end > reading.before.begin
+                               ? " after " + text(reading.before)
+                               : std::string(" with no number before it")) +
+                          " should be " + quote(reading.expected));
     }
     throw NumberError(quote(whole) + ": no words");
 }
@@ -315,12 +321,15 @@ CasedFraction readCasedFraction(std::string_view whole, std::string_view part)
 }
 
 /// Reads words in the nominative as the word reader of convert/ does: nothing when a word
-/// is no nominative number word (it may be another form), else the digits or a refusal.
+/// is no nominative number word (it may be another form) or a hundreds or scale word is not
+/// the cardinal's form (du šimtas is also an ordinal, and the forms reader names the form
+/// wanted in the words' case), else the digits or a refusal.
 std::optional<std::string> readNominative(std::string_view whole, std::string_view part, Mode mode)
 {
     const convert::Reading reading = convert::readWords(part, mode, convert::Strictness::Strict);
     using convert::Refusal;
-    if (reading.refusal == Refusal::NotANumberWord || reading.refusal == Refusal::FractionWord)
+    if (reading.refusal == Refusal::NotANumberWord || reading.refusal == Refusal::FractionWord ||
+        reading.refusal == Refusal::WrongForm)
         return std::nullopt;
     if (reading.digits.empty()) refuseWords(whole, part, reading);
     if (mode == Mode::Fraction) return fractionDigits(whole, reading.digits, reading.places);

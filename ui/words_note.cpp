@@ -61,6 +61,8 @@ QString wordsRefusalNote(const QString& words, convert::Mode mode)
     case convert::Refusal::NoNumerator:
         note = QT_TRANSLATE_NOOP("WordsNote", "%1: no number before %2");
         break;
+    case convert::Refusal::WrongForm: // the window takes any form of a scale word
+        return {};
     }
     if (note == nullptr) return {};
     return QCoreApplication::translate("WordsNote", note).arg(quotedText(utf8), word(reading.word));

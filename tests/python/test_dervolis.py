@@ -81,6 +81,8 @@ def test_amount_and_fraction_words_in_a_case():
         pytest.param(lambda: dervolis.words("2", gender="neuter"), '"neuter" is no gender', id="unknown-gender"),
         pytest.param(lambda: dervolis.words("2", kind="fractional"), '"fractional" is no kind', id="unknown-kind"),
         pytest.param(lambda: dervolis.words("12", kind="collective"), "only 1 to 9 have a collective numeral", id="collective-of-12"),
+        pytest.param(lambda: dervolis.words("2", kind="collective", gender="feminine"), '"2": collective numerals have no gender', id="collective-feminine"),
+        pytest.param(lambda: dervolis.words("2", kind="collective", feminine=True), '"2": collective numerals have no gender', id="collective-feminine-option"),
         pytest.param(lambda: dervolis.words("5", definite=True), "only an ordinal is definite", id="definite-cardinal"),
         pytest.param(lambda: dervolis.words("1,5", kind="ordinal"), "a fraction has no ordinal numeral", id="ordinal-fraction"),
         pytest.param(lambda: dervolis.amount("5", case="x"), '"x" is no case', id="amount-unknown-case"),
@@ -163,6 +165,7 @@ def test_read_amount(text, options, expected):
         pytest.param("dvidešimt penkiais", ("25", ["cardinal masculine instrumental"]), id="instrumental"),
         pytest.param("dviejų tūkstančių dvidešimt šeštųjų", ("2026", ["ordinal masculine definite plural genitive", "ordinal feminine definite plural genitive"]), id="ordinal-declined"),
         pytest.param("DUTUKSTANTASIS", ("2000", ["ordinal masculine definite nominative", "ordinal masculine definite vocative"]), id="joined-ordinal-no-marks"),
+        pytest.param("ketvertui", ("4", ["collective masculine dative"]), id="collective-has-no-gender"),
     ],
 )
 def test_read(text, expected):
@@ -198,7 +201,10 @@ def test_currencies():
         pytest.param(lambda: dervolis.read_amount("penki eurai šimtas centų"), "šimtas centų", id="read-amount-hundred-cents"),
         pytest.param(lambda: dervolis.read_amount("penki"), "no currency", id="read-amount-no-currency"),
         pytest.param(lambda: dervolis.read("su dvidešimt penkiais"), '"su" is not a number word', id="read-preposition"),
-        pytest.param(lambda: dervolis.read("dviejų tūkstančiai"), '"dviejų" is genitive, but "tūkstančiai" after it is nominative', id="read-forms-disagree"),
+        pytest.param(lambda: dervolis.read("dviejų tūkstančiai"), '"tūkstančiai" after "dviejų" should be "tūkstančių"', id="read-forms-disagree"),
+        pytest.param(lambda: dervolis.digits("penki tūkstantis"), '"tūkstantis" after "penki" should be "tūkstančiai"', id="digits-scale-after-five"),
+        pytest.param(lambda: dervolis.integer_digits("šimtų šeši"), '"šimtų" with no number before it should be "šimtas"', id="integer-digits-hundreds-genitive-first"),
+        pytest.param(lambda: dervolis.read("tūkstančiai"), '"tūkstančiai" with no number before it should be "tūkstantis"', id="read-plural-scale-alone"),
     ],
 )
 def test_refusals(call, message):
