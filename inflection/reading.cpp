@@ -369,9 +369,8 @@ private:
         if (right.noun) { // and the noun on its right agrees with it
             const std::uint8_t scale = right.value;
             const bool larger = word.countingScale > scale && scale != 0;
-            const Agreement counting = larger ? Agreement::Singular : word.counting;
-            const std::uint8_t agreement =
-                right.agreeing[static_cast<std::size_t>(counting)][count_ == 1];
+            const std::uint8_t agreement = right.agreeing[static_cast<std::size_t>(
+                larger ? Agreement::Singular : word.counting)][count_ == 1];
             FormSet agreeing = right_.sets[agreement].forms;
             // A noun's case is checked against its multiplier; the number's last word has
             // the number's case.
@@ -382,19 +381,28 @@ private:
                 earlierCases_ &= nounCases;
             if (count_ == 1 && right.nounOrdinal)
                 agreeing |= masks().ordinal; // a round ordinal: no noun to agree with
-            // The word agrees with the words after the noun, but the noun is not the form
-            // it calls for.
-            if ((forms_ & allowed & agreeing).none() && !(forms_ & allowed).none())
-                return nounDisagrees(found, span, counting, allowed);
             allowed &= agreeing;
         }
-        if ((forms_ & allowed).none()) return disagree(found, span);
+        if ((forms_ & allowed).none()) return disagrees(found, span, sets[place].forms);
         forms_ &= allowed;
         // A noun's cases are those in which it agrees with its multiplier (above); a round
         // ordinal's multiplier apart is nominative anyway.
         if (!word.noun && !apart) earlierCases_ &= sets[place].cases;
         rightApart_ = apart;
         return true;
+    }
+
+    // The word read as `found`, whose own forms are `own`, cannot stand before the words
+    // on its right. When it agrees with the words after the noun on its right, the noun is
+    // not the form it calls for; otherwise their cases differ.
+    [[gnu::noinline, gnu::cold]] bool disagrees(const LookedUp& found, text::WordSpan span,
+                                                FormSet own)
+    {
+        const Known& right = *right_.known;
+        if (!right.noun || (forms_ & own).none()) return disagree(found, span);
+        const Known& word = *found.known;
+        const bool larger = word.countingScale > right.value && right.value != 0;
+        return nounDisagrees(found, span, larger ? Agreement::Singular : word.counting, own);
     }
 
     // The noun on the right of `span` is not the form that the word, read as `found`, calls
