@@ -124,7 +124,7 @@ concept ChecksItsForms = requires { requires Reader::kChecksItsForms; };
 // The form of a hundreds or scale word that the word before it calls for: the singular
 // after vienas, a larger scale word or none; the nominative plural after two to nine; the
 // genitive plural after a teen, dešimt, the tens and a hundreds word.
-inline Table nounFormAfter(Entry left)
+constexpr Table nounFormAfter(Entry left)
 {
     switch (left.table) {
     case Table::T2:
@@ -162,8 +162,6 @@ public:
         std::uint8_t LAST = 0;
         bool narrowed = mode_ == Mode::Fraction;
         Outcome outcome = lookUp(SKAITMUO, LAST, narrowed);
-        if constexpr (kAgreement)
-            if (outcome == Outcome::Accepted) noun_ = nounOf(*SKAITMUO->cardinal);
         // Every later pass; REILUTE_ is no longer empty, so nothing is narrowed.
         while (outcome == Outcome::Accepted && reader_.wordsRemain()) {
             // SKAITMUO3, the word of the previous pass: was it šimtas or šimtai?
@@ -174,20 +172,10 @@ public:
             LAST = 0;
             narrowed = false;
             outcome = lookUp(SKAITMUO, LAST, false);
-            if constexpr (kAgreement) {
-                if (outcome == Outcome::Accepted) {
-                    const Entry left = *SKAITMUO->cardinal;
-                    if (noun_ && noun_->table != nounFormAfter(left)) {
-                        outcome = Outcome::WrongForm;
-                        wanted_ = nounFormAfter(left);
-                    }
-                    if (outcome == Outcome::Accepted) noun_ = nounOf(left);
-                }
-            }
         }
         if constexpr (kAgreement) {
             // A hundreds or scale word with no word before it counts one.
-            if (outcome == Outcome::Accepted && noun_ && noun_->table != Table::T) {
+            if (outcome == Outcome::Accepted && nounTable_ != kNoNoun && nounTable_ != Table::T) {
                 outcome = Outcome::WrongForm;
                 wanted_ = Table::T;
                 nounFirst_ = true;
@@ -220,16 +208,22 @@ public:
 private:
     enum class Outcome { Accepted, Refused, Zero, WrongForm };
 
-    // A hundreds or scale word, whose form the word before it is checked against.
-    static std::optional<Entry> nounOf(Entry entry)
+    // With kAgreement: whether the hundreds or scale word on the right, if any, is in the
+    // form `wanted` that the word just taken calls for; the word taken is the next one's
+    // word on the right.
+    [[gnu::always_inline]] bool agrees(Table wanted, Table taken, int II)
     {
-        if (entry.table == Table::T || entry.table == Table::T6 || entry.table == Table::T7)
-            return entry;
-        return std::nullopt;
+        if (nounTable_ != kNoNoun && nounTable_ != wanted) {
+            wanted_ = wanted;
+            return false;
+        }
+        nounTable_ = taken;
+        nounIndex_ = static_cast<std::uint8_t>(II);
+        return true;
     }
 
-    // The hundreds or scale word noun_ is not in the form wanted_: it is the word on the
-    // right of the word taken last, or that word itself when the text has none before it.
+    // The hundreds or scale word on the right is not in the form wanted_: it is the word on
+    // the right of the word taken last, or that word itself when the text has none before it.
     [[gnu::cold]] void wrongForm(Reading& reading) const
     {
         reading.refusal = Refusal::WrongForm;
@@ -242,7 +236,7 @@ private:
         }
         const lexicon::Tables& t = lexicon::lowered();
         const auto& table = wanted_ == Table::T ? t.T : wanted_ == Table::T6 ? t.T6 : t.T7;
-        reading.expected = table[noun_->index];
+        reading.expected = table[nounIndex_];
     }
 
     // Why the word just taken was not accepted.
@@ -380,14 +374,23 @@ private:
             if (!unitsPlace) return Outcome::Refused;
             if (II == 0) return L == 0 ? Outcome::Zero : Outcome::Refused;
             if (narrowed && II == 10) return Outcome::Refused;
+            if constexpr (kAgreement)
+                if (!agrees(nounFormAfter({Table::T2, entry.index}), kNoNoun, 0))
+                    return Outcome::WrongForm;
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
         case Table::T4:
             if (!unitsPlace) return Outcome::Refused;
+            if constexpr (kAgreement)
+                if (!agrees(nounFormAfter({Table::T4, entry.index}), kNoNoun, 0))
+                    return Outcome::WrongForm;
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
         case Table::T3:
             if (narrowed || place == 2) return Outcome::Refused;
+            if constexpr (kAgreement)
+                if (!agrees(nounFormAfter({Table::T3, entry.index}), kNoNoun, 0))
+                    return Outcome::WrongForm;
             if (place == 0) REILUTE_.putInFront('0');
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
@@ -395,11 +398,13 @@ private:
         case Table::T6:
         case Table::T7:
             if (narrowed) return Outcome::Refused;
+            if (II != 0 && !fits(II, L)) return Outcome::Refused;
+            if constexpr (kAgreement)
+                if (!agrees(nounFormAfter(entry), entry.table, II)) return Outcome::WrongForm;
             if (II == 0) {
                 hundredsWord(L);
                 hundredsWordRead_ = true;
             } else {
-                if (!fits(II, L)) return Outcome::Refused;
                 scaleWord(II);
             }
             LAST = 1;
@@ -441,9 +446,12 @@ private:
     std::size_t ILGIS_ = 0;
     Slot slot_ = Slot::Empty; // strict reading only
     int group_ = 0;           // strict reading only: the scale index of the group being read
-    // With kAgreement: the word taken last when it is a hundreds or scale word, and for a
-    // refusal the form that was wanted and whether the word stands first in the text.
-    std::optional<Entry> noun_;
+    // With kAgreement: the table and index of the word taken last when it is a hundreds or
+    // scale word (kNoNoun when it is not), and for a refusal the form that was wanted and
+    // whether the word stands first in the text.
+    static constexpr Table kNoNoun = Table::T2;
+    Table nounTable_ = kNoNoun;
+    std::uint8_t nounIndex_ = 0;
     Table wanted_ = Table::T;
     bool nounFirst_ = false;
 };
