@@ -466,7 +466,12 @@ LookedUp lookUpFolded(std::string_view written, Narrowed& room)
         const Vocabulary::Found found = words.find(key);
         if (!found.all) return lookUpJoined(key);
         if (*length == written.size()) return {found.all};
-        auto subset = spelledBy(written, words.about(*found.all).entries);
+        const Entries entries = words.about(*found.all).entries;
+        // A mark on a letter that has none in any reading (vigintilijonąs) spells no word.
+        if (std::none_of(entries.begin(), entries.end(),
+                         [&](const Word* w) { return spellsWord(written, w->text); }))
+            return {};
+        auto subset = spelledBy(written, entries);
         if (!subset) return {found.all};
         room.entries = std::move(*subset);
         room.sets = FormSets();

@@ -182,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
     Refused, ReadForms,
     testing::Values(
         Row{"Preposition", "su dvidešimt penkiais", "refused 2 [su]"},
+        // A mark that none of the word's readings has: the word names nothing, as in the
+        // window.
+        Row{"MarkOnNoReading", "du tūkstąnčiai", "refused 2 [tūkstąnčiai]"},
+        Row{"MarkOnNoReadingAlone", "vigintilijonąs", "refused 2 [vigintilijonąs]"},
         // A hundreds or scale word in a form other than the one its multiplier calls for,
         // in the multiplier's case: the message names it and that form.
         Row{"GenitiveBeforeNominative", "dviejų tūkstančiai",
