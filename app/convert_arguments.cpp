@@ -84,6 +84,8 @@ std::optional<Request> parseArguments(std::span<const std::string_view> args, st
         }
     }
     if (request.command->conflict) error = request.command->conflict(request.options);
+    for (std::size_t i = 0; error.empty() && i < request.operands.size(); ++i)
+        error = operandConflict(*request.command, request.options, request.operands[i]);
     if (!error.empty()) return std::nullopt;
     if (!request.options.encoding.empty()) {
         try {

@@ -133,8 +133,7 @@ std::string digitsConflict(Options& options)
 void amountOfLine(const Options& options, std::string_view line, std::string& result)
 {
     if (!options.read) {
-        const AmountOptions amountOptions{.currency =
-                                              options.currency.empty() ? "EUR" : options.currency,
+        const AmountOptions amountOptions{.currency = options.currency,
                                           .cents_digits = options.centsDigits,
                                           .omit_zero_cents = options.noZeroCents,
                                           .lowercase = options.lowercase};
@@ -191,7 +190,40 @@ constexpr Command kCommands[] = {
     {"amount", kAmount, true, amountOfLine, amountConflict},
 };
 
+/// Whether `operand` is an ordinal written with digits and its ending ("2026-ųjų"): digits,
+/// a hyphen (or the dash that word processors put for it) and something after it.
+bool isDigitOrdinal(std::string_view operand)
+{
+    std::size_t at = 0;
+    while (at < operand.size() && text::isBlankByte(operand[at]))
+        ++at;
+    const std::size_t first = at;
+    while (at < operand.size() && operand[at] >= '0' && operand[at] <= '9')
+        ++at;
+    if (at == first) return false;
+    for (const std::string_view dash : {"-", "\u2011", "\u2013"})
+        if (operand.substr(at, dash.size()) == dash) return at + dash.size() < operand.size();
+    return false;
+}
+
 } // namespace
+
+std::string operandConflict(const Command& command, const Options& options,
+                            std::string_view operand)
+{
+    if (command.id != kWords || options.fraction || !isDigitOrdinal(operand)) return {};
+    const std::pair<bool, const char*> formOptions[] = {
+        {!options.grammaticalCase.empty(), "--case"},
+        {options.ordinal, "--ordinal"},
+        {options.pluralOnly, "--plural-only"},
+        {options.collective, "--collective"},
+        {options.feminine, "--feminine"}};
+    for (const auto& [given, name] : formOptions)
+        if (given)
+            return std::string(name) + " does not go with " + text::quote(operand) +
+                   ": an ordinal's ending already names its form";
+    return {};
+}
 
 const Command* findCommand(std::string_view name)
 {

@@ -69,6 +69,11 @@ struct Command {
     std::string (*conflict)(Options&);
 };
 
+/// What is wrong with an operand beside the options given (an ordinal written with its
+/// ending and an option of the form), or "".
+std::string operandConflict(const Command& command, const Options& options,
+                            std::string_view operand);
+
 /// The command named `name`, or nullptr.
 const Command* findCommand(std::string_view name);
 

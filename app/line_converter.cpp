@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <dervolis/dervolis.h>
 #include <exception>
@@ -46,6 +47,22 @@ std::string oneLine(std::string_view message,
     }
     if (kept.size() < message.size()) line += "...";
     return line;
+}
+
+/// The language of the user's locale, as gettext finds it: LANGUAGE, LC_ALL, LC_MESSAGES,
+/// then LANG; Lithuanian for "lt" or "lt_LT.UTF-8", English otherwise.
+Language userLanguage()
+{
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string_view locale(value);
+        return locale.starts_with("lt") && (locale.size() == 2 || locale[2] == '_' ||
+                                            locale[2] == '.' || locale[2] == ':')
+                   ? Language::Lithuanian
+                   : Language::English;
+    }
+    return Language::English;
 }
 
 /// The column, counted in characters from 1, of the byte at `at` of UTF-8 `line`.
@@ -94,18 +111,20 @@ public:
     {
     }
 
-    /// Converts a line without its LF; a CR at its end is dropped. Returns false when the
-    /// output cannot be written (already reported).
-    bool handle(std::string_view line)
+    /// Converts a line without its LF; a CR at its end is dropped, and given back at the end
+    /// of its output line when `keepCr` (a line of a file saved on Windows). Returns false
+    /// when the output cannot be written (already reported).
+    bool handle(std::string_view line, bool keepCr = false)
     {
         ++number_;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr) line.remove_suffix(1);
         result_.clear();
         std::optional<std::string> failure;
         try {
             convertLine(line);
         } catch (const NumberError& e) {
-            failure = oneLine(e.what());
+            failure = oneLine(message(e, language_));
             // A file from a spreadsheet on a Lithuanian Windows, read as UTF-8.
             if (!request_.charset) {
                 const std::string hint = charsetHint(line);
@@ -123,9 +142,11 @@ public:
             status_ = kSomeFailed;
             // Results written before the message stay before it where both streams meet.
             if (!flush()) return false;
-            report("line " + std::to_string(number_) + ": " + *failure);
+            report((language_ == Language::Lithuanian ? "eilutė " : "line ") +
+                   std::to_string(number_) + ": " + *failure);
         }
         writeText(out_, result_);
+        if (cr && keepCr) putc_unlocked('\r', out_);
         putc_unlocked('\n', out_);
         return checkOutput();
     }
@@ -179,6 +200,7 @@ private:
     }
 
     const Request& request_;
+    const Language language_ = userLanguage();
     std::FILE* out_;
     std::FILE* err_;
     std::uintmax_t number_ = 0;
@@ -225,7 +247,7 @@ int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FI
             return converter.status();
         }
         if (converter.lines() == 0) line = text::dropByteOrderMark(line);
-        if (!converter.handle(line)) return converter.status();
+        if (!converter.handle(line, true)) return converter.status();
     }
     converter.flush();
     return converter.status();

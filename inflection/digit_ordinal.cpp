@@ -57,6 +57,17 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+/// The bytes of the dash at `at` that parts the digits from the ending, 0 for none: the
+/// hyphen the norms write, or the no-break hyphen or en dash that word processors put in
+/// its place.
+std::size_t dashAt(std::string_view text, std::size_t at)
+{
+    if (text.substr(at, 1) == "-") return 1;
+    for (const std::string_view dash : {"\u2011", "\u2013"})
+        if (text.substr(at, dash.size()) == dash) return dash.size();
+    return 0;
+}
+
 } // namespace
 } // namespace detail
 
@@ -87,10 +98,12 @@ std::optional<DigitOrdinal> readDigitOrdinal(std::string_view text, std::string&
     std::size_t hyphen = begin;
     while (hyphen < end && isDigit(text[hyphen]))
         ++hyphen;
-    if (hyphen == begin || hyphen == end || text[hyphen] != '-') return std::nullopt;
+    if (hyphen == begin || hyphen == end) return std::nullopt;
+    const std::size_t dash = dashAt(text.substr(0, end), hyphen);
+    if (dash == 0) return std::nullopt;
     std::string_view digits = text.substr(begin, hyphen - begin);
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-    const std::string_view ending = text.substr(hyphen + 1, end - hyphen - 1);
+    const std::string_view ending = text.substr(hyphen + dash, end - hyphen - dash);
     if (digits.empty()) {
         problem = "zero has no ordinal";
         return DigitOrdinal{};

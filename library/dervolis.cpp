@@ -6,6 +6,7 @@
 #include "convert/conversion_error.h"
 #include "inflection/form.h"
 #include "numbers/amount.h"
+#include "numbers/catalogue.h"
 #include "numbers/currencies.h"
 #include "numbers/words.h"
 #include "numbers/written_number.h"
@@ -20,11 +21,29 @@
 namespace dervolis {
 namespace {
 
+/// A NumberError whose refusal the catalogue words in every language.
+class CodedNumberError : public NumberError {
+public:
+    explicit CodedNumberError(numbers::Message message)
+        : NumberError(numbers::worded(message, numbers::Language::English)),
+          message_(std::move(message))
+    {
+    }
+    const numbers::Message& message() const noexcept { return message_; }
+
+private:
+    numbers::Message message_;
+};
+
 /// Runs `convert`, turning the errors of the layers below into NumberError.
 template <class Function> auto translated(Function convert) -> decltype(convert())
 {
     try {
         return convert();
+    } catch (const numbers::CodedError& error) {
+        throw CodedNumberError(error.message());
+    } catch (const numbers::WrittenNumberError& error) {
+        throw CodedNumberError(numbers::messageOf(error.refusal()));
     } catch (const numbers::NumberError& error) {
         throw NumberError(error.what());
     } catch (const convert::ConversionError& error) {
@@ -37,7 +56,8 @@ template <class Function> auto translated(Function convert) -> decltype(convert(
 /// gives "" for empty fraction digits and names a line end among blanks as a stray character.
 void refuseBlank(std::string_view digits)
 {
-    if (text::isBlank(digits)) throw NumberError(text::quote(digits) + ": no digits");
+    if (text::isBlank(digits))
+        throw CodedNumberError(numbers::messageAbout(numbers::Message::Code::NoDigits, digits));
 }
 
 numbers::Separator separatorOf(Separator separator)
@@ -93,6 +113,13 @@ static_assert(static_cast<int>(Gender::Feminine) == static_cast<int>(inflection:
 NumberError::NumberError(const std::string& message) : std::runtime_error(message) {}
 
 NumberError::~NumberError() = default;
+
+std::string message(const NumberError& error, Language language)
+{
+    const auto* coded = dynamic_cast<const CodedNumberError*>(&error);
+    if (!coded || language == Language::English) return error.what();
+    return numbers::worded(coded->message(), numbers::Language::Lithuanian);
+}
 
 const char* version() noexcept
 {

@@ -57,6 +57,20 @@ std::size_t columnOf(std::string_view text, std::size_t at)
     return column;
 }
 
+/// How many digits begin `word` when a currency's short subunit noun follows them
+/// without a space ("5ct"); 0 otherwise.
+std::size_t digitsBeforeShortNoun(std::string_view word)
+{
+    std::size_t digits = 0;
+    while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits == word.size()) return 0;
+    const std::string key = nounKey(word.substr(digits));
+    for (const Currency& currency : currencies())
+        if (!currency.subunitShort.empty() && nounKey(currency.subunitShort) == key) return digits;
+    return 0;
+}
+
 /// The words of an amount: any blank ends a word, so that tabs and line breaks
 /// separate words as spaces do.
 std::vector<Word> splitWords(std::string_view text)
@@ -129,6 +143,11 @@ const std::vector<NounPattern>& nounPatterns()
             if (!currency.subunitShort.empty())
                 all.push_back(
                     {wordKeys(currency.subunitShort), NounKind::Short, &currency, {}, false});
+            // The code or sign in place of the noun ("penki EUR"): it agrees with any number.
+            for (const std::string_view mark : {currency.code, currency.sign})
+                if (!mark.empty())
+                    all.push_back(
+                        {wordKeys(mark), NounKind::Unit, &currency, NounFormSet().set(), true});
         }
         return all;
     }();
@@ -333,6 +352,11 @@ private:
                      std::to_string(columnOf(text_, where)) +
                      " cannot stand in the words of an amount");
             }
+            if (const std::size_t digits = digitsBeforeShortNoun(word); digits > 0) {
+                // "5ct" as "5 ct": the cents in digits with their short noun joined on.
+                words_.push_back({word.substr(0, digits), std::string(word.substr(0, digits))});
+                word.remove_prefix(digits);
+            }
             if (!word.empty()) {
                 words_.push_back({word, nounKey(word), comma});
             } else if (!words_.empty()) { // a comma standing alone
@@ -379,8 +403,35 @@ private:
             std::string_view message = e.what();
             const std::string prefix = quote(piece) + ": ";
             if (message.starts_with(prefix)) message.remove_prefix(prefix.size());
-            fail(std::string(message));
+            fail(columnInText(message, begin, end));
         }
+    }
+
+    /// `message` about the words [begin, end) joined by single spaces, with the column it
+    /// names counted in the whole text instead.
+    std::string columnInText(std::string_view message, std::size_t begin, std::size_t end) const
+    {
+        constexpr std::string_view kMarker = " at column ";
+        const std::size_t marker = message.find(kMarker);
+        if (marker == std::string_view::npos) return std::string(message);
+        std::size_t digitsEnd = marker + kMarker.size();
+        std::size_t inPiece = 0;
+        for (; digitsEnd < message.size() && allDigits(message.substr(digitsEnd, 1)); ++digitsEnd)
+            inPiece = inPiece * 10 + static_cast<std::size_t>(message[digitsEnd] - '0');
+        std::size_t column = 1; // of the word's first character in the piece
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::string_view word = words_[i].text;
+            const std::size_t length = columnOf(word, word.size()) - 1;
+            if (inPiece < column + length) {
+                const std::size_t inText =
+                    columnOf(text_, static_cast<std::size_t>(word.data() - text_.data())) +
+                    (inPiece - column);
+                return std::string(message.substr(0, marker + kMarker.size())) +
+                       std::to_string(inText) + std::string(message.substr(digitsEnd));
+            }
+            column += length + 1;
+        }
+        return std::string(message);
     }
 
     /// The cases in which the number [begin, end) of `digits` and the noun after it
@@ -454,26 +505,134 @@ private:
     std::vector<Word> words_;
 };
 
+/// Whether the character that begins `text` is a letter of ASCII.
+bool startsWithLetter(std::string_view text)
+{
+    return !text.empty() &&
+           ((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z'));
+}
+
+/// The blanks that may part a currency's code or sign from the digits: a space, a tab, and
+/// the spaces that group thousands.
+std::size_t blankAt(std::string_view text, std::size_t at)
+{
+    if (at < text.size() && (text[at] == ' ' || text[at] == '\t')) return 1;
+    for (const std::string_view blank : {"\u00A0", "\u202F", "\u2009"})
+        if (text.substr(at, blank.size()) == blank) return blank.size();
+    return 0;
+}
+
+/// A currency's code or sign written with the digits of an amount.
+struct CurrencyMark {
+    const Currency* currency = nullptr;
+    std::string_view mark;   ///< as written: "EUR", "€"
+    std::string_view number; ///< the written number without the mark and the blanks beside it
+};
+
+/// The code or sign before the digits ("€12", "EUR 12") or after them ("12 EUR", "12,50 €");
+/// no currency when there is none.
+CurrencyMark currencyMark(std::string_view written)
+{
+    std::string_view text = written;
+    while (!text.empty() && text::isBlankByte(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && text::isBlankByte(text.back()))
+        text.remove_suffix(1);
+    const auto markOf = [](std::string_view candidate) {
+        return candidate.empty() ? nullptr : findCurrencyMark(candidate);
+    };
+    // Before the digits: a sign, or three letters that are no longer word.
+    for (const Currency& currency : currencies()) {
+        std::string_view mark = currency.sign;
+        if (mark.empty() || !text.starts_with(mark)) mark = text.substr(0, 3);
+        if (mark.size() == 3 && startsWithLetter(mark) && startsWithLetter(text.substr(3)))
+            continue;
+        if (const Currency* found = markOf(mark); found && found == &currency) {
+            std::size_t at = mark.size();
+            while (const std::size_t blank = blankAt(text, at))
+                at += blank;
+            return {found, mark, text.substr(at)};
+        }
+    }
+    // After the digits.
+    for (const Currency& currency : currencies()) {
+        std::string_view mark = currency.sign;
+        if (mark.empty() || !text.ends_with(mark))
+            mark = text.size() >= 3 ? text.substr(text.size() - 3) : std::string_view();
+        const std::string_view before = text.substr(0, text.size() - mark.size());
+        if (mark.size() == 3 && startsWithLetter(mark) && !before.empty() &&
+            startsWithLetter(before.substr(before.size() - 1)))
+            continue;
+        if (const Currency* found = markOf(mark); found && found == &currency) {
+            std::size_t end = before.size();
+            while (end > 0) {
+                std::size_t blank = 0;
+                for (std::size_t size = 1; size <= 3 && size <= end && blank == 0; ++size)
+                    if (blankAt(before, end - size) == size) blank = size;
+                if (blank == 0) break;
+                end -= blank;
+            }
+            return {found, mark, before.substr(0, end)};
+        }
+    }
+    return {nullptr, {}, written};
+}
+
+/// readWrittenNumber() of `number`, a part of `written`: a refusal names the column in
+/// `written` and quotes all of it.
+WrittenNumber readNumberIn(std::string_view written, std::string_view number)
+{
+    if (number.data() == written.data() && number.size() == written.size())
+        return readWrittenNumber(written);
+    try {
+        return readWrittenNumber(number);
+    } catch (const WrittenNumberError& error) {
+        Refusal refusal = error.refusal();
+        const std::size_t before =
+            columnOf(written, static_cast<std::size_t>(number.data() - written.data())) - 1;
+        if (refusal.column > 0) refusal.column += before;
+        if (refusal.separatorColumn > 0) refusal.separatorColumn += before;
+        std::string_view shown = written;
+        if (shown.ends_with('\r')) shown.remove_suffix(1);
+        text::ShownText quoted = showText(shown);
+        refusal.text = std::move(quoted.text);
+        refusal.length = quoted.length;
+        throw WrittenNumberError(std::move(refusal));
+    }
+}
+
 } // namespace detail
 
 Amount readAmount(std::string_view written, std::string_view code)
 {
     using namespace detail;
     Amount amount;
-    amount.currency = findCurrency(code);
+    amount.currency = findCurrency(code.empty() ? std::string_view("EUR") : code);
     if (!amount.currency)
         refuse("unknown currency " + quote(code) + " (the currencies are " + currencyCodes() + ")");
-    const WrittenNumber number = readWrittenNumber(written);
     std::string_view shown = written;
     if (shown.ends_with('\r')) shown.remove_suffix(1);
-    if (number.fraction.size() > kCentDigits)
+    const CurrencyMark marked = currencyMark(written);
+    if (marked.currency) {
+        if (!code.empty() && marked.currency != amount.currency)
+            refuse(quote(shown) + ": " + quote(marked.mark) + " is " +
+                   std::string(marked.currency->code) + ", but the currency asked for is " +
+                   std::string(amount.currency->code));
+        amount.currency = marked.currency;
+    }
+    const WrittenNumber number = readNumberIn(written, marked.number);
+    // Zeros past the cents carry no value: 12,300 is 12,30.
+    std::string_view fraction = number.fraction;
+    while (fraction.size() > kCentDigits && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    if (fraction.size() > kCentDigits)
         refuse(quote(shown) + ": an amount has at most two digits after the decimal separator");
     const std::size_t firstDigit = number.integer.find_first_not_of('0');
     amount.units = firstDigit == std::string::npos ? "0" : number.integer.substr(firstDigit);
     if (amount.units.size() > kMaxUnitDigits)
         refuse(quote(shown) + ": the integer part has " + std::to_string(amount.units.size()) +
                " digits; at most " + std::to_string(kMaxUnitDigits) + " can be put into words");
-    amount.cents = number.fraction + std::string(kCentDigits - number.fraction.size(), '0');
+    amount.cents = std::string(fraction) + std::string(kCentDigits - fraction.size(), '0');
     amount.negative = number.negative && (amount.units != "0" || amount.cents != "00");
     return amount;
 }

@@ -23,9 +23,11 @@ struct Amount {
     friend bool operator==(const Amount&, const Amount&) = default;
 };
 
-/// Reads a written amount ("1 234,5", "-12.05") in the currency of an ISO code: a written
-/// number with at most two fraction digits, "12,5" meaning 12,50. Throws NumberError.
-Amount readAmount(std::string_view written, std::string_view code = "EUR");
+/// Reads a written amount ("1 234,5", "-12.05", "12 USD", "€12") in the currency of an ISO
+/// code, or when `code` is empty of the code or sign written with it, else EUR: a written
+/// number with at most two fraction digits other than zeros, "12,5" meaning 12,50 and
+/// "12,500" 12,50. Throws NumberError, also when the code or sign written is not `code`'s.
+Amount readAmount(std::string_view written, std::string_view code = {});
 
 /// How the words of an amount are written.
 struct AmountOptions {
@@ -43,7 +45,7 @@ std::string amountWords(const Amount& amount, AmountOptions options = {});
 
 /// The words of a written amount in the currency of an ISO code: "21,01", "EUR" →
 /// "Dvidešimt vienas euras vienas centas". Throws NumberError.
-std::string amountWords(std::string_view written, std::string_view code = "EUR",
+std::string amountWords(std::string_view written, std::string_view code = {},
                         AmountOptions options = {});
 
 /// An amount read back from words: its digits and its currency's code.

@@ -71,8 +71,15 @@ constexpr NounCases kOre = {{{
 // One row per currency: adding a currency is adding a row. The nouns are
 // written as inside a sentence; proper names and abbreviations keep their capitals.
 constexpr std::array kCurrencies = {
-    Currency{
-        "EUR", {"euras", "eurai", "eurų"}, M, {"centas", "centai", "centų"}, M, "ct", kEuro, kCent},
+    Currency{"EUR",
+             {"euras", "eurai", "eurų"},
+             M,
+             {"centas", "centai", "centų"},
+             M,
+             "ct",
+             kEuro,
+             kCent,
+             "€"},
     Currency{"USD",
              {"JAV doleris", "JAV doleriai", "JAV dolerių"},
              M,
@@ -80,7 +87,8 @@ constexpr std::array kCurrencies = {
              M,
              "ct",
              kDollar,
-             kCent},
+             kCent,
+             "$"},
     Currency{"GBP",
              {"svaras sterlingų", "svarai sterlingų", "svarų sterlingų"},
              M,
@@ -88,7 +96,8 @@ constexpr std::array kCurrencies = {
              M,
              "",
              kPound,
-             kPenny},
+             kPenny,
+             "£"},
     Currency{"PLN",
              {"zlotas", "zlotai", "zlotų"},
              M,
@@ -96,7 +105,8 @@ constexpr std::array kCurrencies = {
              M,
              "",
              kZloty,
-             kGrosz},
+             kGrosz,
+             "zł"},
     Currency{"SEK",
              {"Švedijos krona", "Švedijos kronos", "Švedijos kronų"},
              F,
@@ -172,6 +182,13 @@ const Currency* findCurrency(std::string_view code)
     const auto found =
         std::find_if(detail::kCurrencies.begin(), detail::kCurrencies.end(), sameCode);
     return found == detail::kCurrencies.end() ? nullptr : &*found;
+}
+
+const Currency* findCurrencyMark(std::string_view mark)
+{
+    for (const Currency& currency : detail::kCurrencies)
+        if (!currency.sign.empty() && currency.sign == mark) return &currency;
+    return findCurrency(mark);
 }
 
 std::string currencyCodes()

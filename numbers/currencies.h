@@ -43,6 +43,7 @@ struct Currency {
     std::string_view subunitShort; ///< after cents in digits ("ct"); "" writes the subunit noun
     NounCases unitCases;           ///< the unit's noun in every case
     NounCases subunitCases;        ///< the subunit's noun in every case
+    std::string_view sign = {};    ///< written beside digits ("€12"); "" when it names no one
 };
 
 /// Every currency amounts can be written in, EUR first.
@@ -50,6 +51,9 @@ std::span<const Currency> currencies();
 
 /// The currency of an ISO 4217 code in any letter case, or nullptr when there is none.
 const Currency* findCurrency(std::string_view code);
+
+/// The currency that a code in any letter case or a sign ("€", "zł") names, or nullptr.
+const Currency* findCurrencyMark(std::string_view mark);
 
 /// The codes of all currencies as "EUR, USD, …", for messages and help texts.
 std::string currencyCodes();

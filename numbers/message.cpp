@@ -34,6 +34,14 @@ std::string nameCharacter(const NamedCharacter& named)
     return "'" + named.name + "'";
 }
 
+std::size_t columnAt(std::string_view text, std::size_t at)
+{
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++column)
+        i += characterAt(text, i).size;
+    return column;
+}
+
 std::string notADigit(std::string_view text, std::size_t at, std::size_t column)
 {
     const Character c = characterAt(text, at);

@@ -30,6 +30,9 @@ std::string nameCharacter(const NamedCharacter& named);
 /// The same name as data: the character itself, its U+XXXX, or its bytes as \xNN.
 NamedCharacter namedCharacter(std::string_view text, const Character& character, std::size_t at);
 
+/// The column, counted in characters from 1, of the byte at `at` of `text`.
+std::size_t columnAt(std::string_view text, std::size_t at);
+
 /// The message for a character where a digit belongs: "'a' at column 3 is not a digit", or
 /// that its bytes are not UTF-8. `column` counts characters from 1.
 std::string notADigit(std::string_view text, std::size_t at, std::size_t column);

@@ -10,6 +10,7 @@
 #include "inflection/reading.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
+#include "numbers/catalogue.h"
 #include "numbers/message.h"
 #include "text/text.h"
 
@@ -17,6 +18,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -121,43 +123,66 @@ std::string powerOfTen(std::size_t places)
     return "10^" + std::to_string(places);
 }
 
-/// The message for words that the strict reading refused: `part` is the piece of `whole`
+/// The refusal of words that the strict reading refused: `part` is the piece of `whole`
 /// that was read.
 [[noreturn]] void refuseWords(std::string_view whole, std::string_view part,
                               const convert::Reading& reading)
 {
     using convert::Refusal;
-    const auto text = [&](convert::Span span) {
-        return quote(part.substr(span.begin, span.end - span.begin));
+    using Code = Message::Code;
+    const auto shown = [&](convert::Span span) {
+        return showText(part.substr(span.begin, span.end - span.begin));
     };
-    const std::string quoted = quote(whole) + ": ";
-    const std::string word = text(reading.word);
+    Message message;
+    message.text = showText(whole);
+    message.word = shown(reading.word);
+    // The word's column in `whole`, so that it is found in a long line.
+    const bool inWhole =
+        !std::less<const char*>()(part.data(), whole.data()) &&
+        !std::less<const char*>()(whole.data() + whole.size(), part.data() + part.size());
+    if (inWhole)
+        message.column = columnAt(whole, static_cast<std::size_t>(part.data() - whole.data()) +
+                                             reading.word.begin);
     switch (reading.refusal) {
     case Refusal::None:
     case Refusal::Blank:
+        message.code = Code::NoWords;
+        message.column = 0;
         break;
     case Refusal::NotANumberWord:
-        throw NumberError(quoted + word + " is not a number word");
+        message.code = Code::NotANumberWord;
+        break;
     case Refusal::FractionWord:
-        throw NumberError(quoted + word + " is a word of a fraction");
+        message.code = Code::FractionWord;
+        break;
     case Refusal::DenominatorInside:
-        throw NumberError(quoted + word + " can stand only at the end of a fraction");
+        message.code = Code::DenominatorInside;
+        break;
     case Refusal::ZeroNotAlone:
-        throw NumberError(quoted + word + " stands only alone");
+        message.code = Code::ZeroNotAlone;
+        break;
     case Refusal::CannotEndNumerator:
-        throw NumberError(quoted + word + " cannot end the numerator of a fraction");
+        message.code = Code::CannotEndNumerator;
+        break;
     case Refusal::CannotStandBefore:
-        throw NumberError(quoted + word + " cannot stand before " + text(reading.next));
+        message.code = Code::CannotStandBefore;
+        message.next = shown(reading.next);
+        break;
     case Refusal::NoNumerator:
-        throw NumberError(quoted + "no number before " + word);
-    case Refusal::WrongForm:
-        throw NumberError(quoted + word +
+        message.code = Code::NoNumerator;
+        break;
+    case Refusal::WrongForm: { // the forms reader words it in the words' case; a safeguard
+        const auto piece = [&](convert::Span span) {
+            return quote(part.substr(span.begin, span.end - span.begin));
+        };
+        throw NumberError(quote(whole) + ": " + piece(reading.word) +
                           (reading.before.end > reading.before.begin
-                               ? " after " + text(reading.before)
+                               ? " after " + piece(reading.before)
                                : std::string(" with no number before it")) +
                           " should be " + quote(reading.expected));
     }
-    throw NumberError(quote(whole) + ": no words");
+    }
+    throw CodedError(std::move(message));
 }
 
 /// Integer words in any form: their digits and forms; messages quote `whole`.
@@ -280,7 +305,7 @@ struct CasedFraction {
 CasedFraction readCasedFraction(std::string_view whole, std::string_view part)
 {
     const std::vector<WordSpan> words = splitWords(part);
-    if (words.empty()) throw NumberError(quote(whole) + ": no words");
+    if (words.empty()) throw CodedError(messageAbout(Message::Code::NoWords, whole));
     const std::string_view last = wordText(part, words.back());
     const auto found = denominators().find(lexicon::looseKey(last));
     if (found == denominators().end()) {
@@ -392,7 +417,7 @@ std::string readDecimal(std::string_view text, Separator separator, std::vector<
             return std::move(plain->digits);
     }
     const std::vector<WordSpan> words = splitWords(text);
-    if (words.empty()) throw NumberError(quote(text) + ": no words");
+    if (words.empty()) throw CodedError(messageAbout(Message::Code::NoWords, text));
     std::size_t first = 0;
     bool negative = false;
     if (const auto key = shortKey(text, words[0]); key && *key == "minus") {
@@ -587,7 +612,8 @@ std::string decimalWords(std::string_view written, WordOptions options)
     if (std::string problem; const auto ordinal = inflection::readDigitOrdinal(written, problem)) {
         if (!problem.empty()) throw NumberError(quote(written) + ": " + problem);
         if (options.form() != Form{})
-            throw NumberError(quote(written) + ": the ending names the form");
+            throw NumberError(quote(written) +
+                              ": the ending already names the form; no other can be asked for");
         if (ordinal->digits.size() > kMaxIntegerDigits)
             throw NumberError(quote(written) + ": " +
                               tooManyDigits(ordinal->digits.size(), kMaxIntegerDigits, "number"));
@@ -732,6 +758,14 @@ FormsRead readNumberForms(std::string_view words)
 {
     FormsRead read;
     read.digits = readDecimal(words, Separator::Comma, &read.forms);
+    // A collective numeral has no gender: its forms are given once, as the masculine ones
+    // that words() writes with no gender asked for.
+    std::vector<Form> forms;
+    for (Form form : read.forms) {
+        if (form.kind == Kind::Collective) form.gender = Gender::Masculine;
+        if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+    }
+    read.forms = std::move(forms);
     return read;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numbers/written_number.h"
 
+#include "numbers/catalogue.h"
 #include "numbers/message.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::int32_t kNoBreakSpace = 0xA0;
 constexpr std::int32_t kNarrowNoBreakSpace = 0x202F;
+constexpr std::int32_t kThinSpace = 0x2009;
 constexpr std::int32_t kMinusSign = 0x2212;
 
 bool isDigit(std::int32_t c)
@@ -23,7 +25,7 @@ bool isDigit(std::int32_t c)
 /// The characters that may separate groups of thousands.
 bool isGroupSeparator(std::int32_t c)
 {
-    return c == ' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
+    return c == ' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace || c == kThinSpace;
 }
 
 /// The blanks allowed around a number: the group separators and the tab (a character
@@ -47,52 +49,6 @@ Refusal refusal(Refusal::Kind kind, std::size_t column = 0, NamedCharacter chara
     r.character = std::move(character);
     r.separatorColumn = separatorColumn;
     return r;
-}
-
-/// The English message of a refusal: the quoted text, then what is wrong and where.
-std::string describe(const Refusal& r)
-{
-    using Kind = Refusal::Kind;
-    const std::string column = std::to_string(r.column);
-    const std::string at = nameCharacter(r.character) + " at column " + column;
-    std::string why;
-    switch (r.kind) {
-    case Kind::NotADigit:
-        why = at + " is not a digit";
-        break;
-    case Kind::NotUtf8:
-        why = at + (r.character.name.size() <= 4 ? " is" : " are") + " not valid UTF-8";
-        break;
-    case Kind::NoDigits:
-        why = "no digits";
-        break;
-    case Kind::LongFirstGroup:
-        why = "the first group must have one to three digits";
-        break;
-    case Kind::ShortGroup:
-        why = "a group after a separator must have three digits";
-        break;
-    case Kind::MixedSeparators:
-        why =
-            at + " differs from the group separator at column " + std::to_string(r.separatorColumn);
-        break;
-    case Kind::SecondDecimalSeparator:
-        why = "a second decimal separator at column " + column;
-        break;
-    case Kind::DoubledSeparator:
-        why = "more than one separator at column " + column;
-        break;
-    case Kind::BlankBetweenGroups:
-        why = at + " cannot separate groups of digits";
-        break;
-    case Kind::GroupedFraction:
-        why = at + ": the digits after the decimal separator are not grouped";
-        break;
-    case Kind::BlankBeforeDecimalSeparator:
-        why = at + " stands before the decimal separator";
-        break;
-    }
-    return quote(ShownText{r.text, r.length}) + ": " + why;
 }
 
 /// Walks the text character by character, counting columns from 1. Bytes that are
@@ -247,7 +203,7 @@ WrittenNumber readWrittenNumber(std::string_view text)
 }
 
 WrittenNumberError::WrittenNumberError(Refusal refusal)
-    : NumberError(detail::describe(refusal)), refusal_(std::move(refusal))
+    : NumberError(worded(messageOf(refusal), Language::English)), refusal_(std::move(refusal))
 {
 }
 

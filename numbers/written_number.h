@@ -82,8 +82,8 @@ struct WrittenNumber {
 };
 
 /// Reads a written number: blanks around it, a sign (+, -, U+2212), integer digits optionally
-/// grouped by thousands with one kind of space (U+0020, U+00A0 or U+202F), then optionally ','
-/// or '.' and fraction digits. A trailing CR is dropped. Throws WrittenNumberError otherwise.
+/// grouped by thousands with one kind of space (U+0020, U+00A0, U+202F or U+2009), then optionally
+/// ',' or '.' and fraction digits. A trailing CR is dropped. Throws WrittenNumberError otherwise.
 WrittenNumber readWrittenNumber(std::string_view text);
 
 } // namespace dervolis::numbers

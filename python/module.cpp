@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <pybind11/eval.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 #include <string>
@@ -32,9 +33,25 @@ struct Number {
     Text text;
 };
 
+/// A keyword option that is True, False or None (its default).
+struct Flag {
+    std::optional<bool> value;
+};
+
 /// Refuses with dervolis.NumberError: `message`, and as attributes the text refused (or
 /// None) and the column of the message's "at column N" (or None).
 [[noreturn]] void raiseNumberError(const std::string& message, pybind11::handle text);
+
+/// Refuses a str that holds a lone surrogate which stands for no byte (U+D800, say): it
+/// is no character and has no UTF-8. The message names it and its column.
+[[noreturn]] void refuseLoneSurrogate(pybind11::handle text);
+
+/// The TypeError for an argument of a type that is not taken, naming those that are.
+[[noreturn]] void refuseType(pybind11::handle argument, const char* accepted)
+{
+    throw pybind11::type_error(std::string("expected ") + accepted + ", not " +
+                               std::string(pybind11::str(argument.get_type().attr("__name__"))));
+}
 
 } // namespace
 
@@ -45,11 +62,14 @@ namespace pybind11::detail {
 /// which the refusal then names; any other lone surrogate raises UnicodeEncodeError. Either
 /// beats "incompatible function arguments" for an argument that is a str.
 template <> struct type_caster<Text> {
-    PYBIND11_TYPE_CASTER(Text, const_name("str"));
+    PYBIND11_TYPE_CASTER(Text, const_name("str | bytes"));
 
     bool load(handle source, bool convert)
     {
-        if (!source || !PyUnicode_Check(source.ptr())) {
+        if (!source) return false;
+        if (!PyUnicode_Check(source.ptr())) {
+            if (!PyBytes_Check(source.ptr()) && !PyByteArray_Check(source.ptr()))
+                refuseType(source, "a str or bytes");
             make_caster<std::string_view> raw;
             if (!raw.load(source, convert)) return false;
             value.bytes = cast_op<std::string_view>(raw);
@@ -78,7 +98,11 @@ template <> struct type_caster<Text> {
         PyErr_Clear();
         auto encoded = reinterpret_steal<object>(
             PyUnicode_AsEncodedString(source.ptr(), "utf-8", "surrogateescape"));
-        if (!encoded) throw error_already_set();
+        if (!encoded) {
+            if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) throw error_already_set();
+            PyErr_Clear();
+            refuseLoneSurrogate(source);
+        }
         value.bytes = std::string_view(PyBytes_AS_STRING(encoded.ptr()),
                                        static_cast<std::size_t>(PyBytes_GET_SIZE(encoded.ptr())));
         loader_life_support::add_patient(encoded);
@@ -86,10 +110,29 @@ template <> struct type_caster<Text> {
     }
 };
 
+/// Takes True, False or None; anything else is one TypeError saying so, not a list of
+/// signatures.
+template <> struct type_caster<Flag> {
+    PYBIND11_TYPE_CASTER(Flag, const_name("bool | None"));
+
+    bool load(handle source, bool)
+    {
+        if (!source) return false;
+        if (source.is_none()) {
+            value.value.reset();
+        } else if (PyBool_Check(source.ptr())) {
+            value.value = source.ptr() == Py_True;
+        } else {
+            refuseType(source, "True, False or None");
+        }
+        return true;
+    }
+};
+
 /// Takes an int or a Decimal as exactly the number it is: str(int), format(Decimal, "f"),
 /// so 1E+3 is "1000"; a str or bytes as Text does.
 template <> struct type_caster<Number> {
-    PYBIND11_TYPE_CASTER(Number, const_name("str | int | Decimal"));
+    PYBIND11_TYPE_CASTER(Number, const_name("str | bytes | int | Decimal"));
 
     bool load(handle source, bool convert)
     {
@@ -119,6 +162,9 @@ template <> struct type_caster<Number> {
                                      "\": far more digits than can be put into words",
                                  str(source));
             written = pybind11::str("{:f}").format(source);
+        } else if (!PyUnicode_Check(source.ptr()) && !PyBytes_Check(source.ptr()) &&
+                   !PyByteArray_Check(source.ptr())) {
+            refuseType(source, "a str, bytes, int or Decimal");
         }
         make_caster<Text> text;
         if (!text.load(written ? handle(written) : source, convert)) return false;
@@ -168,11 +214,67 @@ py::object columnOf(const std::string& message)
 
 [[noreturn]] void raiseNumberError(const std::string& message, py::handle text)
 {
-    py::object error = numberErrorType(message);
-    error.attr("text") = text ? py::reinterpret_borrow<py::object>(text) : py::none();
-    error.attr("column") = columnOf(message);
+    py::object error = numberErrorType(
+        message, text ? py::reinterpret_borrow<py::object>(text) : py::none(), columnOf(message));
     PyErr_SetObject(numberErrorType.ptr(), error.ptr());
     throw py::error_already_set();
+}
+
+/// UTF-8 of a code point that is no surrogate.
+void appendUtf8(std::string& out, Py_UCS4 c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+/// U+D800, or \uD800 inside a quoted text.
+std::string codePoint(Py_UCS4 c, const char* prefix)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string name(prefix);
+    for (int shift = 12; shift >= 0; shift -= 4)
+        name += kHex[(c >> shift) & 0xF];
+    return name;
+}
+
+void refuseLoneSurrogate(py::handle text)
+{
+    constexpr Py_ssize_t kShown = 60; // characters, as the library's messages quote text
+    const Py_ssize_t length = PyUnicode_GET_LENGTH(text.ptr());
+    std::string shown = "\"";
+    Py_ssize_t lone = -1;
+    for (Py_ssize_t i = 0; i < length; ++i) {
+        const Py_UCS4 c = PyUnicode_READ_CHAR(text.ptr(), i);
+        const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+        // U+DC80 to U+DCFF stand for the bytes 80 to FF that were not UTF-8.
+        if (surrogate && lone < 0 && !(c >= 0xDC80 && c <= 0xDCFF)) lone = i;
+        if (i >= kShown) continue;
+        if (surrogate || c < 0x20 || c == 0x7F)
+            shown += codePoint(c, "\\u");
+        else if (c == '"' || c == '\\')
+            shown += "\\" + std::string(1, static_cast<char>(c));
+        else
+            appendUtf8(shown, c);
+    }
+    shown += length > kShown ? "...\" (" + std::to_string(length) + " characters)" : "\"";
+    if (lone < 0) lone = 0; // not reached: the encoder failed on one
+    raiseNumberError(shown + ": " + codePoint(PyUnicode_READ_CHAR(text.ptr(), lone), "U+") +
+                         " at column " + std::to_string(lone + 1) +
+                         " is a lone surrogate, not a character",
+                     text);
 }
 
 /// Runs a conversion of the library without the GIL, so that threads convert in
@@ -201,6 +303,11 @@ bool knownCurrency(std::string_view code)
 template <class T> T option(const std::optional<T>& given, T fallback)
 {
     return given ? *given : fallback;
+}
+
+bool option(const Flag& given, bool fallback)
+{
+    return given.value.value_or(fallback);
 }
 
 /// The text signature that inspect.signature() reads, from pybind11's first line of
@@ -309,6 +416,16 @@ template <std::size_t... I> void makePicklable(py::module_& module, std::index_s
     (makePicklable<I>(module), ...);
 }
 
+/// What `parse` makes of a name; a refusal is a NumberError whose text is the name.
+template <class Parse> auto parsed(const Text& name, Parse parse) -> decltype(parse(name.bytes))
+{
+    try {
+        return parse(name.bytes);
+    } catch (const dervolis::NumberError& error) {
+        raiseNumberError(error.what(), name.source);
+    }
+}
+
 /// The form that the keyword arguments name; case, gender and kind are names as the
 /// converter takes them ("genitive", "K", "feminine", "plural-only"), None for the default.
 dervolis::Form formOf(const std::optional<Text>& grammaticalCase,
@@ -317,15 +434,20 @@ dervolis::Form formOf(const std::optional<Text>& grammaticalCase,
                       bool plural = false)
 {
     dervolis::Form form;
-    if (grammaticalCase) form.grammatical_case = dervolis::parse_case(grammaticalCase->bytes);
-    if (gender) form.gender = dervolis::parse_gender(gender->bytes);
-    if (kind) form.kind = dervolis::parse_kind(kind->bytes);
+    if (grammaticalCase) form.grammatical_case = parsed(*grammaticalCase, dervolis::parse_case);
+    if (gender) form.gender = parsed(*gender, dervolis::parse_gender);
+    if (kind) form.kind = parsed(*kind, dervolis::parse_kind);
     form.definite = definite;
     form.plural = plural;
     return form;
 }
 
 using OptionalText = std::optional<Text>;
+
+dervolis::Strictness strictness(const Flag& lenient)
+{
+    return option(lenient, false) ? dervolis::Strictness::Lenient : dervolis::Strictness::Strict;
+}
 
 } // namespace
 
@@ -345,14 +467,30 @@ PYBIND11_MODULE(_dervolis, module)
         "when there is none.";
     numberError.attr("text") = py::none();
     numberError.attr("column") = py::none();
+    // NumberError(message, text, column), as the module raises it; pickled with both.
+    py::dict scope;
+    scope["ValueError"] = py::reinterpret_borrow<py::object>(PyExc_ValueError);
+    py::exec(R"(
+def __init__(self, message, text=None, column=None):
+    ValueError.__init__(self, message)
+    self.text = text
+    self.column = column
+)",
+             scope);
+    numberError.attr("__init__") = scope["__init__"];
     numberErrorType = numberError;
 
-    using Flag = std::optional<bool>;
     module.def(
         "words",
         [](Number written, Flag feminine, Flag lowercase, OptionalText grammaticalCase,
            OptionalText gender, OptionalText kind, Flag definite, Flag plural) {
             const dervolis::Options options{option(feminine, false), option(lowercase, false)};
+            // Two genders asked for are refused, not one of them chosen.
+            if (options.feminine && gender &&
+                parsed(*gender, dervolis::parse_gender) == dervolis::Gender::Masculine)
+                throw py::value_error(
+                    "feminine=True and gender=" + std::string(py::repr(gender->source)) +
+                    " ask for two genders: give one");
             if (!grammaticalCase && !gender && !kind && !option(definite, false) &&
                 !option(plural, false))
                 return released(written.text,
@@ -372,7 +510,8 @@ PYBIND11_MODULE(_dervolis, module)
         "12.0500000000000007105...). Blanks around a str, a sign (+, -, U+2212), thousands "
         "groups separated by spaces and a decimal comma or point are allowed, or a common "
         "fraction (\"2/3\"). feminine gives the feminine cardinals (viena, dvi...) for counting "
-        "feminine nouns; lowercase leaves out the capital initial. None for any keyword is its "
+        "feminine nouns (gender=\"masculine\" beside it is refused); lowercase leaves out the "
+        "capital initial. None for any keyword is its "
         "default.\n\n"
         "The form: case is nominative, genitive, dative, accusative, instrumental, locative or "
         "vocative, or its Lithuanian name (kilmininkas) or short form (K); gender is masculine "
@@ -415,24 +554,31 @@ PYBIND11_MODULE(_dervolis, module)
         "is refused).");
     module.def(
         "integer_digits",
-        [](Text text) {
-            return released(text, [&] { return dervolis::integer_digits(text.bytes); });
+        [](Text text, Flag lenient) {
+            return released(
+                text, [&] { return dervolis::integer_digits(text.bytes, strictness(lenient)); });
         },
-        "text"_a,
+        "text"_a, py::kw_only(), "lenient"_a = false,
         "The digits of integer words: integer_digits(\"penki tūkstančiai dvidešimt\") "
-        "gives \"5020\". Raises NumberError.");
+        "gives \"5020\".\n\n"
+        "lenient reads as the Dervolis window does, building the digits from the right: "
+        "integer_digits(\"šimtas šimtas\", lenient=True) gives \"100\", and the words may "
+        "name more than 186 digits. Raises NumberError.");
     module.def(
         "fraction_digits",
-        [](Text text) {
-            return released(text, [&] { return dervolis::fraction_digits(text.bytes); });
+        [](Text text, Flag lenient) {
+            return released(
+                text, [&] { return dervolis::fraction_digits(text.bytes, strictness(lenient)); });
         },
-        "text"_a,
+        "text"_a, py::kw_only(), "lenient"_a = false,
         "The digits after the decimal separator that fraction words name: "
-        "fraction_digits(\"trys tūkstantosios\") gives \"003\". Raises NumberError.");
+        "fraction_digits(\"trys tūkstantosios\") gives \"003\". lenient reads as the "
+        "Dervolis window does, without comparing the numerator with the denominator. Raises "
+        "NumberError.");
     module.def(
         "read",
         [](Text text) {
-            auto read = dervolis::read(text.bytes);
+            auto read = released(text, [&] { return dervolis::read(text.bytes); });
             std::vector<std::string> forms;
             forms.reserve(read.forms.size());
             for (const dervolis::Form& form : read.forms)
@@ -448,7 +594,11 @@ PYBIND11_MODULE(_dervolis, module)
         "naming the word that is no number word or whose form disagrees with the words after "
         "it (\"dviejų tūkstančiai\").");
     module.def(
-        "ordinal_digits", [](Text text) { return dervolis::ordinal_digits(text.bytes); }, "text"_a,
+        "ordinal_digits",
+        [](Text text) {
+            return released(text, [&] { return dervolis::ordinal_digits(text.bytes); });
+        },
+        "text"_a,
         "An ordinal in words as digits with the ending the norms write: "
         "ordinal_digits(\"du tūkstančiai dvidešimt šeštųjų\") gives \"2026-ųjų\"; words() "
         "takes \"2026-ųjų\" back into words. Raises NumberError for words that are no "
@@ -458,10 +608,11 @@ PYBIND11_MODULE(_dervolis, module)
         [](Number written, OptionalText currency, Flag cents_digits, Flag omit_zero_cents,
            Flag lowercase, OptionalText grammaticalCase) {
             const dervolis::AmountOptions options{
-                currency ? currency->bytes : std::string_view("EUR"), option(cents_digits, false),
+                currency ? currency->bytes : std::string_view(), option(cents_digits, false),
                 option(omit_zero_cents, false), option(lowercase, false)};
             // A refusal of a currency that is not known is about the currency's text.
-            const Text& refused = knownCurrency(options.currency) ? written.text : *currency;
+            const Text& refused =
+                !currency || knownCurrency(options.currency) ? written.text : *currency;
             if (!grammaticalCase)
                 return released(refused,
                                 [&] { return dervolis::amount(written.text.bytes, options); });
@@ -469,13 +620,17 @@ PYBIND11_MODULE(_dervolis, module)
             return released(refused,
                             [&] { return dervolis::amount(written.text.bytes, form, options); });
         },
-        "written"_a, py::kw_only(), "currency"_a = "EUR", "cents_digits"_a = false,
+        "written"_a, py::kw_only(), "currency"_a = py::none(), "cents_digits"_a = false,
         "omit_zero_cents"_a = false, "lowercase"_a = false, "case"_a = py::none(),
         "The words of an amount of money: amount(\"1234,56\") gives \"Vienas tūkstantis du "
         "šimtai trisdešimt keturi eurai penkiasdešimt šeši centai\".\n\n"
         "The amount is a written number (a str, an int or a decimal.Decimal, as for words()) "
-        "with at most two digits after the separator (\"12,5\" is 12,50). currency is an ISO "
-        "4217 code (see currencies()); cents_digits writes the cents as \"56 ct\"; "
+        "with at most two digits after the separator other than zeros (\"12,5\" is 12,50, "
+        "Decimal(\"12.300\") 12,30), and a str may carry its currency's code or sign before or "
+        "after the digits (\"12 USD\", \"€12\", \"12,50 €\"). currency is an ISO 4217 code "
+        "(see currencies()); None takes the code or sign written with the amount, else EUR, "
+        "and one written that is not currency's is refused; cents_digits writes the cents as \"56 "
+        "ct\"; "
         "omit_zero_cents leaves out \"nulis centų\"; lowercase leaves out the capital initial; "
         "case as for words() puts the numbers and the nouns in that case. None for any keyword "
         "is its default. Raises NumberError.");
@@ -492,8 +647,9 @@ PYBIND11_MODULE(_dervolis, module)
         "text"_a, py::kw_only(), "point"_a = false,
         "The amount and currency that words name: read_amount(\"penki eurai dešimt centų\") gives "
         "(\"5,10\", \"EUR\").\n\n"
-        "Any letter case, marks optional, the currency named by any form of its noun, the cents "
-        "in words, as digits (\"56 ct\") or missing. point writes a decimal point instead of the "
+        "Any letter case, marks optional, the currency named by any form of its noun or by its "
+        "code or sign (\"penki EUR\"), the cents in words, as digits (\"56 ct\", \"56ct\") or "
+        "missing. point writes a decimal point instead of the "
         "comma. Raises NumberError naming the word that is wrong.");
     module.def("currencies", &dervolis::currencies,
                "The ISO 4217 codes of the currencies that amounts can be written in, \"EUR\" "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/number_paste.h"
 
+#include "numbers/catalogue.h"
 #include "numbers/written_number.h"
 #include "ui/edit_control.h"
 
@@ -21,95 +22,19 @@ NumberPaste refused(QString why)
     return {NumberPaste::Kind::Refused, {}, {}, std::move(why)};
 }
 
-// The user's text as the reader's message quotes it.
-QString quoted(const numbers::Refusal& refusal)
-{
-    return quotedInNote(QString::fromStdString(refusal.text), refusal.length);
-}
-
-// A character as the reader's message names it.
-QString named(const numbers::NamedCharacter& character)
-{
-    const QString name = QString::fromStdString(character.name);
-    switch (character.form) {
-    case numbers::NamedCharacter::Form::Itself:
-        return QCoreApplication::translate("NumberPaste", "'%1'").arg(name);
-    case numbers::NamedCharacter::Form::CodePoint:
-        break;
-    case numbers::NamedCharacter::Form::Bytes:
-        return character.name.size() <= 4
-                   ? QCoreApplication::translate("NumberPaste", "the byte %1").arg(name)
-                   : QCoreApplication::translate("NumberPaste", "the bytes %1").arg(name);
-    }
-    return name;
-}
-
 } // namespace
 
-QString quotedInNote(const QString& shown, std::size_t length)
+numbers::Language noteLanguage()
 {
-    if (length == 0) return QCoreApplication::translate("NumberPaste", "\"%1\"").arg(shown);
-    const int characters = static_cast<int>(length);
-    return QCoreApplication::translate("NumberPaste", "\"%1...\" (%n characters)", nullptr,
-                                       characters)
-        .arg(shown);
+    // The window's catalogue names the language the core's catalogue words its notes in.
+    return QCoreApplication::translate("RefusalLanguage", "English") == u"Lithuanian"
+               ? numbers::Language::Lithuanian
+               : numbers::Language::English;
 }
 
 QString refusalNote(const numbers::Refusal& refusal)
 {
-    using Kind = numbers::Refusal::Kind;
-    const QString text = quoted(refusal);
-    const QString character = named(refusal.character);
-    const QString column = QString::number(refusal.column);
-    switch (refusal.kind) {
-    case Kind::NotADigit:
-        return QCoreApplication::translate("NumberPaste", "%1: %2 at column %3 is not a digit")
-            .arg(text, character, column);
-    case Kind::NotUtf8:
-        return (refusal.character.name.size() <= 4
-                    ? QCoreApplication::translate("NumberPaste",
-                                                  "%1: %2 at column %3 is not valid UTF-8")
-                    : QCoreApplication::translate("NumberPaste",
-                                                  "%1: %2 at column %3 are not valid UTF-8"))
-            .arg(text, character, column);
-    case Kind::NoDigits:
-        return QCoreApplication::translate("NumberPaste", "%1: no digits").arg(text);
-    case Kind::LongFirstGroup:
-        return QCoreApplication::translate("NumberPaste",
-                                           "%1: the first group must have one to three digits")
-            .arg(text);
-    case Kind::ShortGroup:
-        return QCoreApplication::translate("NumberPaste",
-                                           "%1: a group after a separator must have three digits")
-            .arg(text);
-    case Kind::MixedSeparators:
-        return QCoreApplication::translate(
-                   "NumberPaste",
-                   "%1: %2 at column %3 differs from the group separator at column %4")
-            .arg(text, character, column, QString::number(refusal.separatorColumn));
-    case Kind::SecondDecimalSeparator:
-        return QCoreApplication::translate("NumberPaste",
-                                           "%1: a second decimal separator at column %2")
-            .arg(text, column);
-    case Kind::DoubledSeparator:
-        return QCoreApplication::translate("NumberPaste",
-                                           "%1: more than one separator at column %2")
-            .arg(text, column);
-    case Kind::BlankBetweenGroups:
-        return QCoreApplication::translate("NumberPaste",
-                                           "%1: %2 at column %3 cannot separate groups of digits")
-            .arg(text, character, column);
-    case Kind::GroupedFraction:
-        return QCoreApplication::translate(
-                   "NumberPaste",
-                   "%1: %2 at column %3: the digits after the decimal separator are not grouped")
-            .arg(text, character, column);
-    case Kind::BlankBeforeDecimalSeparator:
-        return QCoreApplication::translate(
-                   "NumberPaste", "%1: %2 at column %3 stands before the decimal separator")
-            .arg(text, character, column);
-    }
-    return text;
+    return QString::fromStdString(numbers::worded(numbers::messageOf(refusal), noteLanguage()));
 }
 
 NumberPaste readNumberPaste(const QString& pasted, int integerLimit, int fractionLimit)

@@ -9,10 +9,12 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 
 namespace dervolis::numbers {
 struct Refusal;
-}
+enum class Language : std::uint8_t;
+} // namespace dervolis::numbers
 
 namespace dervolis::ui {
 
@@ -36,9 +38,8 @@ NumberPaste readNumberPaste(const QString& pasted, int integerLimit, int fractio
 /// text as quoted, then what is wrong and where, e.g. "12a": 'a' at column 3 is not a digit.
 QString refusalNote(const numbers::Refusal& refusal);
 
-/// Text as a note quotes it, in the window's language: `shown` in quotation marks, or, when
-/// `length` is not 0, `shown` as the start of a text of `length` characters: "1234..." (70
-/// characters).
-QString quotedInNote(const QString& shown, std::size_t length);
+/// The language the window words the core's refusals in: its own language, through the
+/// core's catalogue of refusals (numbers/catalogue.h).
+numbers::Language noteLanguage();
 
 } // namespace dervolis::ui

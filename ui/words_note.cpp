@@ -2,6 +2,7 @@
 #include "ui/words_note.h"
 
 #include "convert/to_digits.h"
+#include "numbers/catalogue.h"
 #include "text/text.h"
 #include "ui/exception_report.h"
 #include "ui/memo_control.h"
@@ -15,57 +16,51 @@
 #include <utility>
 
 namespace dervolis::ui {
-namespace {
-
-// Text as a note quotes it: in the window's quotation marks, shown as messages show it.
-QString quotedText(std::string_view text)
-{
-    const text::ShownText shown = text::showText(text);
-    return quotedInNote(QString::fromStdString(shown.text), shown.length);
-}
-
-} // namespace
 
 // The window's own reading of the words (the lenient one, which emptied the digit
-// field) tells which word cannot be placed and why; the note words that.
+// field) tells which word cannot be placed and why; the core's catalogue of refusals
+// words that in the window's language, without a column (the note stands at the words).
 QString wordsRefusalNote(const QString& words, convert::Mode mode)
 {
+    using Code = numbers::Message::Code;
     const std::string utf8 = words.toStdString();
     const convert::Reading reading = convert::readWords(utf8, mode, convert::Strictness::Lenient);
-    const auto word = [&](convert::Span span) {
-        return quotedText(std::string_view(utf8).substr(span.begin, span.end - span.begin));
+    const auto shown = [&](convert::Span span) {
+        return text::showText(std::string_view(utf8).substr(span.begin, span.end - span.begin));
     };
-    const char* note = nullptr;
+    numbers::Message message;
     switch (reading.refusal) {
     case convert::Refusal::None:
     case convert::Refusal::Blank:
         return {};
     case convert::Refusal::NotANumberWord:
-        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 is not a number word");
+        message.code = Code::NotANumberWord;
         break;
     case convert::Refusal::FractionWord:
-        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 is a word of a fraction");
+        message.code = Code::FractionWord;
         break;
     case convert::Refusal::DenominatorInside:
-        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 can stand only at the end of a fraction");
+        message.code = Code::DenominatorInside;
         break;
     case convert::Refusal::ZeroNotAlone:
-        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 stands only alone");
+        message.code = Code::ZeroNotAlone;
         break;
     case convert::Refusal::CannotEndNumerator:
-        note = QT_TRANSLATE_NOOP("WordsNote", "%1: %2 cannot end the numerator of a fraction");
+        message.code = Code::CannotEndNumerator;
         break;
     case convert::Refusal::CannotStandBefore:
-        return QCoreApplication::translate("WordsNote", "%1: %2 cannot stand before %3")
-            .arg(quotedText(utf8), word(reading.word), word(reading.next));
+        message.code = Code::CannotStandBefore;
+        message.next = shown(reading.next);
+        break;
     case convert::Refusal::NoNumerator:
-        note = QT_TRANSLATE_NOOP("WordsNote", "%1: no number before %2");
+        message.code = Code::NoNumerator;
         break;
     case convert::Refusal::WrongForm: // the window takes any form of a scale word
         return {};
     }
-    if (note == nullptr) return {};
-    return QCoreApplication::translate("WordsNote", note).arg(quotedText(utf8), word(reading.word));
+    message.text = text::showText(utf8);
+    message.word = shown(reading.word);
+    return QString::fromStdString(numbers::worded(message, noteLanguage()));
 }
 
 WordsNote::WordsNote(MemoControl* area, convert::Mode mode, std::function<bool()> enabled)

@@ -4,7 +4,9 @@
 // arguments as UTF-8 one after another into the buffer that dervolis_input()
 // gives, calls a conversion with their sizes and its options, and reads the
 // result from dervolis_result(): the conversion's text, or the refusal's
-// message when the call returned 1. No exception crosses into JavaScript.
+// message when the call returned 1, and its Lithuanian wording from
+// dervolis_lithuanian(); 2 means options that contradict each other, which
+// src/api.js words itself. No exception crosses into JavaScript.
 #include "dervolis/dervolis.h"
 
 #include <cstddef>
@@ -17,8 +19,13 @@ namespace {
 
 std::string input;
 std::string result;
+std::string lithuanian; ///< the last refusal worded in Lithuanian
 
-/// Runs `convert` and keeps its text, or the refusal's message; 1 for a refusal.
+/// Thrown for options that contradict each other (feminine with a masculine gender).
+struct Conflict {};
+
+/// Runs `convert` and keeps its text, or the refusal's message; 1 for a refusal, 2 for
+/// options in conflict.
 template <class Function> int kept(Function convert)
 {
     try {
@@ -26,8 +33,13 @@ template <class Function> int kept(Function convert)
         return 0;
     } catch (const dervolis::NumberError& error) {
         result = error.what();
+        lithuanian = dervolis::message(error, dervolis::Language::Lithuanian);
+    } catch (const Conflict&) {
+        result.clear();
+        return 2;
     } catch (const std::bad_alloc&) {
         result = "out of memory";
+        lithuanian = "trūksta atminties";
     }
     return 1;
 }
@@ -41,6 +53,11 @@ std::string_view argument(std::size_t offset, std::size_t size)
 dervolis::Separator separator(bool point)
 {
     return point ? dervolis::Separator::Point : dervolis::Separator::Comma;
+}
+
+dervolis::Strictness strictness(bool lenient)
+{
+    return lenient ? dervolis::Strictness::Lenient : dervolis::Strictness::Strict;
 }
 
 /// The names of a form's case, gender and kind in the input buffer from `offset` on, one
@@ -69,6 +86,12 @@ dervolis::Form formOf(const FormNames& names, bool definite = false, bool plural
     return form;
 }
 
+// The names that words() takes for a form's case, gender and kind, in the enums' order.
+constexpr const char* kCases[] = {"nominative",   "genitive", "dative",  "accusative",
+                                  "instrumental", "locative", "vocative"};
+constexpr const char* kGenders[] = {"masculine", "feminine"};
+constexpr const char* kKinds[] = {"cardinal", "ordinal", "plural-only", "collective"};
+
 } // namespace
 
 extern "C" {
@@ -91,6 +114,17 @@ EMSCRIPTEN_KEEPALIVE std::size_t dervolis_result_size()
     return result.size();
 }
 
+/// The last refusal's message in Lithuanian, and its size in bytes.
+EMSCRIPTEN_KEEPALIVE const char* dervolis_lithuanian()
+{
+    return lithuanian.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t dervolis_lithuanian_size()
+{
+    return lithuanian.size();
+}
+
 /// The written number, then the names of the form's case, gender and kind that are given.
 EMSCRIPTEN_KEEPALIVE int dervolis_words(std::size_t size, bool feminine, bool lowercase,
                                         int caseSize, int genderSize, int kindSize, bool definite,
@@ -101,7 +135,11 @@ EMSCRIPTEN_KEEPALIVE int dervolis_words(std::size_t size, bool feminine, bool lo
         const dervolis::Options options{feminine, lowercase};
         if (!names.given() && !definite && !plural)
             return dervolis::words(argument(0, size), options);
-        return dervolis::words(argument(0, size), formOf(names, definite, plural), options);
+        const dervolis::Form form = formOf(names, definite, plural);
+        // feminine asks for the feminine: a gender that names the masculine says otherwise.
+        if (feminine && genderSize >= 0 && form.gender != dervolis::Gender::Feminine)
+            throw Conflict{};
+        return dervolis::words(argument(0, size), form, options);
     });
 }
 
@@ -120,14 +158,40 @@ EMSCRIPTEN_KEEPALIVE int dervolis_digits(std::size_t size, bool point)
     return kept([&] { return dervolis::digits(argument(0, size), separator(point)); });
 }
 
-EMSCRIPTEN_KEEPALIVE int dervolis_integer_digits(std::size_t size)
+EMSCRIPTEN_KEEPALIVE int dervolis_integer_digits(std::size_t size, bool lenient)
 {
-    return kept([&] { return dervolis::integer_digits(argument(0, size)); });
+    return kept([&] { return dervolis::integer_digits(argument(0, size), strictness(lenient)); });
 }
 
-EMSCRIPTEN_KEEPALIVE int dervolis_fraction_digits(std::size_t size)
+EMSCRIPTEN_KEEPALIVE int dervolis_fraction_digits(std::size_t size, bool lenient)
 {
-    return kept([&] { return dervolis::fraction_digits(argument(0, size)); });
+    return kept([&] { return dervolis::fraction_digits(argument(0, size), strictness(lenient)); });
+}
+
+/// The digits on the first line, then one line per form the words can be in: its case,
+/// gender and kind by the names words() takes, then 1 or 0 for definite and for plural.
+EMSCRIPTEN_KEEPALIVE int dervolis_read(std::size_t size)
+{
+    return kept([&] {
+        const dervolis::WordsRead read = dervolis::read(argument(0, size));
+        std::string lines = read.digits;
+        for (const dervolis::Form& form : read.forms) {
+            lines += '\n';
+            lines += kCases[static_cast<int>(form.grammatical_case)];
+            lines += ' ';
+            lines += kGenders[static_cast<int>(form.gender)];
+            lines += ' ';
+            lines += kKinds[static_cast<int>(form.kind)];
+            lines += form.definite ? " 1" : " 0";
+            lines += form.plural ? " 1" : " 0";
+        }
+        return lines;
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int dervolis_ordinal_digits(std::size_t size)
+{
+    return kept([&] { return dervolis::ordinal_digits(argument(0, size)); });
 }
 
 /// The written amount, the currency's code, then the name of the case when it is given.

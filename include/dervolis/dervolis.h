@@ -31,6 +31,14 @@ public:
     ~NumberError() override;
 };
 
+/// The languages that a refusal can be worded in.
+enum class Language { English, Lithuanian };
+
+/// The message of a refusal in `language`: what() in English; in Lithuanian the refusals
+/// of a written number and of words that name no number ("„du kažkas“: „kažkas“
+/// (stulpelis 4) nėra skaitvardis"), what() for the others.
+DERVOLIS_EXPORT std::string message(const NumberError& error, Language language);
+
 /// How numbers are put into words.
 struct Options {
     bool feminine = false;  ///< feminine cardinals (viena, dvi...) for counting feminine nouns
@@ -47,10 +55,12 @@ enum class Separator { Comma, Point };
 
 /// How amounts of money are put into words.
 struct AmountOptions {
-    std::string_view currency = "EUR"; ///< ISO 4217 code, any letter case (see currencies())
-    bool cents_digits = false;         ///< cents as digits ("56 ct") instead of words
-    bool omit_zero_cents = false;      ///< no "nulis centų" when there are no cents
-    bool lowercase = false;            ///< no capital initial
+    /// ISO 4217 code, any letter case (see currencies()); empty for the code or sign written
+    /// with the number ("12 USD", "€12"), or EUR when none is.
+    std::string_view currency = {};
+    bool cents_digits = false;    ///< cents as digits ("56 ct") instead of words
+    bool omit_zero_cents = false; ///< no "nulis centų" when there are no cents
+    bool lowercase = false;       ///< no capital initial
 };
 
 /// The seven grammatical cases.
@@ -162,9 +172,10 @@ DERVOLIS_EXPORT WordsRead read(std::string_view text);
 /// words that are no ordinal.
 DERVOLIS_EXPORT std::string ordinal_digits(std::string_view text);
 
-/// The words of an amount of money, a written number with at most two fraction digits:
-/// "21,01" → "Dvidešimt vienas euras vienas centas". Throws NumberError, also for an unknown
-/// currency.
+/// The words of an amount of money, a written number with at most two fraction digits other
+/// than zeros ("12,300" is 12,30), and its currency's code or sign before or after it if any
+/// ("12 EUR", "€12", "12,50 €"): "21,01" → "Dvidešimt vienas euras vienas centas". Throws
+/// NumberError, also for an unknown currency and for a code or sign other than the options'.
 DERVOLIS_EXPORT std::string amount(std::string_view written, AmountOptions options = {});
 
 /// The words of an amount in the case of `form`: "1234,56" genitive → "Vieno tūkstančio
@@ -174,7 +185,8 @@ DERVOLIS_EXPORT std::string amount(std::string_view written, const Form& form,
                                    AmountOptions options = {});
 
 /// The amount and currency that words name: "penki eurai" → {"5,00", "EUR"}; any case, marks
-/// optional, cents in words, as digits ("56 ct") or missing. Throws NumberError.
+/// optional, the currency by its noun, code or sign ("penki EUR"), cents in words, as digits
+/// ("56 ct", "56ct") or missing. Throws NumberError.
 DERVOLIS_EXPORT ReadAmount read_amount(std::string_view text,
                                        Separator separator = Separator::Comma);
 

@@ -12,6 +12,7 @@ class NumberError(ValueError):
     """The text refused; a number given as int or Decimal, written out."""
     column: int | None
     """The place in text that the message names, in characters from 1."""
+    def __init__(self, message: str, text: str | None = None, column: int | None = None) -> None: ...
 
 def words(
     written: str | bytes | int | Decimal,
@@ -34,16 +35,16 @@ def fraction_words(
 def digits(text: str | bytes, *, point: bool | None = False) -> str:
     """The digits of a number in words: digits("du šimtai trys") gives "203"."""
 
-def integer_digits(text: str | bytes) -> str:
+def integer_digits(text: str | bytes, *, lenient: bool | None = False) -> str:
     """The digits of integer words: integer_digits("penki tūkstančiai dvidešimt") gives "5020"."""
 
-def fraction_digits(text: str | bytes) -> str:
+def fraction_digits(text: str | bytes, *, lenient: bool | None = False) -> str:
     """The digits after the separator that fraction words name: fraction_digits("trys tūkstantosios") gives "003"."""
 
 def amount(
     written: str | bytes | int | Decimal,
     *,
-    currency: str | bytes | None = "EUR",
+    currency: str | bytes | None = None,
     cents_digits: bool | None = False,
     omit_zero_cents: bool | None = False,
     lowercase: bool | None = False,

@@ -53,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         AmountRun{"Operands",
                   {"amount", "1234,56", "1", "1000000,10", "-0,99"},
                   "",
-                  kThousandsInWords + "\nVienas euras nulis centų\nVienas milijonas eurų dešimt centų\n"
-                                "Minus nulis eurų devyniasdešimt devyni centai\n",
+                  kThousandsInWords +
+                      "\nVienas euras nulis centų\nVienas milijonas eurų dešimt centų\n"
+                      "Minus nulis eurų devyniasdešimt devyni centai\n",
                   "",
                   0},
         AmountRun{"Currency",
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"amount"},
                   "\xEF\xBB\xBF"
                   "1234,56\r\n12,345\r\n\r\n1 000,5\r\n12a\r\n",
-                  kThousandsInWords + "\n\n\nVienas tūkstantis eurų penkiasdešimt centų\n\n",
+                  kThousandsInWords +
+                      "\r\n\r\n\r\nVienas tūkstantis eurų penkiasdešimt centų\r\n\r\n",
                   "dervolis-convert: line 2: \"12,345\": an amount has at most two digits after "
                   "the decimal separator\n"
                   "dervolis-convert: line 5: \"12a\": 'a' at column 3 is not a digit\n",
@@ -101,6 +103,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "MINUS VIENA SVEDIJOS KRONA"},
                   "",
                   "5,10 EUR\n2,05 USD\n-1,00 SEK\n",
+                  "",
+                  0},
+        // An amount as people write it: the currency's code or sign with the number, and
+        // zeros past the cents.
+        AmountRun{"CurrencyWrittenWithTheNumber",
+                  {"amount", "--no-zero-cents", "12 USD", "€5", "7,50 zł", "12,300"},
+                  "",
+                  "Dvylika JAV dolerių\nPenki eurai\nSeptyni zlotai penkiasdešimt grašių\n"
+                  "Dvylika eurų trisdešimt centų\n",
+                  "",
+                  0},
+        AmountRun{"CurrencyWrittenIsNotTheOneAskedFor",
+                  {"amount", "--currency", "GBP", "12 GBP", "12 USD"},
+                  "",
+                  "Dvylika svarų sterlingų nulis pensų\n\n",
+                  "dervolis-convert: line 2: \"12 USD\": \"USD\" is USD, but the currency asked "
+                  "for is GBP\n",
+                  1},
+        AmountRun{"ReadCodeAndCentsJoinedToTheirSign",
+                  {"amount", "--read", "penki EUR 5ct", "penki eurai 56ct."},
+                  "",
+                  "5,05 EUR\n5,56 EUR\n",
                   "",
                   0},
         AmountRun{"ReadPoint",
@@ -118,8 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         AmountRun{"ReadLines",
                   {"amount", "--read"},
-                  kThousandsInWords + "\r\n  \r\npenki eurai du zlotai\r\npenki eurai šimtas centų\n",
-                  "1234,56 EUR\n\n\n\n",
+                  kThousandsInWords +
+                      "\r\n  \r\npenki eurai du zlotai\r\npenki eurai šimtas centų\n",
+                  "1234,56 EUR\r\n\r\n\r\n\n",
                   "dervolis-convert: line 3: \"penki eurai du zlotai\": a second currency "
                   "\"zlotai\" after \"eurai\"\n"
                   "dervolis-convert: line 4: \"penki eurai šimtas centų\": \"šimtas centų\" are "
@@ -227,8 +252,7 @@ TEST(AmountPipe, MegabyteLineFailsCleanly)
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(sameText(result.out, "\n5,00 EUR\n"));
     EXPECT_LT(result.err.size(), 300u);
-    EXPECT_NE(result.err.find(": \"šimtai\" cannot stand before \"du\""), std::string::npos)
-        << result.err;
+    EXPECT_NE(result.err.find(": \"šimtai\" at column "), std::string::npos) << result.err;
 }
 
 } // namespace

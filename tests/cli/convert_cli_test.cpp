@@ -144,13 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
              "plural genitive|ordinal feminine definite plural genitive\n",
              0,
              {}},
+        // A collective numeral has no gender: its forms once, as words --collective writes them.
+        Case{"digits_form_collective",
+             {"digits", "--form", "ketvertui"},
+             "",
+             "4\tcollective masculine dative\n",
+             0,
+             {}},
         Case{"digits_preposition_named",
              {"digits", "su dvidešimt penkiais"},
              "",
              "\n",
              1,
-             {"dervolis-convert: line 1: \"su dvidešimt penkiais\": \"su\" is not a number "
-              "word"}},
+             {"dervolis-convert: line 1: \"su dvidešimt penkiais\": \"su\" at column 1 is not a "
+              "number word"}},
         Case{"empty_operands_are_no_failure", {"words", "", "1"}, "", "\nVienas\n", 0, {}},
         Case{"empty_word_operand_is_no_failure", {"digits", ""}, "", "\n", 0, {}},
         Case{"words_non_digit_is_an_error",
@@ -183,8 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "1\n\n\n",
              1,
-             {"dervolis-convert: line 2: \"kažkas\": \"kažkas\" is not a number word",
-              "dervolis-convert: line 3: \"du vienas\": \"du\" cannot stand before \"vienas\""}},
+             {"dervolis-convert: line 2: \"kažkas\": \"kažkas\" at column 1 is not a number word",
+              "dervolis-convert: line 3: \"du vienas\": \"du\" at column 1 cannot stand before "
+              "\"vienas\""}},
         Case{"digits_blank_text_is_no_failure", {"digits", "  ", "\t\r"}, "", "\n\n", 0, {}},
         Case{"operands_leave_input_alone", {"words", "3"}, "4\n", "Trys\n", 0, {}}),
     caseName);
@@ -206,17 +214,23 @@ INSTANTIATE_TEST_SUITE_P(
              "Viena dešimtoji\nViena dešimttūkstantoji\nVienuolika šimtųjų\n",
              0,
              {}},
-        Case{"blank_crlf_lines_of_words", {"digits"}, "vienas\r\n\r\ndu\r\n", "1\n\n2\n", 0, {}},
+        Case{"blank_crlf_lines_of_words",
+             {"digits"},
+             "vienas\r\n\r\ndu\r\n",
+             "1\r\n\r\n2\r\n",
+             0,
+             {}},
         Case{"word_text_cr_belongs_to_line_and_is_blank",
              {"digits"},
              "du šimtai trys\r\nvienas\r\n",
-             "203\n1\n",
+             "203\r\n1\r\n",
              0,
              {}},
-        Case{"digit_line_cr_is_dropped",
+        // Each line keeps its own end: CR LF gives CR LF, LF gives LF.
+        Case{"digit_line_keeps_its_line_end",
              {"words"},
              "21\r\n7\n",
-             "Dvidešimt vienas\nSeptyni\n",
+             "Dvidešimt vienas\r\nSeptyni\n",
              0,
              {}},
         Case{"nul_byte_in_digit_line_is_refused",
@@ -231,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
              "\xff\xfe\x1b[2J\nvienas\n",
              "\n1\n",
              1,
-             {"dervolis-convert: line 1: \"\\xFF\\xFE\\u001B[2J\": \"\\xFF\\xFE\\u001B[2J\" is not "
-              "a number word"}},
+             {"dervolis-convert: line 1: \"\\xFF\\xFE\\u001B[2J\": \"\\xFF\\xFE\\u001B[2J\" at "
+              "column 1 is not a number word"}},
         Case{"invalid_utf8_digits", {"words"}, "1\xc5\n", "\n", 1, {"dervolis-convert: line 1: "}}),
     caseName);
 
@@ -331,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
              "\xEF\xBB\xBF"
              "1 234,56\r\n-5\r\n\r\n12a\r\n0,5",
              "Vienas tūkstantis du šimtai trisdešimt keturi sveiki penkiasdešimt šešios "
-             "šimtosios\nMinus penki\n\n\nNulis sveikų penkios dešimtosios\n",
+             "šimtosios\r\nMinus penki\r\n\r\n\r\nNulis sveikų penkios dešimtosios\n",
              1,
              {"dervolis-convert: line 4: \"12a\": 'a' at column 3 is not a digit"}},
         Case{"byte_order_mark_only_at_the_start",
@@ -345,13 +359,13 @@ INSTANTIATE_TEST_SUITE_P(
              {"digits"},
              "\xEF\xBB\xBF"
              "dvylika sveikų penkios šimtosios\r\nkažkas\r\n",
-             "12,05\n\n",
+             "12,05\r\n\r\n",
              1,
-             {"dervolis-convert: line 2: \"kažkas\": \"kažkas\" is not a number word"}},
+             {"dervolis-convert: line 2: \"kažkas\": \"kažkas\" at column 1 is not a number word"}},
         Case{"crlf_fraction_digits",
              {"words", "--fraction"},
              "05\r\n",
-             "Penkios šimtosios\n",
+             "Penkios šimtosios\r\n",
              0,
              {}}),
     caseName);
@@ -389,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"blank_lines_in_words",
              {"words"},
              "1\n  \n\t\r\n\"\"\n2\n",
-             "Vienas\n\n\n\nDu\n",
+             "Vienas\n\n\r\n\nDu\n",
              0,
              {}},
         Case{"blank_lines_in_amount",
@@ -655,6 +669,90 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"amount", "--read", "--case", "K", "penki eurai"},
                       std::vector<std::string>{"-5", "words"}));
 
+// A word typed with its marks is only the forms it spells; typed without them, every form
+// it folds to: šimtų is never the instrumental šimtu, simtu may be.
+TEST(ConvertForms, MarksTypedNarrowTheForms)
+{
+    const RunResult result = run({"digits", "--form", "šimtų", "simtu"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> out = lines(result.out);
+    ASSERT_EQ(out.size(), 2u) << result.out;
+    EXPECT_EQ(out[0].find("instrumental"), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("ordinal masculine plural genitive"), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find("cardinal masculine instrumental"), std::string::npos) << out[1];
+}
+
+// An ordinal written with its ending names its own form: an option of another form
+// beside it is a usage error that says so; on standard input, a failed line that does.
+TEST(ConvertUsage, DigitOrdinalWithAnOptionOfTheForm)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } rows[] = {
+        {{"words", "--ordinal", "2026-ųjų"}, "--ordinal does not go with \"2026-ųjų\""},
+        {{"words", "--case=genitive", "5", "3-iasis"}, "--case does not go with \"3-iasis\""},
+        {{"words", "--feminine", "3\u2013ioji"}, "--feminine does not go with \"3\u2013ioji\""},
+    };
+    for (const auto& row : rows) {
+        const RunResult result = run(row.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(
+            sameText(lines(result.err).at(0), "dervolis-convert: " + row.message +
+                                                  ": an ordinal's ending already names its form"));
+    }
+    const RunResult line = run({"words", "--ordinal"}, "5\n2026-ųjų\n");
+    EXPECT_EQ(line.status, 1);
+    EXPECT_TRUE(sameText(line.out, "Penktas\n\n"));
+    EXPECT_TRUE(sameText(line.err, "dervolis-convert: line 2: \"2026-ųjų\": the ending already "
+                                   "names the form; no other can be asked for\n"));
+}
+
+// Under a Lithuanian locale a line's refusal of a written number or of words is in
+// Lithuanian, as the window words it; any other locale gets English.
+TEST(ConvertLanguage, RefusalsFollowTheLocale)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> environment;
+        std::vector<std::string> args;
+        std::string err;
+    } rows[] = {
+        {"lang",
+         {"LANG=lt_LT.UTF-8"},
+         {"digits", "du kažkas"},
+         "dervolis-convert: eilutė 1: „du kažkas“: „kažkas“ (stulpelis 4) nėra skaitvardis\n"},
+        {"language_before_lang",
+         {"LANGUAGE=lt", "LANG=en_GB.UTF-8"},
+         {"words", "1", "12a"},
+         "dervolis-convert: eilutė 2: „12a“: „a“ (stulpelis 3) nėra skaitmuo\n"},
+        {"lc_all_before_lang",
+         {"LC_ALL=lt_LT.UTF-8", "LANG=C"},
+         {"amount", "1 0"},
+         "dervolis-convert: eilutė 1: „1 0“: grupėje po skyriklio turi būti trys skaitmenys\n"},
+        {"other_language",
+         {"LANG=de_DE.UTF-8"},
+         {"digits", "du kažkas"},
+         "dervolis-convert: line 1: \"du kažkas\": \"kažkas\" at column 4 is not a number "
+         "word\n"},
+        {"latvian_is_not_lithuanian",
+         {"LANG=lv_LV.UTF-8"},
+         {"words", "-"},
+         "dervolis-convert: line 1: \"-\": no digits\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = {"-u", "LANGUAGE",    "-u", "LC_ALL",
+                                         "-u", "LC_MESSAGES", "-u", "LANG"};
+        args.insert(args.end(), row.environment.begin(), row.environment.end());
+        args.push_back(kProgram);
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const RunResult result = dervolis::test::runProgram("/usr/bin/env", args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(sameText(result.err, row.err));
+    }
+}
+
 TEST(ConvertInfo, HelpGoesToStandardOutput)
 {
     for (const auto& args :
@@ -706,7 +804,7 @@ TEST(ConvertLongLines, MegabyteLinesFailCleanly)
         EXPECT_LT(line.size(), 300u) << line;
     EXPECT_EQ(err[0].rfind("dervolis-convert: line 1: \"du šimtai du šimtai", 0), 0u) << err[0];
     for (const std::string& line : {err[0], err[1]})
-        EXPECT_NE(line.find(": \"šimtai\" cannot stand before \"du\""), std::string::npos) << line;
+        EXPECT_NE(line.find(": \"šimtai\" at column "), std::string::npos) << line;
     EXPECT_EQ(err[2].rfind("dervolis-convert: line 3: \"xxx", 0), 0u) << err[2];
     EXPECT_NE(err[2].find("(1048576 characters): \"xxx"), std::string::npos) << err[2];
 
@@ -718,8 +816,7 @@ TEST(ConvertLongLines, MegabyteLinesFailCleanly)
     EXPECT_TRUE(sameText(lenient.out, all + "\n\n\n3\n"));
     const std::vector<std::string> lenientErr = lines(lenient.err);
     ASSERT_EQ(lenientErr.size(), 2u) << lenient.err.substr(0, 300);
-    EXPECT_NE(lenientErr[0].find(": \"kažkas\" is not a number word"), std::string::npos)
-        << lenientErr[0];
+    EXPECT_NE(lenientErr[0].find(": \"kažkas\" at column "), std::string::npos) << lenientErr[0];
 }
 
 // --lenient reads as the window does, integer or fraction words, and still says why it
@@ -730,8 +827,8 @@ TEST(ConvertLenient, ReadsAsTheWindow)
         run({"digits", "--lenient"}, "šimtas šimtas\ndu šimtai trys\n\ndu vienas\n");
     EXPECT_EQ(integer.status, 1);
     EXPECT_TRUE(sameText(integer.out, "100\n203\n\n\n"));
-    EXPECT_TRUE(sameText(integer.err, "dervolis-convert: line 4: \"du vienas\": \"du\" cannot "
-                                      "stand before \"vienas\"\n"));
+    EXPECT_TRUE(sameText(integer.err, "dervolis-convert: line 4: \"du vienas\": \"du\" at column 1 "
+                                      "cannot stand before \"vienas\"\n"));
 
     const RunResult fraction = run({"digits", "--fraction", "--lenient",
                                     "dvidešimt viena "
@@ -740,7 +837,7 @@ TEST(ConvertLenient, ReadsAsTheWindow)
     EXPECT_EQ(fraction.status, 1);
     EXPECT_TRUE(sameText(fraction.out, "21\n0\n\n"));
     EXPECT_NE(fraction.err.find("line 3: \"viena dešimttūkstantoji\": \"dešimttūkstantoji\" "
-                                "is not a number word"),
+                                "at column 7 is not a number word"),
               std::string::npos)
         << fraction.err;
 
@@ -890,7 +987,7 @@ TEST(ConvertInputFailure, ReadErrorIsAnError)
 }
 
 // The accountant's pipe of the manual: a column of amounts with decimal commas
-// from a CSV file saved on Windows.
+// from a CSV file saved on Windows (cut leaves the CR to the last column).
 TEST(ConvertPipe, ColumnOfAmountsFromAWindowsFile)
 {
     const std::string csv = "\xEF\xBB\xBF"

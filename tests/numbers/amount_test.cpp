@@ -172,6 +172,27 @@ INSTANTIATE_TEST_SUITE_P(
         WordsRow{"CodeCase", "1", "eur", kNoZeroCents, "Vienas euras"}),
     nameOfRow<WordsRow>);
 
+// An amount as people write it: the currency's code or sign before or after the digits,
+// with or without a blank, when no code is asked for; zeros past the cents.
+INSTANTIATE_TEST_SUITE_P(
+    WrittenWithTheNumber, AmountWords,
+    testing::Values(
+        WordsRow{"CodeAfter", "12 USD", "", kNoZeroCents, "Dvylika JAV dolerių"},
+        WordsRow{"CodeBefore", "GBP 1", "", kNoZeroCents, "Vienas svaras sterlingų"},
+        WordsRow{"CodeJoinedLowercase", "3eur", "", kNoZeroCents, "Trys eurai"},
+        WordsRow{"SignBefore", "€12", "", kNoZeroCents, "Dvylika eurų"},
+        WordsRow{"SignAfterCents", "12,50 €", "", kPlain, "Dvylika eurų penkiasdešimt centų"},
+        WordsRow{"SignAfterNoBreakSpace", "1 234,56\u00A0€", "", kCentsDigits,
+                 "Vienas tūkstantis du šimtai trisdešimt keturi eurai 56 ct"},
+        WordsRow{"MinusThenSignAfter", "-5 $", "", kNoZeroCents, "Minus penki JAV doleriai"},
+        WordsRow{"SignThenMinus", "£ -1", "", kNoZeroCents, "Minus vienas svaras sterlingų"},
+        WordsRow{"ZlotySign", "10 zł", "", kNoZeroCents, "Dešimt zlotų"},
+        WordsRow{"SameAsAsked", "7 SEK", "SEK", kNoZeroCents, "Septynios Švedijos kronos"},
+        WordsRow{"NoCodeIsEuro", "7", "", kNoZeroCents, "Septyni eurai"},
+        WordsRow{"ZerosPastCents", "12,300", "EUR", kPlain, "Dvylika eurų trisdešimt centų"},
+        WordsRow{"ZerosPastNoCents", "12.0000", "EUR", kPlain, "Dvylika eurų nulis centų"}),
+    nameOfRow<WordsRow>);
+
 // Each currency in all three forms of its noun and of its subunit's noun.
 INSTANTIATE_TEST_SUITE_P(
     Currencies, AmountWords,
@@ -232,8 +253,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalRow{"ThreeFractionDigits", "12,345", "EUR",
                    "\"12,345\": an amount has at most two digits after the decimal separator"},
-        RefusalRow{"TrailingZeroStillCounts", "12,500", "EUR",
-                   "\"12,500\": an amount has at most two digits after the decimal separator"},
+        RefusalRow{"DigitPastCents", "12,3001", "EUR",
+                   "\"12,3001\": an amount has at most two digits after the decimal separator"},
+        RefusalRow{"OtherCurrencyThanAsked", "12 USD", "EUR",
+                   "\"12 USD\": \"USD\" is USD, but the currency asked for is EUR"},
+        RefusalRow{"SignOfAnotherCurrency", "€5", "PLN",
+                   "\"€5\": \"€\" is EUR, but the currency asked for is PLN"},
+        // A refusal of the number beside a mark names the column in the whole text.
+        RefusalRow{"NotADigitAfterASign", "€12a", "", "\"€12a\": 'a' at column 4 is not a digit"},
+        RefusalRow{"NoCodeOfFourLetters", "12 EURO", "",
+                   "\"12 EURO\": 'E' at column 4 is not a digit"},
+        RefusalRow{"MarkAlone", "EUR", "", "\"EUR\": no digits"},
         RefusalRow{"TooManyUnits", "1" + std::string(186, '0'), "EUR",
                    "\"1" + std::string(59, '0') +
                        "...\" (187 characters): the integer part has 187 digits; at most 186 can "
@@ -245,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RefusedAmount, NotAWrittenNumberIsRefusedByTheNumberReader)
 {
-    for (const char* written : {"12a", "", "1,2,3", "€5", "five"})
+    for (const char* written : {"12a", "", "1,2,3", "€€5", "five"})
         EXPECT_NE(errorOf([&] { readAmount(written); }), "(no error)") << written;
 }
 
@@ -263,6 +293,7 @@ TEST(ReadAmount, TakesAWrittenNumberApart)
     EXPECT_EQ(readAmount(",5"), (Amount{false, "0", "50", eur}));
     EXPECT_EQ(readAmount("-0,00"), (Amount{false, "0", "00", eur}));
     EXPECT_EQ(readAmount("3", "gbp"), (Amount{false, "3", "00", findCurrency("GBP")}));
+    EXPECT_EQ(readAmount("-1 234,500 zł"), (Amount{true, "1234", "50", findCurrency("PLN")}));
 }
 
 // ---------------------------------------------------------------------------
@@ -298,6 +329,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"CentsOneDigit", "penki eurai 5 ct", "5,05", "EUR"},
         ReadRow{"CentsDigitsNoun", "du svarai sterlingų 05 pensai", "2,05", "GBP"},
         ReadRow{"CentsDigitsShortCaps", "penki eurai 56 CT", "5,56", "EUR"},
+        ReadRow{"CentsJoinedToShort", "penki eurai 5ct", "5,05", "EUR"},
+        ReadRow{"CentsJoinedToShortWithStop", "penki eurai 56CT.", "5,56", "EUR"},
+        ReadRow{"Code", "penki EUR", "5,00", "EUR"},
+        ReadRow{"CodeInCase", "penkiems usd dešimčiai centų", "5,10", "USD"},
+        ReadRow{"Sign", "dvidešimt £ trys pensai", "20,03", "GBP"},
         ReadRow{"Ir", "penki eurai ir dešimt centų", "5,10", "EUR"},
         ReadRow{"ZeroCents", "Septyni eurai nulis centų", "7,00", "EUR"},
         ReadRow{"Minus", "Minus penki zlotai vienas grašis", "-5,01", "PLN"},
@@ -396,9 +432,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"penki eurai dešimt centų penki\": \"penki\" cannot follow \"centų\""},
         // The words of a number are read by the number reader, whose message names the word.
         ReadRefusalRow{"NotANumberWord", "penki kronos eurai",
-                       "\"penki kronos eurai\": \"kronos\" is not a number word"},
-        ReadRefusalRow{"NotACentsWord", "penki eurai dešimt obuolių centų",
-                       "\"penki eurai dešimt obuolių centų\": \"obuolių\" is not a number word"},
+                       "\"penki kronos eurai\": \"kronos\" at column 7 is not a number word"},
+        ReadRefusalRow{
+            "NotACentsWord", "penki eurai dešimt obuolių centų",
+            "\"penki eurai dešimt obuolių centų\": \"obuolių\" at column 20 is not a number word"},
         ReadRefusalRow{"Empty", " \t", "\" \\u0009\": no words"},
         ReadRefusalRow{"Exclamation", "Penki eurai!",
                        "\"Penki eurai!\": '!' at column 12 cannot stand in the words of an "

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"JoinedRound", "30-tūkstantasis", "Trisdešimttūkstantasis"},
         Row{"HundredOne", "101-asis", "Šimtas pirmasis"},
         Row{"Thousandth", "1000-asis", "Tūkstantasis"},
+        // The dash a word processor puts for the hyphen: an en dash, a no-break hyphen.
+        Row{"EnDash", "2026\u2013ųjų", "Du tūkstančiai dvidešimt šeštųjų"},
+        Row{"NoBreakHyphen", "3\u2011iasis", "Trečiasis"},
         Row{"WithoutSoftI", "3-asis",
             "error: \"3-asis\": \"asis\" is no ending of the ordinal of 3; its endings are such "
             "as -iasis, -ioji, -iųjų"},
@@ -279,18 +282,20 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"WholeTwice", "du sveiki trys sveiki viena dešimtoji",
             "error: \"du sveiki trys sveiki viena dešimtoji\": a second \"sveiki\""},
         Row{"UnknownWordInInteger", "du kažkas sveiki viena dešimtoji",
-            "error: \"du kažkas sveiki viena dešimtoji\": \"kažkas\" is not a number word"},
+            "error: \"du kažkas sveiki viena dešimtoji\": \"kažkas\" at column 4 is not a number "
+            "word"},
         Row{"UnknownWordInFraction", "du sveiki viena kažkas dešimtoji",
-            "error: \"du sveiki viena kažkas dešimtoji\": \"kažkas\" is not a number word"},
+            "error: \"du sveiki viena kažkas dešimtoji\": \"kažkas\" at column 17 is not a number "
+            "word"},
         Row{"NumeratorTooBig", "du sveiki dvidešimt viena dešimtoji",
             "error: \"du sveiki dvidešimt viena dešimtoji\": the numerator 21 is not below the "
             "denominator 10"},
         Row{"MinusInside", "du minus trys",
-            "error: \"du minus trys\": \"minus\" is not a number word"},
+            "error: \"du minus trys\": \"minus\" at column 4 is not a number word"},
         Row{"IntegerOutOfPlace", " du vienas ",
-            "error: \" du vienas \": \"du\" cannot stand before \"vienas\""},
+            "error: \" du vienas \": \"du\" at column 2 cannot stand before \"vienas\""},
         Row{"IntegerTabInsideWord", "du\tšimtai",
-            "error: \"du\\u0009šimtai\": \"du\\u0009šimtai\" is not a number word"}),
+            "error: \"du\\u0009šimtai\": \"du\\u0009šimtai\" at column 1 is not a number word"}),
     rowName);
 
 class ReadInteger : public testing::TestWithParam<Row> {};
@@ -314,24 +319,29 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Row{"Plain", "du šimtai trys", "203"}, Row{"Zero", "nulis", "0"},
         Row{"Empty", "", "error: \"\": no words"},
-        Row{"Unknown", "du kažkas", "error: \"du kažkas\": \"kažkas\" is not a number word"},
+        Row{"Unknown", "du kažkas",
+            "error: \"du kažkas\": \"kažkas\" at column 4 is not a number word"},
         Row{"UnknownFirst", "kažkas du šimtai",
-            "error: \"kažkas du šimtai\": \"kažkas\" is not a number word"},
+            "error: \"kažkas du šimtai\": \"kažkas\" at column 1 is not a number word"},
         Row{"OutOfPlace", "du vienas",
-            "error: \"du vienas\": \"du\" cannot stand before \"vienas\""},
+            "error: \"du vienas\": \"du\" at column 1 cannot stand before \"vienas\""},
         Row{"TeenBeforeHundreds", "vienuolika šimtai trys",
-            "error: \"vienuolika šimtai trys\": \"vienuolika\" cannot stand before \"šimtai\""},
+            "error: \"vienuolika šimtai trys\": \"vienuolika\" at column 1 cannot stand before "
+            "\"šimtai\""},
         Row{"ScaleTwice", "tūkstantis tūkstantis",
-            "error: \"tūkstantis tūkstantis\": \"tūkstantis\" cannot stand before \"tūkstantis\""},
+            "error: \"tūkstantis tūkstantis\": \"tūkstantis\" at column 1 cannot stand before "
+            "\"tūkstantis\""},
         Row{"TypedAsWritten", "Du VIENAS",
-            "error: \"Du VIENAS\": \"Du\" cannot stand before \"VIENAS\""},
-        Row{"ZeroLeft", "vienas nulis", "error: \"vienas nulis\": \"nulis\" stands only alone"},
-        Row{"ZeroRight", "nulis vienas", "error: \"nulis vienas\": \"nulis\" stands only alone"},
+            "error: \"Du VIENAS\": \"Du\" at column 1 cannot stand before \"VIENAS\""},
+        Row{"ZeroLeft", "vienas nulis",
+            "error: \"vienas nulis\": \"nulis\" at column 8 stands only alone"},
+        Row{"ZeroRight", "nulis vienas",
+            "error: \"nulis vienas\": \"nulis\" at column 1 stands only alone"},
         // Any form reads: the three-thousandth (feminine, plural), the dative.
         Row{"Ordinal", "trys tūkstantosios", "3000"}, Row{"Dative", "dvidešimt penkiais", "25"},
         Row{"OrdinalDeclined", "dviejų tūkstančių dvidešimt šeštųjų", "2026"},
         Row{"Preposition", "su dvidešimt penkiais",
-            "error: \"su dvidešimt penkiais\": \"su\" is not a number word"},
+            "error: \"su dvidešimt penkiais\": \"su\" at column 1 is not a number word"},
         Row{"FormsDisagree", "dviejų tūkstančiai",
             "error: \"dviejų tūkstančiai\": \"tūkstančiai\" after \"dviejų\" should be "
             "\"tūkstančių\""},
@@ -339,10 +349,11 @@ INSTANTIATE_TEST_SUITE_P(
             "error: \"dviem tūkstančiams trys\": \"dviem\" is dative or instrumental, but the "
             "words after it are nominative"},
         Row{"FormsOutOfPlace", "dviem penkiems",
-            "error: \"dviem penkiems\": \"dviem\" cannot stand before \"penkiems\""},
+            "error: \"dviem penkiems\": \"dviem\" at column 1 cannot stand before \"penkiems\""},
         Row{"TabInsideWord", "du\tšimtai",
-            "error: \"du\\u0009šimtai\": \"du\\u0009šimtai\" is not a number word"},
-        Row{"InvalidUtf8", "du \xFF", "error: \"du \\xFF\": \"\\xFF\" is not a number word"},
+            "error: \"du\\u0009šimtai\": \"du\\u0009šimtai\" at column 1 is not a number word"},
+        Row{"InvalidUtf8", "du \xFF",
+            "error: \"du \\xFF\": \"\\xFF\" at column 4 is not a number word"},
         Row{"Longest", "du šimtai seksagintilijonų", "2" + std::string(185, '0')},
         Row{"BareHundreds", "šimtas", "100"},
         Row{"OneSaid", "vienas tūkstantis vienas šimtas", "1100"},
@@ -388,19 +399,20 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"OneAfterHundreds", "šimtas vienas tūkstantis", "101000"},
         Row{"NoMarksAnyCase", "SIMTAS tukstanciu", "100000"},
         Row{"HundredsTwice", "šimtas šimtas",
-            "error: \"šimtas šimtas\": \"šimtas\" cannot stand before \"šimtas\""},
+            "error: \"šimtas šimtas\": \"šimtas\" at column 1 cannot stand before \"šimtas\""},
         Row{"GroupsWithoutScale", "du šimtai du šimtai",
-            "error: \"du šimtai du šimtai\": \"šimtai\" cannot stand before \"du\""},
+            "error: \"du šimtai du šimtai\": \"šimtai\" at column 4 cannot stand before \"du\""},
         Row{"UnitBeforeFullGroup", "trys du šimtai",
-            "error: \"trys du šimtai\": \"trys\" cannot stand before \"du\""},
+            "error: \"trys du šimtai\": \"trys\" at column 1 cannot stand before \"du\""},
         Row{"OneBeforeFullGroup", "vienas du šimtai",
-            "error: \"vienas du šimtai\": \"vienas\" cannot stand before \"du\""},
+            "error: \"vienas du šimtai\": \"vienas\" at column 1 cannot stand before \"du\""},
         Row{"HundredsBeforeFullGroup", "Šimtas du šimtai trys",
-            "error: \"Šimtas du šimtai trys\": \"Šimtas\" cannot stand before \"du\""},
-        // Too many digits for words, and not said as written: the word is what is wrong.
+            "error: \"Šimtas du šimtai trys\": \"Šimtas\" at column 1 cannot stand before \"du\""},
+        // Too many digits for words, and not said as written: the word is what is wrong,
+        // and its column finds it past the quote's end (the last "šimtai" but one).
         Row{"TooLongAndMalformed", repeatedWords("du šimtai", 63),
             "error: \"" + repeatedWords("du šimtai", 6) + " " +
-                "...\" (629 characters): \"šimtai\" cannot stand before \"du\""}),
+                "...\" (629 characters): \"šimtai\" at column 614 cannot stand before \"du\""}),
     rowName);
 
 class ReadFraction : public testing::TestWithParam<Row> {};
@@ -439,8 +451,8 @@ INSTANTIATE_TEST_SUITE_P(
             "error: \"du milijardai viena milijardoji\": the numerator 2000000001 is not below "
             "the denominator 10^9"},
         Row{"NumeratorGroupsWithoutScale", "du šimtai du šimtai trys milijonųjų",
-            "error: \"du šimtai du šimtai trys milijonųjų\": \"šimtai\" cannot stand before "
-            "\"du\""},
+            "error: \"du šimtai du šimtai trys milijonųjų\": \"šimtai\" at column 4 cannot stand "
+            "before \"du\""},
         Row{"NumeratorOneSaid", "vienas šimtas viena tūkstantoji", "101"},
         Row{"NoDenominator", "penkios",
             "error: \"penkios\": a fraction ends with a denominator word such as "
@@ -450,14 +462,17 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"TwoWordDenominatorAlone", "šimtas tūkstantųjų",
             "error: \"šimtas tūkstantųjų\": no number before \"šimtas tūkstantųjų\""},
         Row{"TensEndNumerator", "dvidešimt šimtųjų",
-            "error: \"dvidešimt šimtųjų\": \"dvidešimt\" cannot end the numerator of a fraction"},
+            "error: \"dvidešimt šimtųjų\": \"dvidešimt\" at column 1 cannot end the numerator of a "
+            "fraction"},
         Row{"DenominatorInside", "viena dešimtoji viena",
-            "error: \"viena dešimtoji viena\": \"dešimtoji\" can stand only at the end of a "
+            "error: \"viena dešimtoji viena\": \"dešimtoji\" at column 7 can stand only at the end "
+            "of a "
             "fraction"},
         Row{"ZeroInNumerator", "viena nulis dešimtųjų",
-            "error: \"viena nulis dešimtųjų\": \"nulis\" stands only alone"},
+            "error: \"viena nulis dešimtųjų\": \"nulis\" at column 7 stands only alone"},
         Row{"WrongOrder", "viena šimtas dešimt tūkstantųjų",
-            "error: \"viena šimtas dešimt tūkstantųjų\": \"šimtas\" cannot end the numerator "
+            "error: \"viena šimtas dešimt tūkstantųjų\": \"šimtas\" at column 7 cannot end the "
+            "numerator "
             "of a fraction"}),
     rowName);
 
@@ -466,16 +481,24 @@ TEST(ReadWordsLongText, NamesTheWordAndStaysShort)
 {
     std::string text =
         dervolis::convert::keistiiteksta(std::string(186, '7'), dervolis::convert::Mode::Integer);
-    text.insert(text.find(' ', text.size() / 2), " kažkas");
+    const std::size_t at = text.find(' ', text.size() / 2);
+    text.insert(at, " kažkas");
     const std::string message = outcome([&] { return readIntegerWords(text); });
     EXPECT_LT(message.size(), 200u) << message;
-    EXPECT_NE(message.find(": \"kažkas\" is not a number word"), std::string::npos) << message;
+    // The quote shows only the start of the text: the column says where the word is.
+    std::size_t column = 2; // the word's, after the space at `at`
+    for (std::size_t i = 0; i < at; ++i)
+        column += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    EXPECT_NE(
+        message.find(": \"kažkas\" at column " + std::to_string(column) + " is not a number word"),
+        std::string::npos)
+        << message;
 
     const std::string repeated = repeatedWords("du šimtai", 20000);
     const std::string refused = outcome([&] { return readIntegerWords(repeated); });
     EXPECT_LT(refused.size(), 200u) << refused;
-    EXPECT_NE(refused.find(": \"šimtai\" cannot stand before \"du\""), std::string::npos)
-        << refused;
+    EXPECT_NE(refused.find(": \"šimtai\" at column "), std::string::npos) << refused;
+    EXPECT_NE(refused.find(" cannot stand before \"du\""), std::string::npos) << refused;
 }
 
 // Random whole decimals of every length, through words and back.

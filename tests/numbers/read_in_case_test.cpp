@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
             "error: \"nuliui sveikų vienuolikai dešimtųjų\": the numerator 11 is not below the "
             "denominator 10"},
         Row{"NoNumberWord", "nuliui sveikų penkioms dešimtosiomx",
-            "error: \"nuliui sveikų penkioms dešimtosiomx\": \"dešimtosiomx\" is not a number "
+            "error: \"nuliui sveikų penkioms dešimtosiomx\": \"dešimtosiomx\" at column 24 is not "
+            "a number "
             "word"},
         Row{"NoDenominator", "nuliui sveikų penkioms",
             "error: \"nuliui sveikų penkioms\": a fraction ends with a denominator word such "
@@ -186,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"NoNumerator", "dešimtosioms",
             "error: \"dešimtosioms\": no number before \"dešimtosioms\"", Row::Fraction},
         Row{"CommonFractionWords", "dviem trečiosioms",
-            "error: \"dviem trečiosioms\": \"dviem\" cannot stand before \"trečiosioms\"",
+            "error: \"dviem trečiosioms\": \"dviem\" at column 1 cannot stand before "
+            "\"trečiosioms\"",
             Row::Fraction}),
     nameOfRow<Row>);
 

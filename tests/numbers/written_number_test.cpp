@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"GroupedBySpace", "1 000 000", {false, "1000000", ""}},
         Accepted{"GroupedByNoBreakSpace", "1\u00A0234\u00A0567,5", {false, "1234567", "5"}},
         Accepted{"GroupedByNarrowNoBreakSpace", "12\u202F345", {false, "12345", ""}},
+        Accepted{"GroupedByThinSpace", "1\u2009234\u2009567", {false, "1234567", ""}},
         Accepted{"GroupedThreeFirst", "123 456", {false, "123456", ""}},
         Accepted{"BlanksAround", " \t 21 \t", {false, "21", ""}},
         Accepted{"NoBreakSpacesAround", "\u00A021\u202F", {false, "21", ""}},

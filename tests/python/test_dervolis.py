@@ -133,6 +133,21 @@ def test_part_digits(function, text, expected):
 
 
 @pytest.mark.parametrize(
+    "function, text, expected",
+    [
+        pytest.param(dervolis.integer_digits, "šimtas šimtas", "100", id="hundred-twice"),
+        pytest.param(dervolis.integer_digits, "du šimtai du šimtai", "200200", id="groups-twice"),
+        pytest.param(dervolis.fraction_digits, "dvidešimt viena dešimtoji", "21", id="numerator-not-below"),
+    ],
+)
+def test_lenient_reading_is_the_windows(function, text, expected):
+    """lenient=True reads as the window and `digits --lenient` do; the strict reading refuses."""
+    check(function(text, lenient=True), expected)
+    with pytest.raises(dervolis.NumberError):
+        function(text)
+
+
+@pytest.mark.parametrize(
     "written, options, expected",
     [
         pytest.param("1234,56", {}, "Vienas tūkstantis du šimtai trisdešimt keturi eurai penkiasdešimt šeši centai", id="euros"),
@@ -141,6 +156,9 @@ def test_part_digits(function, text, expected):
         pytest.param("12,5", {"cents_digits": True}, "Dvylika eurų 50 ct", id="cents-digits"),
         pytest.param("21,01", {"currency": "USD", "lowercase": True}, "dvidešimt vienas JAV doleris vienas centas", id="dollars-lowercase"),
         pytest.param("2", {"currency": "sek"}, "Dvi Švedijos kronos nulis erių", id="feminine-currency"),
+        pytest.param("12 USD", {"omit_zero_cents": True}, "Dvylika JAV dolerių", id="code-written"),
+        pytest.param("12,50 €", {"currency": "EUR"}, "Dvylika eurų penkiasdešimt centų", id="sign-as-asked"),
+        pytest.param(Decimal("12.300"), {}, "Dvylika eurų trisdešimt centų", id="decimal-zeros-past-cents"),
     ],
 )
 def test_amount(written, options, expected):
@@ -154,6 +172,7 @@ def test_amount(written, options, expected):
         pytest.param("Vienas tūkstantis du šimtai trisdešimt keturi eurai 56 ct", {"point": True}, ("1234.56", "EUR"), id="cents-digits-point"),
         pytest.param("DVIDESIMT VIENAS JAV DOLERIS VIENAS CENTAS", {}, ("21,01", "USD"), id="dollars-upper-unmarked"),
         pytest.param(dervolis.amount("-1000000,10", currency="GBP"), {}, ("-1000000,10", "GBP"), id="round-trip-negative"),
+        pytest.param("penki EUR 5ct", {}, ("5,05", "EUR"), id="code-and-joined-cents"),
     ],
 )
 def test_read_amount(text, options, expected):
@@ -205,11 +224,12 @@ def test_currencies():
         pytest.param(lambda: dervolis.amount("1", currency="XYZ"), "XYZ", id="amount-unknown-currency"),
         pytest.param(lambda: dervolis.read_amount("penki eurai šimtas centų"), "šimtas centų", id="read-amount-hundred-cents"),
         pytest.param(lambda: dervolis.read_amount("penki"), "no currency", id="read-amount-no-currency"),
-        pytest.param(lambda: dervolis.read("su dvidešimt penkiais"), '"su" is not a number word', id="read-preposition"),
+        pytest.param(lambda: dervolis.read("su dvidešimt penkiais"), '"su" at column 1 is not a number word', id="read-preposition"),
         pytest.param(lambda: dervolis.read("dviejų tūkstančiai"), '"tūkstančiai" after "dviejų" should be "tūkstančių"', id="read-forms-disagree"),
         pytest.param(lambda: dervolis.digits("penki tūkstantis"), '"tūkstantis" after "penki" should be "tūkstančiai"', id="digits-scale-after-five"),
         pytest.param(lambda: dervolis.integer_digits("šimtų šeši"), '"šimtų" with no number before it should be "šimtas"', id="integer-digits-hundreds-genitive-first"),
         pytest.param(lambda: dervolis.read("tūkstančiai"), '"tūkstančiai" with no number before it should be "tūkstantis"', id="read-plural-scale-alone"),
+        pytest.param(lambda: dervolis.amount("12 USD", currency="EUR"), '"USD" is USD, but the currency asked for is EUR', id="amount-two-currencies"),
     ],
 )
 def test_refusals(call, message):
@@ -230,7 +250,7 @@ def test_number_error_is_a_value_error():
     "call, message",
     [
         pytest.param(lambda: dervolis.words("1\udcff"), "the byte \\xFF at column 2 is not valid UTF-8", id="words"),
-        pytest.param(lambda: dervolis.digits("du \udcc5imtai"), '"\\xC5imtai" is not a number word', id="digits"),
+        pytest.param(lambda: dervolis.digits("du \udcc5imtai"), '"\\xC5imtai" at column 4 is not a number word', id="digits"),
         pytest.param(lambda: dervolis.amount("5", currency="EU\udcd2"), 'unknown currency "EU\\xD2"', id="currency"),
     ],
 )
@@ -242,9 +262,19 @@ def test_str_with_bytes_that_were_not_utf8(call, message):
     assert message in str(caught.value)
 
 
-def test_str_with_a_lone_surrogate_cannot_be_encoded():
-    with pytest.raises(UnicodeEncodeError):
-        dervolis.words("1\ud800")
+@pytest.mark.parametrize(
+    "call, message",
+    [
+        pytest.param(lambda: dervolis.words("12\ud800"), '"12\\uD800": U+D800 at column 3 is a lone surrogate, not a character', id="words"),
+        pytest.param(lambda: dervolis.digits('"du\udfff"'), '"\\"du\\uDFFF\\"": U+DFFF at column 4 is a lone surrogate, not a character', id="quotes-shown"),
+        pytest.param(lambda: dervolis.words("\udcc5" + "1" * 70 + "\ud800"), '"\\uDCC5' + "1" * 59 + '..." (72 characters): U+D800 at column 72', id="long"),
+    ],
+)
+def test_str_with_a_lone_surrogate_is_refused_naming_it(call, message):
+    """A surrogate that stands for no byte is no character: it has no UTF-8 to convert."""
+    with pytest.raises(dervolis.NumberError) as caught:
+        call()
+    assert str(caught.value).startswith(message)
 
 
 def test_bytes_are_read_as_utf8():
@@ -252,18 +282,34 @@ def test_bytes_are_read_as_utf8():
     check(dervolis.digits("du šimtai".encode()), "200")
 
 
+def test_options_given_positionally_raise_type_error():
+    with pytest.raises(TypeError):
+        dervolis.words("12", True)
+
+
 @pytest.mark.parametrize(
-    "call",
+    "call, message",
     [
-        pytest.param(lambda: dervolis.words([12]), id="list"),
-        pytest.param(lambda: dervolis.words("12", True), id="options-positional"),
-        pytest.param(lambda: dervolis.words("12", feminine="yes"), id="option-not-a-bool"),
-        pytest.param(lambda: dervolis.digits(203), id="int-for-words"),
+        pytest.param(lambda: dervolis.words([12]), "expected a str, bytes, int or Decimal, not list", id="list-for-a-number"),
+        pytest.param(lambda: dervolis.amount(None), "expected a str, bytes, int or Decimal, not NoneType", id="none-for-a-number"),
+        pytest.param(lambda: dervolis.digits(203), "expected a str or bytes, not int", id="int-for-words"),
+        pytest.param(lambda: dervolis.words("2", case=2), "expected a str or bytes, not int", id="int-for-a-case"),
+        pytest.param(lambda: dervolis.words("12", feminine="yes"), "expected True, False or None, not str", id="str-for-a-flag"),
+        pytest.param(lambda: dervolis.digits("du", point=1), "expected True, False or None, not int", id="int-for-a-flag"),
     ],
 )
-def test_wrong_argument_types_raise_type_error(call):
-    with pytest.raises(TypeError):
+def test_wrong_text_type_is_one_clear_type_error(call, message):
+    """Not pybind11's list of signatures: what is taken, and what was given."""
+    with pytest.raises(TypeError) as caught:
         call()
+    assert str(caught.value) == message
+
+
+def test_two_genders_are_refused():
+    with pytest.raises(ValueError) as caught:
+        dervolis.words("21", feminine=True, gender="masculine")
+    assert str(caught.value) == "feminine=True and gender='masculine' ask for two genders: give one"
+    check(dervolis.words("21", feminine=True, gender="feminine"), "Dvidešimt viena")
 
 
 @pytest.mark.parametrize(
@@ -336,7 +382,12 @@ def test_none_for_an_option_is_its_default(function, argument, options):
         pytest.param(lambda: dervolis.words(Decimal("NaN")), "NaN", 1, id="decimal-nan"),
         pytest.param(lambda: dervolis.amount("12,345"), "12,345", None, id="amount"),
         pytest.param(lambda: dervolis.amount(5, currency="xyz"), "xyz", None, id="currency"),
-        pytest.param(lambda: dervolis.digits("du kažkas"), "du kažkas", None, id="words"),
+        pytest.param(lambda: dervolis.digits("du kažkas"), "du kažkas", 4, id="words"),
+        pytest.param(lambda: dervolis.ordinal_digits("trys"), "trys", None, id="ordinal-digits"),
+        pytest.param(lambda: dervolis.read("du kažkas"), "du kažkas", 4, id="read"),
+        pytest.param(lambda: dervolis.words("5", case="bad"), "bad", None, id="case-name"),
+        pytest.param(lambda: dervolis.words("5", kind="bad"), "bad", None, id="kind-name"),
+        pytest.param(lambda: dervolis.words("12\ud800"), "12\ud800", 3, id="lone-surrogate"),
     ],
 )
 def test_number_error_carries_text_and_column(call, text, column):
@@ -348,9 +399,13 @@ def test_number_error_carries_text_and_column(call, text, column):
     assert (copy.text, copy.column) == (text, column)
 
 
-def test_number_error_made_by_hand_has_neither():
+def test_number_error_made_by_hand_has_what_it_is_given():
     error = dervolis.NumberError("made here")
-    assert error.text is None and error.column is None
+    assert (str(error), error.text, error.column) == ("made here", None, None)
+    error = dervolis.NumberError("m", "t", 3)
+    assert (str(error), error.text, error.column) == ("m", "t", 3)
+    copy = pickle.loads(pickle.dumps(error))
+    assert (str(copy), copy.text, copy.column) == ("m", "t", 3)
 
 
 def test_threads_convert_at_once_and_get_their_own_results():

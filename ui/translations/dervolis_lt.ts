@@ -99,78 +99,6 @@
         <source>No sign here: the digit fields hold a number without + or −</source>
         <translation>Čia be ženklo: skaitmenų laukuose skaičius rašomas be + ar −</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot;</source>
-        <translation>„%1“</translation>
-    </message>
-    <message numerus="yes">
-        <source>&quot;%1...&quot; (%n characters)</source>
-        <translation>
-            <numerusform>„%1…“ (%n simbolis)</numerusform>
-            <numerusform>„%1…“ (%n simboliai)</numerusform>
-            <numerusform>„%1…“ (%n simbolių)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;</source>
-        <translation>„%1“</translation>
-    </message>
-    <message>
-        <source>the byte %1</source>
-        <translation>baitas %1</translation>
-    </message>
-    <message>
-        <source>the bytes %1</source>
-        <translation>baitai %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 at column %3 is not a digit</source>
-        <translation>%1: %2 (stulpelis %3) nėra skaitmuo</translation>
-    </message>
-    <message>
-        <source>%1: %2 at column %3 is not valid UTF-8</source>
-        <translation>%1: %2 (stulpelis %3) nėra taisyklingas UTF-8 tekstas</translation>
-    </message>
-    <message>
-        <source>%1: %2 at column %3 are not valid UTF-8</source>
-        <translation>%1: %2 (stulpelis %3) nėra taisyklingas UTF-8 tekstas</translation>
-    </message>
-    <message>
-        <source>%1: no digits</source>
-        <translation>%1: nėra skaitmenų</translation>
-    </message>
-    <message>
-        <source>%1: the first group must have one to three digits</source>
-        <translation>%1: pirmojoje grupėje turi būti nuo vieno iki trijų skaitmenų</translation>
-    </message>
-    <message>
-        <source>%1: a group after a separator must have three digits</source>
-        <translation>%1: grupėje po skyriklio turi būti trys skaitmenys</translation>
-    </message>
-    <message>
-        <source>%1: %2 at column %3 differs from the group separator at column %4</source>
-        <translation>%1: %2 (stulpelis %3) skiriasi nuo tūkstančių skyriklio (stulpelis %4)</translation>
-    </message>
-    <message>
-        <source>%1: a second decimal separator at column %2</source>
-        <translation>%1: antras dešimtainis skyriklis (stulpelis %2)</translation>
-    </message>
-    <message>
-        <source>%1: more than one separator at column %2</source>
-        <translation>%1: daugiau kaip vienas skyriklis (stulpelis %2)</translation>
-    </message>
-    <message>
-        <source>%1: %2 at column %3 cannot separate groups of digits</source>
-        <translation>%1: %2 (stulpelis %3) negali skirti skaitmenų grupių</translation>
-    </message>
-    <message>
-        <source>%1: %2 at column %3: the digits after the decimal separator are not grouped</source>
-        <translation>%1: %2 (stulpelis %3): skaitmenys po dešimtainio skyriklio į grupes neskaidomi</translation>
-    </message>
-    <message>
-        <source>%1: %2 at column %3 stands before the decimal separator</source>
-        <translation>%1: %2 (stulpelis %3) negali būti prieš dešimtainį skyriklį</translation>
-    </message>
 </context>
 <context>
     <name>Program</name>
@@ -207,34 +135,11 @@
     </message>
 </context>
 <context>
-    <name>WordsNote</name>
+    <name>RefusalLanguage</name>
     <message>
-        <source>%1: no number before %2</source>
-        <translation>%1: prieš %2 nėra skaičiaus</translation>
-    </message>
-    <message>
-        <source>%1: %2 stands only alone</source>
-        <translation>%1: %2 rašomas tik vienas</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a number word</source>
-        <translation>%1: %2 nėra skaitvardis</translation>
-    </message>
-    <message>
-        <source>%1: %2 is a word of a fraction</source>
-        <translation>%1: %2 yra trupmenos žodis</translation>
-    </message>
-    <message>
-        <source>%1: %2 can stand only at the end of a fraction</source>
-        <translation>%1: %2 gali būti tik trupmenos gale</translation>
-    </message>
-    <message>
-        <source>%1: %2 cannot end the numerator of a fraction</source>
-        <translation>%1: %2 negali baigti trupmenos skaitiklio</translation>
-    </message>
-    <message>
-        <source>%1: %2 cannot stand before %3</source>
-        <translation>%1: %2 negali būti prieš %3</translation>
+        <source>English</source>
+        <extracomment>The language that the core's catalogue of refusals words the notes in: English or Lithuanian.</extracomment>
+        <translation>Lithuanian</translation>
     </message>
 </context>
 </TS>

@@ -24,14 +24,23 @@ function columnOf(message) {
 /**
  * Text that is not a number (or not words of one); the message says what is wrong and where.
  * `text` is the text refused (a bigint written out), `column` the place in it that the message
- * names, in characters from 1; null when there is none.
+ * names, in characters from 1; null when there is none. messageIn("lt") words it in
+ * Lithuanian from the core's catalogue.
  */
 class NumberError extends Error {
-    constructor(message, text = null) {
+    #lithuanian;
+
+    constructor(message, text = null, lithuanian = message) {
         super(message);
         this.name = "NumberError";
         this.text = text;
         this.column = columnOf(message);
+        this.#lithuanian = lithuanian;
+    }
+
+    /** The message in a language: "en" (the message itself) or "lt"; English for any other. */
+    messageIn(language) {
+        return language === "lt" ? this.#lithuanian : this.message;
     }
 }
 
@@ -56,11 +65,15 @@ function put(...texts) {
     return sizes;
 }
 
+// The status of a call whose options contradict each other; api.js words the TypeError.
+const CONFLICT = 2;
+
 /** The result of a call about `refused` that returned `status`: its text, or a NumberError. */
 function result(status, refused = null) {
-    const at = core._dervolis_result();
-    const text = decoder.decode(core.HEAPU8.subarray(at, at + core._dervolis_result_size()));
-    if (status !== 0) throw new NumberError(text, refused);
+    const bytes = (at, size) => decoder.decode(core.HEAPU8.subarray(at, at + size));
+    const text = bytes(core._dervolis_result(), core._dervolis_result_size());
+    if (status !== 0)
+        throw new NumberError(text, refused, bytes(core._dervolis_lithuanian(), core._dervolis_lithuanian_size()));
     return text;
 }
 
@@ -135,8 +148,12 @@ function words(writtenNumber, wordsOptions) {
     const names = ["case", "gender", "kind"];
     const number = written(writtenNumber, "the number");
     const [size, ...sizes] = put(number, ...givenNames(o, names));
-    return result(core._dervolis_words(size, o.feminine, o.lowercase, ...nameSizes(o, names, sizes),
-                                       o.definite, o.plural), number);
+    const status = core._dervolis_words(size, o.feminine, o.lowercase, ...nameSizes(o, names, sizes),
+                                        o.definite, o.plural);
+    if (status === CONFLICT)
+        throw new TypeError(`words() was given feminine: true and gender: "${o.gender}", which ` +
+            `disagree; give one of them`);
+    return result(status, number);
 }
 
 /** The words of the digits after the decimal separator: fractionWords("05") gives "Penkios šimtosios". */
@@ -158,16 +175,47 @@ function digits(numberWords, digitsOptions) {
     return result(core._dervolis_digits(size, o.point), numberWords);
 }
 
-/** The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020". */
-function integerDigits(numberWords) {
+/**
+ * The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020";
+ * lenient reads as the window does ("šimtas šimtas" gives "100").
+ */
+function integerDigits(numberWords, readOptions) {
+    const o = options(readOptions, { lenient: false }, "integerDigits");
     const [size] = put(text(numberWords, "the words"));
-    return result(core._dervolis_integer_digits(size), numberWords);
+    return result(core._dervolis_integer_digits(size, o.lenient), numberWords);
 }
 
-/** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". */
-function fractionDigits(numberWords) {
+/**
+ * The digits after the separator that fraction words name: fractionDigits("trys
+ * tūkstantosios") gives "003"; lenient does not compare the numerator with the denominator.
+ */
+function fractionDigits(numberWords, readOptions) {
+    const o = options(readOptions, { lenient: false }, "fractionDigits");
     const [size] = put(text(numberWords, "the words"));
-    return result(core._dervolis_fraction_digits(size), numberWords);
+    return result(core._dervolis_fraction_digits(size, o.lenient), numberWords);
+}
+
+/**
+ * Integer words in any form read back, with every form they can be in, each as the options
+ * words() takes: read("dviem") gives { digits: "2", forms: [{ case: "dative", gender:
+ * "masculine", kind: "cardinal", definite: false, plural: false }, ...] }.
+ */
+function read(numberWords) {
+    const [size] = put(text(numberWords, "the words"));
+    const [digitsRead, ...forms] = result(core._dervolis_read(size), numberWords).split("\n");
+    return {
+        digits: digitsRead,
+        forms: forms.map((line) => {
+            const [grammaticalCase, gender, kind, definite, plural] = line.split(" ");
+            return { case: grammaticalCase, gender, kind, definite: definite === "1", plural: plural === "1" };
+        }),
+    };
+}
+
+/** An ordinal in words as digits with its ending: ordinalDigits("dvidešimt šeštųjų") gives "26-ųjų". */
+function ordinalDigits(numberWords) {
+    const [size] = put(text(numberWords, "the words"));
+    return result(core._dervolis_ordinal_digits(size), numberWords);
 }
 
 /** The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas". */
@@ -198,6 +246,6 @@ function currencies() {
 const version = result(core._dervolis_version());
 
 const dervolis = {
-    NumberError, words, fractionWords, digits, integerDigits, fractionDigits, amount, readAmount,
-    currencies, version,
+    NumberError, words, fractionWords, digits, integerDigits, fractionDigits, read, ordinalDigits,
+    amount, readAmount, currencies, version,
 };

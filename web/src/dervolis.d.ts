@@ -8,6 +8,12 @@ export class NumberError extends Error {
     text: string | null;
     /** The place in text that the message names ("at column 3"), in characters from 1; null when it names none. */
     column: number | null;
+    /**
+     * The message in a language: "en" is the message itself, "lt" its Lithuanian wording from the
+     * core's catalogue ("„du kažkas“: „kažkas“ (stulpelis 4) nėra skaitvardis"); English for any
+     * other, and for the refusals that the catalogue does not word yet.
+     */
+    messageIn(language: "en" | "lt" | string): string;
 }
 
 /**
@@ -25,7 +31,7 @@ export type WrittenNumber = string | bigint;
 export type CaseName = string;
 
 export interface WordsOptions {
-    /** Feminine cardinals (viena, dvi...) for counting feminine nouns. */
+    /** Feminine cardinals (viena, dvi...) for counting feminine nouns; with a gender that is not feminine, a TypeError. */
     feminine?: boolean;
     /** No capital initial, for words inside a sentence. */
     lowercase?: boolean;
@@ -53,6 +59,15 @@ export interface DigitsOptions {
     point?: boolean;
 }
 
+export interface ReadOptions {
+    /**
+     * Read as the Dervolis window reads, building digits from the right: "šimtas šimtas" gives
+     * "100", "du šimtai du šimtai" "200200"; a fraction's numerator is not compared with its
+     * denominator. Without it the words must say their number as it is written.
+     */
+    lenient?: boolean;
+}
+
 export interface AmountOptions {
     /** ISO 4217 code in any letter case, "EUR" by default (see currencies()). */
     currency?: string;
@@ -66,6 +81,23 @@ export interface AmountOptions {
     case?: CaseName | null;
 }
 
+/** A form of a numeral, as the options of words() name it. */
+export interface Form {
+    case: "nominative" | "genitive" | "dative" | "accusative" | "instrumental" | "locative" | "vocative";
+    gender: "masculine" | "feminine";
+    kind: "cardinal" | "ordinal" | "plural-only" | "collective";
+    definite: boolean;
+    plural: boolean;
+}
+
+/** Words read back with the forms they can be in. */
+export interface WordsRead {
+    /** The digits: "2", or "0,5" for decimal words. */
+    digits: string;
+    /** Every form the words can be in; words(digits, form) writes each back. */
+    forms: Form[];
+}
+
 export interface ReadAmount {
     /** The amount with two digits after the separator: "5,10". */
     amount: string;
@@ -76,7 +108,8 @@ export interface ReadAmount {
 /**
  * The words of a written number or a common fraction ("2/3") in a form: words("12,05") gives
  * "Dvylika sveikų penkios šimtosios". Throws NumberError, also for a form the number does not
- * have (the collective of 12, an ordinal fraction, definite without ordinal).
+ * have (the collective of 12, an ordinal fraction, definite without ordinal). Throws TypeError
+ * for options that disagree (feminine with a masculine gender).
  */
 export function words(written: WrittenNumber, options?: WordsOptions): string;
 
@@ -86,11 +119,23 @@ export function fractionWords(digits: string, options?: FractionWordsOptions): s
 /** The digits of a number in words, integer or whole decimal: digits("du šimtai trys") gives "203". Throws NumberError. */
 export function digits(text: string, options?: DigitsOptions): string;
 
-/** The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020". Throws NumberError. */
-export function integerDigits(text: string): string;
+/** The digits of integer words: integerDigits("penki tūkstančiai dvidešimt") gives "5020". Throws NumberError naming the word. */
+export function integerDigits(text: string, options?: ReadOptions): string;
 
-/** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". Throws NumberError. */
-export function fractionDigits(text: string): string;
+/** The digits after the separator that fraction words name: fractionDigits("trys tūkstantosios") gives "003". Throws NumberError naming the word. */
+export function fractionDigits(text: string, options?: ReadOptions): string;
+
+/**
+ * Integer words in any form read back, with every form they can be in: read("dviem") gives
+ * { digits: "2", forms: [{ case: "dative", gender: "masculine", kind: "cardinal", definite: false,
+ * plural: false }, ...] }. Any case, gender and kind, every mark optional; decimal words in any
+ * case as a masculine cardinal. Throws NumberError naming the word that is no number word or
+ * whose form disagrees.
+ */
+export function read(text: string): WordsRead;
+
+/** An ordinal in words as digits with its ending: ordinalDigits("du tūkstančiai dvidešimt šeštųjų") gives "2026-ųjų", which words() takes back. Throws NumberError, also for words that are no ordinal. */
+export function ordinalDigits(text: string): string;
 
 /** The words of an amount of money, at most two fraction digits: amount("21,01") gives "Dvidešimt vienas euras vienas centas". Throws NumberError. */
 export function amount(written: WrittenNumber, options?: AmountOptions): string;
@@ -111,6 +156,8 @@ declare const dervolis: {
     digits: typeof digits;
     integerDigits: typeof integerDigits;
     fractionDigits: typeof fractionDigits;
+    read: typeof read;
+    ordinalDigits: typeof ordinalDigits;
     amount: typeof amount;
     readAmount: typeof readAmount;
     currencies: typeof currencies;

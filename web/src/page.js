@@ -49,9 +49,17 @@ const TEXTS = {
         integerWordsDescription: "The integer part in Lithuanian words. Typing words here writes their digits in the field above.",
         fractionDigitsDescription: `The digits after the decimal comma, at most ${MAX_FRACTION_DIGITS}. Typing here writes the fraction in Lithuanian words in the field below.`,
         fractionWordsDescription: "The digits after the decimal comma as a fraction in Lithuanian words. Typing words here writes their digits in the field above.",
+        integerPart: "Integer part",
+        fractionPart: "Fractional part",
+        digitsHint: "Digits",
+        wordsHint: "Words",
         onlyDigits: "Only digits can be typed here",
         atMost: (n) => `At most ${n} digits fit here`,
         noSign: "No sign here: the digit fields hold a number without + or −",
+        zerosOnly: "Zeros after the comma add nothing, so they have no words",
+        commonFraction: "A common fraction does not fit the digit fields, which hold a decimal number",
+        ordinalNoAmount: "An ordinal is no amount of money: choose to write a number",
+        nothingToCopy: "There are no words to copy",
         noscript: "This page needs JavaScript.",
     },
     lt: {
@@ -92,9 +100,17 @@ const TEXTS = {
         integerWordsDescription: "Sveikoji dalis lietuviškais žodžiais. Rašant čia žodžius, jų skaitmenys užrašomi lauke viršuje.",
         fractionDigitsDescription: `Skaitmenys po dešimtainio kablelio, ne daugiau kaip ${MAX_FRACTION_DIGITS}. Rašant čia, trupmena lietuviškais žodžiais užrašoma lauke apačioje.`,
         fractionWordsDescription: "Skaitmenys po dešimtainio kablelio kaip trupmena lietuviškais žodžiais. Rašant čia žodžius, jų skaitmenys užrašomi lauke viršuje.",
+        integerPart: "Sveikoji dalis",
+        fractionPart: "Trupmeninė dalis",
+        digitsHint: "Skaitmenys",
+        wordsHint: "Žodžiai",
         onlyDigits: "Čia rašomi tik skaitmenys",
         atMost: (n) => `Skaitmenų čia telpa ne daugiau kaip ${n}`,
         noSign: "Čia be ženklo: skaitmenų laukuose skaičius rašomas be + ar −",
+        zerosOnly: "Nuliai po kablelio nieko nepriduria, todėl žodžiais nerašomi",
+        commonFraction: "Paprastoji trupmena netelpa į skaitmenų laukus: juose rašomas dešimtainis skaičius",
+        ordinalNoAmount: "Kelintinis skaitvardis nėra pinigų suma: pasirinkite rašyti skaičių",
+        nothingToCopy: "Nėra žodžių, kuriuos būtų galima nukopijuoti",
         noscript: "Šiam puslapiui reikia JavaScript.",
     },
 };
@@ -123,7 +139,11 @@ for (const part of ["integer", "fraction"]) {
         $("descriptions").append(description);
         field.setAttribute("aria-label", text[name]);
         field.setAttribute("aria-describedby", `${id}-description ${id}-note`);
+        field.placeholder = text[`${kind}Hint`]; // the window's grey hints
     }
+    const label = column.querySelector(".column-label");
+    label.id = `${part}-label`;
+    label.textContent = text[`${part}Part`];
     const comma = $("columns").querySelector(".comma");
     if (part === "integer") comma.before(column);
     else comma.after(column);
@@ -131,7 +151,8 @@ for (const part of ["integer", "fraction"]) {
 
 const mode = $("mode"), currency = $("currency"), grammaticalCase = $("case"), gender = $("gender");
 const kind = $("kind"), definite = $("definite"), plural = $("plural");
-const wholeWords = $("whole-words"), copyButton = $("copy"), copyNote = $("copy-note");
+const wholeWords = $("whole-words"), wholeNote = $("whole-note");
+const copyButton = $("copy"), copyNote = $("copy-note");
 
 // The form chosen for the integer's numeral: an amount's numerals agree with its
 // currency, so it takes only a case; definite and plural belong to ordinals.
@@ -142,17 +163,23 @@ function form() {
              definite: ordinal && definite.checked, plural: ordinal && plural.checked };
 }
 
-// A column: its digit field, its word area, and how each is turned into the other.
+// A column: its digit field, its word area, and how each is turned into the other. Both
+// fields show the same number, or one of them is empty and the note at the word area
+// says why: `refused` is "words" when the words typed name no number (the digits are
+// emptied, the words kept), "digits" when the digits have no words in the chosen form
+// (the words are emptied), null when the fields agree.
 const columns = {
     integer: {
         digits: $("integer-digits"), words: $("integer-words"), maxDigits: MAX_INTEGER_DIGITS,
         toWords: (digits) => Dervolis.words(digits, form()),
         toDigits: (words) => Dervolis.integerDigits(words),
+        refused: null,
     },
     fraction: {
         digits: $("fraction-digits"), words: $("fraction-words"), maxDigits: MAX_FRACTION_DIGITS,
         toWords: (digits) => Dervolis.fractionWords(digits, { case: grammaticalCase.value }),
         toDigits: (words) => Dervolis.fractionDigits(words),
+        refused: null,
     },
 };
 
@@ -174,89 +201,75 @@ function note(field, message) {
     $(`${field.id}-note`).textContent = message || "";
 }
 
+// A refusal of the core, for a note in the page's language.
+function refusal(error) {
+    if (!(error instanceof Dervolis.NumberError)) throw error;
+    return error.messageIn(language);
+}
+
 // The time from the last key pressed in a digit field to its words written, and to
 // the start of the frame that shows them, in milliseconds, for the benchmark.
 const timing = { keyDown: NaN, keystrokeToWords: NaN, keystrokeToFrame: NaN };
 window.DervolisPage = { timing };
 
+// The digits put into words; digits without words in the chosen form empty the word area.
 function writeWords(column) {
-    note(column.words);
     const digits = column.digits.value;
+    column.refused = null;
+    note(column.words);
     try {
         column.words.value = digits === "" ? "" : column.toWords(digits);
+        if (digits !== "" && column.words.value === "") note(column.words, text.zerosOnly); // "00"
     } catch (error) {
-        if (!(error instanceof Dervolis.NumberError)) throw error;
-        note(column.digits, error.message);
+        column.words.value = "";
+        column.refused = "digits";
+        note(column.words, refusal(error));
     }
 }
 
+// The words read into digits; words that name no number (or one too long) empty the digits.
 function writeDigits(column) {
-    note(column.digits);
+    note(column.digits); // the digits are rewritten: a refused edit of theirs is past
     note(column.words);
+    column.refused = null;
     const words = column.words.value;
-    if (words.trim() === "") {
-        column.digits.value = "";
-        return;
-    }
-    try {
-        const digits = column.toDigits(words);
-        if (digits.length > column.maxDigits) {
-            note(column.words, text.atMost(column.maxDigits));
-            return;
+    let digits = "", why = "";
+    if (words.trim() !== "") {
+        try {
+            digits = column.toDigits(words);
+            if (digits.length > column.maxDigits) why = text.atMost(column.maxDigits);
+        } catch (error) {
+            why = refusal(error);
         }
-        column.digits.value = digits;
-    } catch (error) {
-        if (!(error instanceof Dervolis.NumberError)) throw error;
-        note(column.words, error.message);
     }
+    if (why) {
+        digits = "";
+        column.refused = "words";
+        note(column.words, why);
+    }
+    column.digits.value = digits;
 }
 
+// The whole number in words below the columns, when both columns agree; Copy copies it.
 function writeWhole() {
     const integer = columns.integer.digits.value, fraction = columns.fraction.digits.value;
     const amount = mode.value === "amount";
     $("whole-label").textContent = amount ? text.wholeAmountLabel : text.wholeLabel;
     copyNote.textContent = "";
-    if (integer === "" && fraction === "") {
-        wholeWords.value = "";
-        return;
+    wholeNote.textContent = "";
+    wholeWords.value = "";
+    // A column whose fields disagree has its note; the whole would name another number.
+    if (!columns.integer.refused && !columns.fraction.refused && (integer !== "" || fraction !== "")) {
+        const written = (integer || "0") + (fraction ? "," + fraction : "");
+        try {
+            wholeWords.value = amount
+                ? Dervolis.amount(written, { currency: currency.value, case: grammaticalCase.value })
+                : Dervolis.words(written, form());
+        } catch (error) {
+            wholeNote.textContent = refusal(error);
+        }
     }
-    const written = (integer || "0") + (fraction ? "," + fraction : "");
-    try {
-        wholeWords.value = amount
-            ? Dervolis.amount(written, { currency: currency.value, case: grammaticalCase.value })
-            : Dervolis.words(written, form());
-    } catch (error) {
-        if (!(error instanceof Dervolis.NumberError)) throw error;
-        wholeWords.value = "";
-        copyNote.textContent = error.message;
-    }
-}
-
-// The parts of a number pasted as people write it ("1 234,56"): null when it is
-// not one, with the reason in a note.
-function pastedParts(field, pasted) {
-    const trimmed = pasted.trim();
-    if (/^[+\-−]/.test(trimmed)) {
-        note(field, text.noSign);
-        return null;
-    }
-    try {
-        Dervolis.words(trimmed);
-    } catch (error) {
-        if (!(error instanceof Dervolis.NumberError)) throw error;
-        note(field, error.message);
-        return null;
-    }
-    const bare = trimmed.replace(/[\s\u00A0\u202F]/g, "");
-    const separator = bare.search(/[,.]/);
-    const parts = separator < 0 ? { integer: bare, fraction: null }
-                                : { integer: bare.slice(0, separator), fraction: bare.slice(separator + 1) };
-    // A common fraction ("2/3") is a written number too, but no digits of a decimal.
-    if (!/^[0-9]*$/.test(parts.integer + (parts.fraction ?? ""))) {
-        note(field, text.onlyDigits);
-        return null;
-    }
-    return parts;
+    copyButton.disabled = wholeWords.value === "";
 }
 
 function fits(column, digits) {
@@ -270,28 +283,108 @@ function changed(column) {
     writeWhole();
 }
 
+// A digit ordinal ("2026-ųjų") pasted: its digits go into the integer field, the fraction
+// field empties, and the form choices take the form its ending names.
+function pasteOrdinal(field, written) {
+    if (mode.value === "amount") {
+        note(field, text.ordinalNoAmount);
+        return;
+    }
+    let read;
+    try {
+        read = Dervolis.read(Dervolis.words(written));
+    } catch (error) {
+        note(field, refusal(error));
+        return;
+    }
+    // The ending may leave the gender open (-ųjų): the chosen gender stays when it can.
+    const chosen = read.forms.find((f) => f.gender === gender.value) ?? read.forms[0];
+    grammaticalCase.value = chosen.case;
+    gender.value = chosen.gender;
+    kind.value = chosen.kind;
+    definite.checked = chosen.definite;
+    plural.checked = chosen.plural;
+    columns.integer.digits.value = read.digits;
+    columns.fraction.digits.value = "";
+    for (const column of Object.values(columns)) column.refused = null; // both from the digits now
+    rewriteAll();
+}
+
+// A text pasted or dropped into a digit field, as the window's paste takes it: digits go in
+// where they are put; a number as people write it ("1 234,56") fills both digit fields when
+// it has a decimal separator; a digit ordinal sets the form; a sign, a common fraction and
+// text that is no written number are refused with the reason.
+function paste(column, pasted) {
+    const field = column.digits;
+    const trimmed = pasted.trim();
+    if (trimmed === "") return;
+    if (/^[0-9]+$/.test(trimmed)) {
+        const value = replaceSelection(field, trimmed);
+        if (!fits(column, value)) return;
+        field.value = value;
+        changed(column);
+        return;
+    }
+    try {
+        Dervolis.words(trimmed);
+    } catch (error) {
+        note(field, refusal(error));
+        return;
+    }
+    if (/^[+\-−]/.test(trimmed)) {
+        note(field, text.noSign);
+        return;
+    }
+    if (trimmed.includes("/")) {
+        note(field, text.commonFraction);
+        return;
+    }
+    if (/\p{L}/u.test(trimmed)) {
+        pasteOrdinal(field, trimmed);
+        return;
+    }
+    const bare = trimmed.replace(/[^0-9,.]/g, ""); // the groups' separators go
+    const separator = bare.search(/[,.]/);
+    if (separator < 0) {
+        const value = replaceSelection(field, bare);
+        if (!fits(column, value)) return;
+        field.value = value;
+        changed(column);
+        return;
+    }
+    const integer = bare.slice(0, separator), fraction = bare.slice(separator + 1);
+    if (!fits(columns.integer, integer) || !fits(columns.fraction, fraction)) return;
+    columns.integer.digits.value = integer;
+    columns.fraction.digits.value = fraction;
+    changed(columns.integer);
+    changed(columns.fraction);
+}
+
 function replaceSelection(field, inserted) {
     const start = field.selectionStart, end = field.selectionEnd;
     return field.value.slice(0, start) + inserted + field.value.slice(end);
 }
 
-// Digit fields take digits alone: a typed comma or point goes on to the fraction
-// field, a pasted written number is split between the two, anything else is
-// refused with a note and the field kept as it was.
+// Digit fields take digits alone: a typed comma or point goes on to the fraction field, a
+// pasted written number is taken as the window takes it, anything else is refused with a
+// note and the field kept as it was. A refusal's note stays while the user types digits on
+// after it (the "5" after a refused "-"), and goes at any other change of the field.
 function guardDigits(column, event) {
-    if (!event.inputType.startsWith("insert") || event.data === null && event.inputType !== "insertFromPaste" && event.inputType !== "insertFromDrop")
-        return;
-    const inserted = event.data !== null ? event.data
-        : event.dataTransfer ? event.dataTransfer.getData("text/plain") : "";
     const field = column.digits;
-    note(field);
-    if (/^[0-9]*$/.test(inserted)) {
-        const value = replaceSelection(field, inserted);
-        if (!fits(column, value)) event.preventDefault();
+    if (!event.inputType.startsWith("insert")) {
+        note(field);
         return;
     }
-    event.preventDefault();
+    const inserted = event.data !== null ? event.data
+        : event.dataTransfer ? event.dataTransfer.getData("text/plain") : "";
     const typed = event.inputType === "insertText";
+    if (typed && /^[0-9]+$/.test(inserted)) {
+        if (!fits(column, replaceSelection(field, inserted))) event.preventDefault();
+        return;
+    }
+    if (event.inputType === "insertCompositionText") return; // not cancelable; read on input
+    event.preventDefault();
+    note(field);
     if (typed && column === columns.integer && /^[,.]$/.test(inserted)) {
         const after = field.value.slice(field.selectionEnd);
         field.value = field.value.slice(0, field.selectionStart);
@@ -305,24 +398,11 @@ function guardDigits(column, event) {
         fraction.setSelectionRange(fraction.value.length, fraction.value.length);
         return;
     }
-    if (typed && inserted.length === 1) {
+    if (typed && [...inserted].length === 1) {
         note(field, /^[+\-−]$/.test(inserted) ? text.noSign : text.onlyDigits);
         return;
     }
-    const parts = pastedParts(field, inserted);
-    if (!parts) return;
-    if (parts.fraction === null) {
-        const value = replaceSelection(field, parts.integer);
-        if (!fits(column, value)) return;
-        field.value = value;
-        changed(column);
-        return;
-    }
-    if (!fits(columns.integer, parts.integer) || !fits(columns.fraction, parts.fraction)) return;
-    columns.integer.digits.value = parts.integer;
-    columns.fraction.digits.value = parts.fraction;
-    changed(columns.integer);
-    changed(columns.fraction);
+    paste(column, inserted);
 }
 
 for (const column of Object.values(columns)) {
@@ -344,14 +424,18 @@ for (const column of Object.values(columns)) {
     });
 }
 
+// After a change of the form: each column's words written again from its digits, but words
+// that name no number are kept as typed (and read again), never replaced by nothing.
 function rewriteAll() {
     // An amount's numbers agree with its currency's nouns: no gender or kind to choose.
     $("currency-choice").hidden = mode.value !== "amount";
     for (const choice of document.querySelectorAll(".number-only")) choice.hidden = mode.value === "amount";
     for (const choice of document.querySelectorAll(".ordinal-only"))
         choice.hidden = mode.value === "amount" || kind.value !== "ordinal";
-    writeWords(columns.integer);
-    writeWords(columns.fraction);
+    for (const column of Object.values(columns)) {
+        if (column.refused === "words") writeDigits(column);
+        else writeWords(column);
+    }
     writeWhole();
 }
 for (const choice of [mode, currency, grammaticalCase, gender, kind, definite, plural])
@@ -359,6 +443,10 @@ for (const choice of [mode, currency, grammaticalCase, gender, kind, definite, p
 
 copyButton.addEventListener("click", async () => {
     const words = wholeWords.value;
+    if (words === "") {
+        copyNote.textContent = text.nothingToCopy;
+        return;
+    }
     try {
         await navigator.clipboard.writeText(words);
         copyNote.textContent = text.copied;

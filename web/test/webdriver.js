@@ -3,6 +3,7 @@
 // fetch: what the page's test and benchmark need, with nothing downloaded.
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
@@ -21,12 +22,49 @@ const FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", 
 
 export const KEY = { control: "\uE009", release: "\uE000", backspace: "\uE003" };
 
+/** A port that the system has just found free on the loopback interface. */
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const server = createServer();
+        server.on("error", reject);
+        server.listen(0, "127.0.0.1", () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        });
+    });
+}
+
+/**
+ * chromedriver listening on a free port, and its base URL. Another program may take the port
+ * between our look and chromedriver's bind; then chromedriver exits and another port is tried.
+ */
+async function startDriver() {
+    for (let attempt = 1; ; ++attempt) {
+        const port = await freePort();
+        const driver = spawn(CHROMEDRIVER, [`--port=${port}`], { stdio: "ignore" });
+        let exited = false;
+        driver.on("exit", () => { exited = true; });
+        const base = `http://127.0.0.1:${port}`;
+        for (let tries = 0; !exited; ++tries) {
+            try {
+                const response = await fetch(`${base}/status`);
+                if ((await response.json()).value.ready) return { driver, base };
+            } catch (error) {
+                if (tries > 200) {
+                    driver.kill();
+                    throw new Error(`chromedriver did not start: ${error.message}`);
+                }
+            }
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        if (attempt === 5) throw new Error("chromedriver exited at start five times");
+    }
+}
+
 /** A browser session: starts chromedriver and Chromium with a new empty profile. */
 export async function startBrowser({ language = "lt", width = 1000, height = 800 } = {}) {
     const profile = mkdtempSync(join(tmpdir(), "dervolis-chromium-"));
-    const port = 20000 + Math.floor(Math.random() * 20000);
-    const driver = spawn(CHROMEDRIVER, [`--port=${port}`], { stdio: "ignore" });
-    const base = `http://127.0.0.1:${port}`;
+    const { driver, base } = await startDriver();
     const request = async (method, path, body) => {
         const response = await fetch(base + path, {
             method, headers: { "Content-Type": "application/json" },
@@ -36,14 +74,6 @@ export async function startBrowser({ language = "lt", width = 1000, height = 800
         if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(answer.value).slice(0, 500)}`);
         return answer.value;
     };
-    for (let tries = 0; ; ++tries) {
-        try {
-            if ((await request("GET", "/status")).ready) break;
-        } catch (error) {
-            if (tries > 100) throw new Error(`chromedriver did not start: ${error.message}`);
-        }
-        await new Promise((resolve) => setTimeout(resolve, 50));
-    }
     const session = await request("POST", "/session", {
         capabilities: { alwaysMatch: { browserName: "chrome", "goog:chromeOptions": {
             binary: CHROMIUM,
