@@ -14,8 +14,9 @@ namespace dervolis::convert {
 /// How strictly words are read. Lenient is the window's reading: any form of a hundreds or
 /// scale word after any multiplier, and words that build digits from the right even where
 /// they say no number ("šimtas šimtas" is 100). Strict also asks that the words say their
-/// number in the order it is written: each group's hundreds, tens and units once, and the
-/// scale words falling from left to right.
+/// number in the order it is written: each group's hundreds, tens and units once, the
+/// scale words falling from left to right, and each hundreds or scale word in the form
+/// that the word before it calls for (penki tūkstančiai, dvidešimt tūkstančių).
 enum class Strictness : std::uint8_t { Lenient, Strict };
 
 /// Why words give no digits.
@@ -29,6 +30,7 @@ enum class Refusal : std::uint8_t {
     CannotEndNumerator, ///< `word` ends a fraction's numerator with a zero digit
     CannotStandBefore,  ///< `word` cannot stand before `next`
     NoNumerator,        ///< the denominator (from `word` to the end) has no number before it
+    WrongForm,          ///< `word`, a hundreds or scale word, should be `expected` after `before`
 };
 
 /// A piece of the text, [begin, end) in bytes.
@@ -46,6 +48,10 @@ struct Reading {
     Refusal refusal = Refusal::None;
     Span word; ///< the word that cannot be placed
     Span next; ///< the word on its right, for CannotStandBefore
+    /// WrongForm: the word before `word`, empty when none stands there.
+    Span before;
+    /// WrongForm: the nominative form of `word` that the words before it call for.
+    std::string_view expected;
 };
 
 /// Reads a UTF-8 word text from the right, in any letter case, the marks on š, č, ų, ū

@@ -115,6 +115,28 @@ inline bool isCardinal(const lexicon::Meaning* word, Table table, int index)
 // units or a teen, tens, šimtas, and the hundreds' multiplier.
 enum class Slot : std::uint8_t { Empty, Units, Tens, Hundreds, Multiplied };
 
+// A reader that checks the forms of its words itself (a word in any case is given to the
+// parser as its nominative singular): the parser does not check the form of a hundreds or
+// scale word against the word before it.
+template <typename Reader>
+concept ChecksItsForms = requires { requires Reader::kChecksItsForms; };
+
+// The form of a hundreds or scale word that the word before it calls for: the singular
+// after vienas, a larger scale word or none; the nominative plural after two to nine; the
+// genitive plural after a teen, dešimt, the tens and a hundreds word.
+constexpr Table nounFormAfter(Entry left)
+{
+    switch (left.table) {
+    case Table::T2:
+    case Table::T4:
+        return left.index == 1 ? Table::T : left.index <= 9 ? Table::T6 : Table::T7;
+    case Table::T3:
+        return Table::T7;
+    default:
+        return left.index == 0 ? Table::T7 : Table::T;
+    }
+}
+
 // Reads words from the right into digits, as readWords does, whatever gives it the
 // words: a Reader has next() (the meaning of the next word from the right, nullptr for
 // none), wordsRemain(), and for a refusal lastWord(), wordAfter(Span), toEnd(begin) and
@@ -122,6 +144,8 @@ enum class Slot : std::uint8_t { Empty, Units, Tens, Hundreds, Multiplied };
 template <Strictness kStrictness, typename Reader> class Parser {
 public:
     static constexpr bool kStrict = kStrictness == Strictness::Strict;
+    // Whether a hundreds or scale word must be in the form the word before it calls for.
+    static constexpr bool kAgreement = kStrict && !ChecksItsForms<Reader>;
 
     Parser(Reader reader, Mode mode) : reader_(std::move(reader)), mode_(mode) {}
 
@@ -149,12 +173,23 @@ public:
             narrowed = false;
             outcome = lookUp(SKAITMUO, LAST, false);
         }
+        if constexpr (kAgreement) {
+            // A hundreds or scale word with no word before it counts one.
+            if (outcome == Outcome::Accepted && nounTable_ != kNoNoun && nounTable_ != Table::T) {
+                outcome = Outcome::WrongForm;
+                wanted_ = Table::T;
+                nounFirst_ = true;
+            }
+        }
         reading.places = ILGIS_;
         switch (outcome) {
         case Outcome::Accepted:
             break;
         case Outcome::Refused:
             refuse(reading, SKAITMUO, narrowed);
+            return reading;
+        case Outcome::WrongForm:
+            wrongForm(reading);
             return reading;
         case Outcome::Zero:
             if (reader_.wordsRemain()) {
@@ -171,7 +206,38 @@ public:
     }
 
 private:
-    enum class Outcome { Accepted, Refused, Zero };
+    enum class Outcome { Accepted, Refused, Zero, WrongForm };
+
+    // With kAgreement: whether the hundreds or scale word on the right, if any, is in the
+    // form `wanted` that the word just taken calls for; the word taken is the next one's
+    // word on the right.
+    [[gnu::always_inline]] bool agrees(Table wanted, Table taken, int II)
+    {
+        if (nounTable_ != kNoNoun && nounTable_ != wanted) {
+            wanted_ = wanted;
+            return false;
+        }
+        nounTable_ = taken;
+        nounIndex_ = static_cast<std::uint8_t>(II);
+        return true;
+    }
+
+    // The hundreds or scale word on the right is not in the form wanted_: it is the word on
+    // the right of the word taken last, or that word itself when the text has none before it.
+    [[gnu::cold]] void wrongForm(Reading& reading) const
+    {
+        reading.refusal = Refusal::WrongForm;
+        const Span last = reader_.lastWord();
+        if (nounFirst_) {
+            reading.word = last;
+        } else {
+            reading.before = last;
+            reading.word = reader_.wordAfter(last);
+        }
+        const lexicon::Tables& t = lexicon::lowered();
+        const auto& table = wanted_ == Table::T ? t.T : wanted_ == Table::T6 ? t.T6 : t.T7;
+        reading.expected = table[nounIndex_];
+    }
 
     // Why the word just taken was not accepted.
     void refuse(Reading& reading, const lexicon::Meaning* word, bool narrowed) const
@@ -308,14 +374,23 @@ private:
             if (!unitsPlace) return Outcome::Refused;
             if (II == 0) return L == 0 ? Outcome::Zero : Outcome::Refused;
             if (narrowed && II == 10) return Outcome::Refused;
+            if constexpr (kAgreement)
+                if (!agrees(nounFormAfter({Table::T2, entry.index}), kNoNoun, 0))
+                    return Outcome::WrongForm;
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
         case Table::T4:
             if (!unitsPlace) return Outcome::Refused;
+            if constexpr (kAgreement)
+                if (!agrees(nounFormAfter({Table::T4, entry.index}), kNoNoun, 0))
+                    return Outcome::WrongForm;
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
         case Table::T3:
             if (narrowed || place == 2) return Outcome::Refused;
+            if constexpr (kAgreement)
+                if (!agrees(nounFormAfter({Table::T3, entry.index}), kNoNoun, 0))
+                    return Outcome::WrongForm;
             if (place == 0) REILUTE_.putInFront('0');
             REILUTE_.putInFront(II);
             return Outcome::Accepted;
@@ -323,11 +398,13 @@ private:
         case Table::T6:
         case Table::T7:
             if (narrowed) return Outcome::Refused;
+            if (II != 0 && !fits(II, L)) return Outcome::Refused;
+            if constexpr (kAgreement)
+                if (!agrees(nounFormAfter(entry), entry.table, II)) return Outcome::WrongForm;
             if (II == 0) {
                 hundredsWord(L);
                 hundredsWordRead_ = true;
             } else {
-                if (!fits(II, L)) return Outcome::Refused;
                 scaleWord(II);
             }
             LAST = 1;
@@ -369,6 +446,14 @@ private:
     std::size_t ILGIS_ = 0;
     Slot slot_ = Slot::Empty; // strict reading only
     int group_ = 0;           // strict reading only: the scale index of the group being read
+    // With kAgreement: the table and index of the word taken last when it is a hundreds or
+    // scale word (kNoNoun when it is not), and for a refusal the form that was wanted and
+    // whether the word stands first in the text.
+    static constexpr Table kNoNoun = Table::T2;
+    Table nounTable_ = kNoNoun;
+    std::uint8_t nounIndex_ = 0;
+    Table wanted_ = Table::T;
+    bool nounFirst_ = false;
 };
 
 } // namespace dervolis::convert::detail

@@ -77,7 +77,14 @@ std::string ordinalEnding(std::string_view digits, const Form& form)
 {
     const std::string_view word = lastOrdinalWord(digits, form);
     const std::string_view stem = stemOf(digits);
-    return std::string(word.starts_with(stem) ? word.substr(stem.size()) : word);
+    if (word.starts_with(stem)) return std::string(word.substr(stem.size()));
+    // A soft stem's č is t before the i of the plural's endings (treč-iasis, tret-ieji):
+    // the ending is what follows the stem either way.
+    if (stem.ends_with("č")) {
+        const std::string hard = std::string(stem.substr(0, stem.size() - 2)) + "t";
+        if (word.starts_with(hard)) return std::string(word.substr(hard.size()));
+    }
+    return std::string(word);
 }
 
 std::string_view ordinalLastWord(std::string_view digits, const Form& form)

@@ -147,6 +147,8 @@ std::string describe(const Form& form)
 
 std::string formProblem(const Form& form)
 {
+    if (form.kind == Kind::Collective && form.gender == Gender::Feminine)
+        return "collective numerals have no gender";
     if (form.kind == Kind::Ordinal) return {};
     if (form.definite) return "only an ordinal is definite";
     if (form.plural) return "only an ordinal is asked for in the plural";

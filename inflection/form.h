@@ -85,7 +85,8 @@ std::optional<Kind> parseKind(std::string_view name);
 std::string describe(const Form& form);
 
 /// Why a form cannot be written whatever the number, or "" when it can: definite or
-/// plural is asked of a kind other than ordinal.
+/// plural is asked of a kind other than ordinal, or a gender of a collective numeral
+/// (which has none; its forms are masculine, the default).
 std::string formProblem(const Form& form);
 
 } // namespace dervolis::inflection

@@ -502,7 +502,8 @@ bool hasForm(std::string_view digits, const Form& form)
     case Kind::Ordinal:
         return digits != "0";
     case Kind::Collective:
-        return digits.size() == 1 && digits[0] != '0' && !form.definite && !form.plural;
+        return digits.size() == 1 && digits[0] != '0' && !form.definite && !form.plural &&
+               form.gender == Gender::Masculine;
     case Kind::Cardinal:
     case Kind::PluralOnly:
         break;

@@ -321,8 +321,10 @@ void Paradigms::list()
             for (const Gender g : {Gender::Masculine, Gender::Feminine})
                 add(pluralOnly[static_cast<std::size_t>(g)][v][ci], Role::PluralOnly, v,
                     {c, g, Kind::PluralOnly, false, false});
-            addBoth(collective[v][ci], Role::Collective, v,
-                    {c, Gender::Masculine, Kind::Collective, false, false});
+            // A collective numeral has no gender: it is listed once, under the masculine
+            // that stands for none.
+            add(collective[v][ci], Role::Collective, v,
+                {c, Gender::Masculine, Kind::Collective, false, false});
         }
         for (const bool plural : {false, true})
             add(whole[plural][ci], Role::Whole, 0, cardinal, plural);

@@ -45,8 +45,9 @@ struct Word {
     Role role;
     std::uint8_t value; ///< read with the role
     /// The form: kind, case, and for ordinals gender, definite and plural. Words that have
-    /// no gender of their own (nulis, teens, tens, nouns, collectives) are listed under both
-    /// genders, since a number of either gender can contain them.
+    /// no gender of their own (nulis, teens, tens, nouns) are listed under both genders,
+    /// since a number of either gender can contain them; a collective numeral, which is a
+    /// number of no gender, only under the masculine (Form's default).
     Form form;
     /// Noun and Whole: the word is plural (šimtai, tūkstančių, sveiki); false otherwise.
     bool plural = false;

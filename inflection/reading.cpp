@@ -3,6 +3,7 @@
 
 #include "convert/word_parser.h"
 #include "inflection/vocabulary.h"
+#include "lexicon/lexicon.h"
 #include "lexicon/spelling.h"
 #include "text/text.h"
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +48,70 @@ std::string caseNames(const std::array<bool, kCaseCount>& seen)
     return names;
 }
 
+// The case bits of the readings of a word, a vocative as its nominative; only the readings
+// that may stand before the last word, if any may.
+CaseBits casesOf(Entries entries)
+{
+    CaseBits cases = 0;
+    for (const Word* w : entries)
+        if (countsBeforeLast(w)) cases |= caseBit(w->form.grammaticalCase);
+    if (!cases)
+        for (const Word* w : entries)
+            cases |= caseBit(w->form.grammaticalCase);
+    if (cases & caseBit(Case::Vocative))
+        cases = static_cast<CaseBits>((cases & ~caseBit(Case::Vocative)) | caseBit(Case::Nominative));
+    return cases;
+}
+
+// The cases in which the forms still open may have their earlier words, a vocative as its
+// nominative.
+CaseBits casesBefore(FormSet forms)
+{
+    CaseBits cases = 0;
+    for (const Case c : kCases)
+        if (!(forms & masks().beforeInCase[static_cast<std::size_t>(c)]).none())
+            cases |= caseBit(c == Case::Vocative ? Case::Nominative : c);
+    return cases;
+}
+
+// The forms of a noun that the words before it call for, in the cases given: "tūkstančiams"
+// or "tūkstančiais". The genitive plural is one word in every case.
+std::string wantedNoun(unsigned scale, Agreement agreement, CaseBits cases)
+{
+    std::vector<std::string_view> words;
+    for (const Case c : kCases) {
+        if (!(cases & caseBit(c))) continue;
+        const std::string_view w =
+            agreement == Agreement::GenitivePlural
+                ? nounWord(scale, true, Case::Genitive)
+                : nounWord(scale, agreement == Agreement::Plural, c);
+        if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
+    }
+    std::string text;
+    for (const std::string_view w : words) {
+        if (!text.empty()) text += " or ";
+        text += text::quote(w);
+    }
+    return text;
+}
+
+// The scale of a noun's reading: 0 for šimtas, k for scale word k.
+unsigned scaleOf(Entries entries)
+{
+    for (const Word* w : entries)
+        if (isNoun(w)) return w->value;
+    return entries.front()->value;
+}
+
 // The words of the text from the right, each looked up and its forms checked against the
 // word on its right, given to convert/'s strict reader as the nominative words they stand
 // for: the digits are built in the same pass. A word that names nothing or whose forms
 // disagree ends the walk, and the reader is given no word for it.
 class FormsWalk {
 public:
+    // The walk checks each hundreds or scale word against the word before it, in its case.
+    static constexpr bool kChecksItsForms = true;
+
     explicit FormsWalk(std::string_view text)
         : text_(text), forms_(masks().all), vocabulary_(vocabulary()),
           sets_(vocabulary_.sets().sets())
@@ -117,12 +177,22 @@ public:
                 earlierCases_ &= nounCases;
             if ((forms_ & agreeing).none()) {
                 failed_ = true;
-                disagreement_ =
-                    text::quote(text::wordText(text_, rightSpan_)) +
-                    (rightApart_ ? " is the multiplier of " +
-                                       text::quote(text::wordText(text_, lastSpan_)) +
-                                       " written apart, which stays nominative"
-                                 : std::string(" counts one, and one is counted by the singular"));
+                if (rightApart_) {
+                    disagreement_ = text::quote(text::wordText(text_, rightSpan_)) +
+                                    " is the multiplier of " +
+                                    text::quote(text::wordText(text_, lastSpan_)) +
+                                    " written apart, which stays nominative";
+                } else {
+                    // A noun with no number before it counts one, in the case of the words
+                    // after it.
+                    const Entries entries = aboutOf(front, right_.room).entries;
+                    CaseBits cases = casesOf(entries) & casesBefore(forms_);
+                    if (!cases) cases = casesBefore(forms_);
+                    if (!cases) cases = caseBit(Case::Nominative);
+                    disagreement_ = text::quote(text::wordText(text_, rightSpan_)) +
+                                    " with no number before it should be " +
+                                    wantedNoun(scaleOf(entries), Agreement::Singular, cases);
+                }
                 reading_.word = {rightSpan_.begin, rightSpan_.end};
                 return;
             }
@@ -313,13 +383,41 @@ private:
                 agreeing |= masks().ordinal; // a round ordinal: no noun to agree with
             allowed &= agreeing;
         }
-        if ((forms_ & allowed).none()) return disagree(found, span);
+        if ((forms_ & allowed).none()) return disagrees(found, span, sets[place].forms);
         forms_ &= allowed;
         // A noun's cases are those in which it agrees with its multiplier (above); a round
         // ordinal's multiplier apart is nominative anyway.
         if (!word.noun && !apart) earlierCases_ &= sets[place].cases;
         rightApart_ = apart;
         return true;
+    }
+
+    // The word read as `found`, whose own forms are `own`, cannot stand before the words
+    // on its right. When it agrees with the words after the noun on its right, the noun is
+    // not the form it calls for; otherwise their cases differ.
+    [[gnu::noinline, gnu::cold]] bool disagrees(const LookedUp& found, text::WordSpan span,
+                                                FormSet own)
+    {
+        const Known& right = *right_.known;
+        if (!right.noun || (forms_ & own).none()) return disagree(found, span);
+        const Known& word = *found.known;
+        const bool larger = word.countingScale > right.value && right.value != 0;
+        return nounDisagrees(found, span, larger ? Agreement::Singular : word.counting, own);
+    }
+
+    // The noun on the right of `span` is not the form that the word, read as `found`, calls
+    // for in the cases it shares with the words after it (`allowed`: the word's own forms).
+    [[gnu::noinline, gnu::cold]] bool nounDisagrees(const LookedUp& found, text::WordSpan span,
+                                                    Agreement counting, FormSet allowed)
+    {
+        CaseBits cases = casesOf(aboutOf(*found.known, found.room).entries);
+        if (const CaseBits shared = cases & casesBefore(forms_ & allowed)) cases = shared;
+        disagreement_ = text::quote(text::wordText(text_, rightSpan_)) + " after " +
+                        text::quote(text::wordText(text_, span)) + " should be " +
+                        wantedNoun(scaleOf(aboutOf(*right_.known, right_.room).entries),
+                                   counting, cases);
+        reading_.word = {rightSpan_.begin, rightSpan_.end};
+        return false;
     }
 
     [[gnu::noinline, gnu::cold]] bool standsBeforeJoined(text::WordSpan span)
@@ -392,9 +490,24 @@ convert::Reading refusalOf(std::string_view text)
     std::string nominative;
     std::vector<std::pair<std::size_t, text::WordSpan>> origin; // nominative word → text word
     Narrowed room;
+    // A hundreds or scale word is put in the form the word before it calls for, as the walk
+    // checked it in its own case.
+    std::optional<lexicon::Entry> left;
+    const lexicon::Tables& tables = lexicon::lowered();
     text::forEachWord(text, text::WordEnd::Space, [&](text::WordSpan span) {
         const LookedUp found = lookUp(text::wordText(text, span), room);
         const auto put = [&](std::string_view w) {
+            const lexicon::Meaning* meaning = lexicon::findWord(w);
+            if (meaning && meaning->cardinal &&
+                (meaning->cardinal->table == lexicon::Table::T)) {
+                const lexicon::Table wanted =
+                    left ? convert::detail::nounFormAfter(*left) : lexicon::Table::T;
+                const std::size_t k = meaning->cardinal->index;
+                if (wanted == lexicon::Table::T6 && !tables.T6[k].empty()) w = tables.T6[k];
+                if (wanted == lexicon::Table::T7 && !tables.T7[k].empty()) w = tables.T7[k];
+                meaning = lexicon::findWord(w);
+            }
+            left = meaning && meaning->cardinal ? meaning->cardinal : std::nullopt;
             if (!nominative.empty()) nominative += ' ';
             origin.emplace_back(nominative.size(), span);
             nominative += w;

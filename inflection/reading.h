@@ -28,8 +28,9 @@ struct FormsReading {
 /// Beside the writer's words it takes: round ordinals apart (du tūkstantasis; the multiplier
 /// nominative) as well as joined; an ordinal's earlier words all in the nominative or all in
 /// its case; a multiplier of either gender; vienas before a noun counting one, written or
-/// not; in the nominative a scale word in any of its three nominative-reading forms (du
-/// tūkstantis, du tūkstančių), as it always could be.
+/// not. A hundreds or scale word must be the form the word before it calls for, in every
+/// case (penki tūkstančiai, penkiems tūkstančiams, dvidešimt tūkstančių); one that is not
+/// is refused, naming it and the form wanted.
 FormsReading readIntegerForms(std::string_view text);
 
 /// Whether a word typed in any letter case, with some or none of its marks, may be `word`

@@ -120,8 +120,10 @@ std::string_view nominativeOf(Role role, unsigned value)
 
 // The forms a noun (šimtas, a scale word) may agree with, after a word that counts it by
 // `agreement` (Singular when there is none or it is a larger scale word: the noun counts
-// one). Its ordinal readings (šimta, šimtą) count only when it is the `last` word, and
-// then each for its own form alone. `cases` gets the cases in which the noun agrees, by bit.
+// one), in every case alike: penki tūkstančiai, penkiems tūkstančiams, dvidešimt
+// tūkstančių. Its ordinal readings (šimta, šimtą) count only when it is the `last` word,
+// and then each for its own form alone. `cases` gets the cases in which the noun agrees,
+// by bit.
 FormSet nounAgreement(Entries noun, Agreement agreement, bool last, CaseBits& cases)
 {
     const Masks& m = masks();
@@ -132,7 +134,6 @@ FormSet nounAgreement(Entries noun, Agreement agreement, bool last, CaseBits& ca
             continue;
         }
         const Case c = w->form.grammaticalCase;
-        const bool nominative = c == Case::Nominative || c == Case::Vocative;
         bool fits = false;
         switch (agreement) {
         case Agreement::Singular:
@@ -147,13 +148,6 @@ FormSet nounAgreement(Entries noun, Agreement agreement, bool last, CaseBits& ca
                 cases = kAllCases;
             }
             break;
-        }
-        // In the nominative a scale word was always read in any of its three nominative
-        // forms (du tūkstantis, du tūkstančių), whatever the multiplier.
-        if (nominative || (w->plural && c == Case::Genitive)) {
-            allowed |= m.beforeInCase[static_cast<std::size_t>(Case::Nominative)] |
-                       m.beforeInCase[static_cast<std::size_t>(Case::Vocative)];
-            cases |= kNominativeCases;
         }
         if (fits) {
             allowed |= m.beforeInCase[static_cast<std::size_t>(c)];
@@ -472,7 +466,12 @@ LookedUp lookUpFolded(std::string_view written, Narrowed& room)
         const Vocabulary::Found found = words.find(key);
         if (!found.all) return lookUpJoined(key);
         if (*length == written.size()) return {found.all};
-        auto subset = spelledBy(written, words.about(*found.all).entries);
+        const Entries entries = words.about(*found.all).entries;
+        // A mark on a letter that has none in any reading (vigintilijonąs) spells no word.
+        if (std::none_of(entries.begin(), entries.end(),
+                         [&](const Word* w) { return spellsWord(written, w->text); }))
+            return {};
+        auto subset = spelledBy(written, entries);
         if (!subset) return {found.all};
         room.entries = std::move(*subset);
         room.sets = FormSets();

@@ -57,13 +57,15 @@ constexpr Form formAt(std::size_t index)
     return f;
 }
 
-// The forms that exist at all: definite and plural only for ordinals.
+// The forms that exist at all: definite and plural only for ordinals; a collective
+// numeral has no gender, and is masculine only.
 constexpr bool exists(const Form& f)
 {
+    if (f.kind == Kind::Collective && f.gender == Gender::Feminine) return false;
     return f.kind == Kind::Ordinal || (!f.definite && !f.plural);
 }
 
-// The forms that exist, numbered in the order of their index: 98 of them, so that a set
+// The forms that exist, numbered in the order of their index: 91 of them, so that a set
 // of forms is two words.
 struct FormNumbers {
     std::array<Form, 128> form{};

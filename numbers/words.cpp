@@ -171,6 +171,16 @@ std::string powerOfTen(std::size_t places)
     case Refusal::NoNumerator:
         message.code = Code::NoNumerator;
         break;
+    case Refusal::WrongForm: { // the forms reader words it in the words' case; a safeguard
+        const auto piece = [&](convert::Span span) {
+            return quote(part.substr(span.begin, span.end - span.begin));
+        };
+        throw NumberError(quote(whole) + ": " + piece(reading.word) +
+                          (reading.before.end > reading.before.begin
+                               ? " after " + piece(reading.before)
+                               : std::string(" with no number before it")) +
+                          " should be " + quote(reading.expected));
+    }
     }
     throw CodedError(std::move(message));
 }
@@ -333,13 +343,15 @@ CasedFraction readCasedFraction(std::string_view whole, std::string_view part)
 }
 
 /// What the word reader of convert/ made of words in the nominative (`reading`, of
-/// `part`): nothing when a word is no nominative number word (it may be another form),
-/// else the digits or a refusal.
+/// `part`): nothing when a word is no nominative number word (it may be another form) or a
+/// hundreds or scale word is not the cardinal's form (du šimtas is also an ordinal, and the
+/// forms reader names the form wanted in the words' case), else the digits or a refusal.
 std::optional<std::string> nominativeDigits(std::string_view whole, std::string_view part,
                                             Mode mode, convert::Reading reading)
 {
     using convert::Refusal;
-    if (reading.refusal == Refusal::NotANumberWord || reading.refusal == Refusal::FractionWord)
+    if (reading.refusal == Refusal::NotANumberWord || reading.refusal == Refusal::FractionWord ||
+        reading.refusal == Refusal::WrongForm)
         return std::nullopt;
     if (reading.digits.empty()) refuseWords(whole, part, reading);
     if (mode == Mode::Fraction) return fractionDigits(whole, reading.digits, reading.places);

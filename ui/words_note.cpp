@@ -55,6 +55,8 @@ QString wordsRefusalNote(const QString& words, convert::Mode mode)
     case convert::Refusal::NoNumerator:
         message.code = Code::NoNumerator;
         break;
+    case convert::Refusal::WrongForm: // the window takes any form of a scale word
+        return {};
     }
     message.text = text::showText(utf8);
     message.word = shown(reading.word);

@@ -45,6 +45,8 @@ std::string_view refusalName(Refusal refusal)
         return "cannot stand before";
     case Refusal::NoNumerator:
         return "no numerator";
+    case Refusal::WrongForm:
+        return "wrong form";
     }
     return "?";
 }
@@ -60,6 +62,8 @@ std::string outcome(const std::string& text, Mode mode, Strictness strictness)
     };
     if (r.refusal != Refusal::Blank) shown += piece(r.word);
     if (r.refusal == Refusal::CannotStandBefore) shown += piece(r.next);
+    if (r.refusal == Refusal::WrongForm)
+        shown += " after" + piece(r.before) + " wants " + std::string(r.expected);
     return shown;
 }
 
@@ -113,6 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingRow{"BareScaleWords", "milijonas tūkstantis", I, "1001000", "1001000"},
         ReadingRow{"OneSaid", "vienas tūkstantis vienas šimtas", I, "1100", "1100"},
         ReadingRow{"HundredThousand", "šimtas tūkstančių", I, "100000", "100000"},
+        // The strict reading asks for the form of a hundreds or scale word that the word
+        // before it calls for; the window takes any.
+        ReadingRow{"SingularAfterFive", "penki tūkstantis", I, "5000",
+                   "wrong form [tūkstantis] after [penki] wants tūkstančiai"},
+        ReadingRow{"PluralAfterOne", "vienas tūkstančiai", I, "1000",
+                   "wrong form [tūkstančiai] after [vienas] wants tūkstantis"},
+        ReadingRow{"SingularAfterTens", "dvidešimt tūkstantis", I, "20000",
+                   "wrong form [tūkstantis] after [dvidešimt] wants tūkstančių"},
+        ReadingRow{"PluralAfterTeen", "vienuolika tūkstančiai", I, "11000",
+                   "wrong form [tūkstančiai] after [vienuolika] wants tūkstančių"},
+        ReadingRow{"GenitiveAfterHundreds", "šimtas tūkstantis", I, "100000",
+                   "wrong form [tūkstantis] after [šimtas] wants tūkstančių"},
+        ReadingRow{"HundredsPluralAfterOne", "viena šimtai", I, "100",
+                   "wrong form [šimtai] after [viena] wants šimtas"},
+        ReadingRow{"HundredsSingularAfterThree", "trys šimtas", I, "300",
+                   "wrong form [šimtas] after [trys] wants šimtai"},
+        ReadingRow{"PluralAfterLargerScale", "milijonas tūkstančiai du", I, "1001002",
+                   "wrong form [tūkstančiai] after [milijonas] wants tūkstantis"},
+        ReadingRow{"PluralFirst", "tūkstančių du", I, "1002",
+                   "wrong form [tūkstančių] after [] wants tūkstantis"},
+        ReadingRow{"PluralAlone", "ŠIMTAI", I, "100", "wrong form [ŠIMTAI] after [] wants šimtas"},
+        ReadingRow{"AgreeingEverywhere",
+                   "dvidešimt vienas milijonas du šimtai tūkstančių trys šimtai vienuolika", I,
+                   "21200311", "21200311"},
+        ReadingRow{"NumeratorAgrees", "penki tūkstantis trys milijonųjų", F, "005003",
+                   "wrong form [tūkstantis] after [penki] wants tūkstančiai"},
         ReadingRow{"ZeroLeft", "vienas nulis", I, "zero not alone [nulis]",
                    "zero not alone [nulis]"},
         ReadingRow{"ZeroRight", "nulis vienas", I, "zero not alone [nulis]",

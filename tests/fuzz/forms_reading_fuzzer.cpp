@@ -7,6 +7,9 @@
 // back to itself with that form among the readings; and every form whose words, as
 // the writer writes them, the text spells (in any letter case and spacing, with any
 // of their marks left off) is among those reported. A refusal is one readable line.
+// Words read as a nominative cardinal are read by the window's lenient reading to the
+// same digits: the strict reading takes no nominative words that it reads otherwise.
+#include "convert/to_digits.h"
 #include "fuzz_support.h"
 #include "inflection/integer.h"
 #include "inflection/reading.h"
@@ -59,6 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       (digits == "0" || digits.front() != '0'),
                   "the digits are a number that words reach", mode, text, digits);
     fuzz::require(!read.forms.empty(), "what is read has a form", mode, text, digits);
+    const bool nominativeCardinal =
+        std::any_of(read.forms.begin(), read.forms.end(), [](const inflection::Form& form) {
+            return form.kind == inflection::Kind::Cardinal &&
+                   form.grammaticalCase == inflection::Case::Nominative;
+        });
+    if (nominativeCardinal)
+        fuzz::require(convert::keistiiskaiciu(text, mode) == digits,
+                      "what is read as a nominative cardinal the lenient reading reads the same",
+                      mode, text, convert::keistiiskaiciu(text, mode));
     fuzz::require(std::any_of(read.forms.begin(), read.forms.end(),
                               [&](const inflection::Form& form) {
                                   return test::saidInForm(text, digits, form);

@@ -4,11 +4,14 @@
 // and a result is already in the form that its own words read back to. Where
 // the window reads the words, the readers of the numbers layer give the same
 // digits or refuse, with a message; they also read other cases on their own; and
-// they refuse whatever is past the limits.
+// they refuse whatever is past the limits. What the strict reading of the words as
+// they stand (the nominative) takes, the window reads to the same digits, but for a
+// denominator of one word (dešimttūkstantoji), which only the strict reading knows.
 #include "convert/to_digits.h"
 #include "convert/to_words.h"
 #include "fuzz_support.h"
 #include "numbers/words.h"
+#include "text/text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +45,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [mode, text] = fuzz::splitInput(data, size);
     const std::string digits = convert::keistiiskaiciu(text, mode);
     const std::optional<std::string> checked = readChecked(text, mode);
+    const convert::Reading strict = convert::readWords(text, mode, convert::Strictness::Strict);
+    if (!strict.digits.empty()) {
+        const convert::Reading lenient =
+            convert::readWords(text, mode, convert::Strictness::Lenient);
+        // The window knows no joined denominator: it names the text's last word.
+        std::size_t end = text.size();
+        while (end > 0 && text::isBlankByte(text[end - 1]))
+            --end;
+        const bool joinedDenominator = mode == Mode::Fraction &&
+                                       lenient.refusal == convert::Refusal::NotANumberWord &&
+                                       lenient.word.end == end;
+        fuzz::require(joinedDenominator || (lenient.digits == strict.digits &&
+                                            lenient.places == strict.places),
+                      "what the strict reading takes the lenient one reads the same", mode, text,
+                      lenient.digits);
+    }
     // Words that the window cannot read may still be number words in another case.
     // Zero over a denominator ("nulis šimtųjų") is "0" in the window, whose fraction
     // field drops the zeros that carry no value; the numbers layer keeps one zero per

@@ -223,8 +223,10 @@ TEST(ParadigmWords, ListEveryLookupUnderItsForm)
             for (unsigned v = 1; v <= 9; ++v) {
                 expect(pluralOnlyWord(v, g, c), Role::PluralOnly, v,
                        {c, g, Kind::PluralOnly, false, false});
-                expect(collectiveWord(v, c), Role::Collective, v,
-                       {c, g, Kind::Collective, false, false});
+                // A collective numeral has no gender: listed under the masculine alone.
+                if (g == M)
+                    expect(collectiveWord(v, c), Role::Collective, v,
+                           {c, M, Kind::Collective, false, false});
             }
             for (const bool definite : {false, true})
                 for (const bool plural : {false, true}) {

@@ -130,27 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SeparateRoundOrdinalNoMarks", "trys simta",
             "300\tordinal feminine nominative|ordinal masculine accusative|"
             "ordinal feminine accusative|ordinal feminine instrumental|ordinal feminine vocative"},
+        // Šimtu may be šimtų, but the genitive plural of šimtas alone counts no hundreds:
+        // only the ordinal's šimtų is left of it.
         Row{"SomeMarksTyped", "Šimtu",
-            "100\tcardinal masculine nominative|plural-only masculine nominative|"
-            "cardinal feminine nominative|plural-only feminine nominative|"
-            "ordinal masculine plural genitive|ordinal feminine plural genitive|"
+            "100\tordinal masculine plural genitive|ordinal feminine plural genitive|"
             "cardinal masculine instrumental|ordinal masculine instrumental|"
             "plural-only masculine instrumental|cardinal feminine instrumental|"
-            "plural-only feminine instrumental|cardinal masculine vocative|"
-            "plural-only masculine vocative|cardinal feminine vocative|plural-only feminine vocative"},
+            "plural-only feminine instrumental"},
         Row{"JoinedTensMultiplier", "trisdešimttūkstantasis",
             "30000\tordinal masculine definite nominative|ordinal masculine definite vocative"},
         Row{"NoMarksAnyCase", "DVIDESIMT PENKIEMS", "25\tcardinal masculine dative"},
         Row{"MarksOfEveryLetter", "vienam tukstanciui",
             "1000\tcardinal masculine dative|plural-only masculine dative|"
             "cardinal feminine dative|plural-only feminine dative"},
-        Row{"Collective", "ketvertui", "4\tcollective masculine dative|collective feminine dative"},
+        // A collective numeral has no gender: its form is the masculine, which stands for none.
+        Row{"Collective", "ketvertui", "4\tcollective masculine dative"},
         Row{"PluralOnly", "dvidešimt dvejus", "22\tplural-only masculine accusative"},
-        Row{"NominativeLeniency", "du tūkstantis",
-            "2000\tcardinal masculine nominative|plural-only masculine nominative|"
-            "cardinal feminine nominative|plural-only feminine nominative|"
-            "cardinal masculine vocative|plural-only masculine vocative|"
-            "cardinal feminine vocative|plural-only feminine vocative"}),
+        // The ordinal of šimtas is spelled as the cardinal: du šimtas is the 200th.
+        Row{"RoundOrdinalOfHundred", "du šimtas",
+            "200\tordinal masculine nominative|ordinal feminine plural accusative|"
+            "ordinal masculine vocative"}),
     nameOfRow<Row>);
 
 const std::string kTwoThousandGenitive =
@@ -183,16 +182,54 @@ INSTANTIATE_TEST_SUITE_P(
     Refused, ReadForms,
     testing::Values(
         Row{"Preposition", "su dvidešimt penkiais", "refused 2 [su]"},
+        // A mark that none of the word's readings has: the word names nothing, as in the
+        // window.
+        Row{"MarkOnNoReading", "du tūkstąnčiai", "refused 2 [tūkstąnčiai]"},
+        Row{"MarkOnNoReadingAlone", "vigintilijonąs", "refused 2 [vigintilijonąs]"},
+        // A hundreds or scale word in a form other than the one its multiplier calls for,
+        // in the multiplier's case: the message names it and that form.
         Row{"GenitiveBeforeNominative", "dviejų tūkstančiai",
-            "disagree: \"dviejų\" is genitive, but \"tūkstančiai\" after it is nominative"},
+            "disagree: \"tūkstančiai\" after \"dviejų\" should be \"tūkstančių\""},
+        Row{"SingularAfterGenitiveTwo", "dviejų tūkstantis",
+            "disagree: \"tūkstantis\" after \"dviejų\" should be \"tūkstančių\""},
+        Row{"GenitivePluralAfterDativeFive", "penkiems tūkstančių",
+            "disagree: \"tūkstančių\" after \"penkiems\" should be \"tūkstančiams\""},
+        Row{"SingularAfterFive", "penki tūkstantis",
+            "disagree: \"tūkstantis\" after \"penki\" should be \"tūkstančiai\""},
+        Row{"SingularAfterTwoEitherCase", "du tūkstantis",
+            "disagree: \"tūkstantis\" after \"du\" should be \"tūkstančiai\" or "
+            "\"tūkstančius\""},
+        Row{"PluralAfterOne", "vienas tūkstančiai",
+            "disagree: \"tūkstančiai\" after \"vienas\" should be \"tūkstantis\""},
+        Row{"SingularAfterTens", "dvidešimt tūkstantis",
+            "disagree: \"tūkstantis\" after \"dvidešimt\" should be \"tūkstančių\""},
+        Row{"DativeSingularAfterTeen", "vienuolikai tūkstančiui",
+            "disagree: \"tūkstančiui\" after \"vienuolikai\" should be \"tūkstančių\""},
+        Row{"PluralAfterHundreds", "šimtui milijonams",
+            "disagree: \"milijonams\" after \"šimtui\" should be \"milijonų\""},
+        Row{"PluralAfterLargerScale", "milijono tūkstančių",
+            "disagree: \"tūkstančių\" after \"milijono\" should be \"tūkstančio\""},
+        Row{"NominativeAfterDative", "penkiems tūkstančiai",
+            "disagree: \"tūkstančiai\" after \"penkiems\" should be \"tūkstančiams\""},
+        Row{"HundredsSingularAfterThree", "trims šimtui",
+            "disagree: \"šimtui\" after \"trims\" should be \"šimtams\""},
+        // With no number before it a hundreds or scale word counts one, in the words' case.
+        Row{"GenitivePluralFirst", "šimtų šeši",
+            "disagree: \"šimtų\" with no number before it should be \"šimtas\""},
+        Row{"GenitivePluralFirstGenitive", "šimtų šešių",
+            "disagree: \"šimtų\" with no number before it should be \"šimto\""},
+        Row{"PluralAlone", "tūkstančiai",
+            "disagree: \"tūkstančiai\" with no number before it should be \"tūkstantis\""},
+        Row{"DativePluralAlone", "milijonams",
+            "disagree: \"milijonams\" with no number before it should be \"milijonui\""},
+        Row{"SingularFirstInAnotherCase", "tūkstantis penkiems",
+            "disagree: \"tūkstantis\" with no number before it should be \"tūkstančiui\""},
         // šimtų is typed with its mark, so it is no instrumental šimtu; šimtu may be either
         // (and the instrumental ordinal šimtu needs a nominative multiplier apart).
         Row{"DativeBeforeGenitive", "dviem šimtų",
-            "disagree: \"dviem\" is dative or instrumental, but \"šimtų\" after it is "
-            "genitive"},
+            "disagree: \"šimtų\" after \"dviem\" should be \"šimtams\" or \"šimtais\""},
         Row{"DeclinedRoundOrdinalMultiplier", "dviem šimtu",
-            "disagree: \"dviem\" is dative or instrumental, but \"šimtu\" after it is "
-            "genitive or instrumental"},
+            "disagree: \"šimtu\" after \"dviem\" should be \"šimtams\" or \"šimtais\""},
         Row{"CasesApart", "penkiems dvidešimt",
             "disagree: \"penkiems\" is dative, but \"dvidešimt\" after it is nominative or "
             "accusative"},
@@ -203,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
             "disagree: \"šeštasis\" is nominative, but \"du\" "
             "after it is nominative or accusative"},
         Row{"OrdinalNounNotLast", "trys šimtą dvidešimt viena",
-            "disagree: \"trys\" is nominative, but \"šimtą\" after it is accusative"},
+            "disagree: \"šimtą\" after \"trys\" should be \"šimtai\""},
         // An ordinal's earlier words are all in the nominative or all in its case.
         Row{"OrdinalEarlierWordsInTwoCases", "dviem milijonams du tūkstančiai trečiajam",
             "disagree: \"trečiajam\" is an ordinal, and the words before it are not all in the "
@@ -223,11 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
             "disagree: \"dviejų\" is genitive, but the words after it are accusative"},
         // Two words narrowed by the marks typed, side by side: each message names its own.
         Row{"TwoWordsWithSomeMarks", "sešiems tūkstanciu",
-            "disagree: \"sešiems\" is dative, but \"tūkstanciu\" after it is genitive or "
-            "instrumental"},
+            "disagree: \"tūkstanciu\" after \"sešiems\" should be \"tūkstančiams\""},
         Row{"WordWithSomeMarksAfterOne", "dviem tūkstanciu",
-            "disagree: \"dviem\" is dative or instrumental, but \"tūkstanciu\" after it is "
-            "genitive or instrumental"},
+            "disagree: \"tūkstanciu\" after \"dviem\" should be \"tūkstančiams\" or "
+            "\"tūkstančiais\""},
         Row{"OutOfPlace", "dviem penkiems", "refused 7 [dviem]"}),
     nameOfRow<Row>);
 

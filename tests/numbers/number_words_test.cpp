@@ -49,6 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"PluralNominative", "2026-ieji", "Du tūkstančiai dvidešimt šeštieji"},
         Row{"First", "1-asis", "Pirmasis"}, Row{"SoftStem", "3-iasis", "Trečiasis"},
         Row{"SoftStemFeminine", "3-ioji", "Trečioji"},
+        // The plural of trečias has t before its i (treti, tretieji): the ending is the
+        // same i and what follows it.
+        Row{"SoftStemPluralDefinite", "3-ieji", "Tretieji"},
+        Row{"SoftStemPluralSimple", "3-i", "Treti"},
+        Row{"SoftStemPluralDative", "23-iems", "Dvidešimt tretiems"},
+        Row{"SoftStemPluralDefiniteDative", "3-iesiems", "Tretiesiems"},
+        Row{"SoftStemPluralInLargerNumber", "2023-ieji", "Du tūkstančiai dvidešimt tretieji"},
+        Row{"StemAfterHyphen", "3-tretieji",
+            "error: \"3-tretieji\": \"tretieji\" is no ending of the ordinal of 3; its endings "
+            "are such as -iasis, -ioji, -iųjų"},
         Row{"FemininePlural", "60-osios", "Šešiasdešimtosios"},
         Row{"SimpleGenitive", "5-o", "Penkto"}, Row{"Blanks", " 7-ajam ", "Septintajam"},
         Row{"NoMarks", "2026-uju", "Du tūkstančiai dvidešimt šeštųjų"},
@@ -333,8 +343,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Preposition", "su dvidešimt penkiais",
             "error: \"su dvidešimt penkiais\": \"su\" at column 1 is not a number word"},
         Row{"FormsDisagree", "dviejų tūkstančiai",
-            "error: \"dviejų tūkstančiai\": \"dviejų\" is genitive, but \"tūkstančiai\" after "
-            "it is nominative"},
+            "error: \"dviejų tūkstančiai\": \"tūkstančiai\" after \"dviejų\" should be "
+            "\"tūkstančių\""},
+        Row{"CasesDisagree", "dviem tūkstančiams trys",
+            "error: \"dviem tūkstančiams trys\": \"dviem\" is dative or instrumental, but the "
+            "words after it are nominative"},
         Row{"FormsOutOfPlace", "dviem penkiems",
             "error: \"dviem penkiems\": \"dviem\" at column 1 cannot stand before \"penkiems\""},
         Row{"TabInsideWord", "du\tšimtai",
@@ -344,9 +357,44 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Longest", "du šimtai seksagintilijonų", "2" + std::string(185, '0')},
         Row{"BareHundreds", "šimtas", "100"},
         Row{"OneSaid", "vienas tūkstantis vienas šimtas", "1100"},
-        Row{"SingularAfterTwo", "du šimtas", "200"},
+        // The ordinal of šimtas is spelled as its cardinal: du šimtas is the 200th.
+        Row{"RoundOrdinalOfHundred", "du šimtas", "200"},
         Row{"FeminineMultiplier", "dvi tūkstančiai", "2000"},
-        Row{"SingularScaleAfterThree", "trys tūkstantis", "3000"},
+        // A hundreds or scale word is the form the word before it calls for.
+        Row{"SingularScaleAfterThree", "trys tūkstantis",
+            "error: \"trys tūkstantis\": \"tūkstantis\" after \"trys\" should be "
+            "\"tūkstančiai\""},
+        Row{"SingularScaleAfterFive", "penki tūkstantis",
+            "error: \"penki tūkstantis\": \"tūkstantis\" after \"penki\" should be "
+            "\"tūkstančiai\""},
+        Row{"PluralScaleAfterOne", "vienas tūkstančiai",
+            "error: \"vienas tūkstančiai\": \"tūkstančiai\" after \"vienas\" should be "
+            "\"tūkstantis\""},
+        Row{"SingularScaleAfterTens", "dvidešimt tūkstantis",
+            "error: \"dvidešimt tūkstantis\": \"tūkstantis\" after \"dvidešimt\" should be "
+            "\"tūkstančių\""},
+        Row{"HundredsGenitiveFirst", "šimtų šeši",
+            "error: \"šimtų šeši\": \"šimtų\" with no number before it should be \"šimtas\""},
+        Row{"ScaleGenitiveFirst", "tūkstančių du",
+            "error: \"tūkstančių du\": \"tūkstančių\" with no number before it should be "
+            "\"tūkstantis\" or \"tūkstantį\""},
+        Row{"PluralScaleAlone", "tūkstančiai",
+            "error: \"tūkstančiai\": \"tūkstančiai\" with no number before it should be "
+            "\"tūkstantis\""},
+        Row{"GenitiveSingularAfterTwo", "dviejų tūkstantis",
+            "error: \"dviejų tūkstantis\": \"tūkstantis\" after \"dviejų\" should be "
+            "\"tūkstančių\""},
+        Row{"GenitivePluralAfterDativeFive", "penkiems tūkstančių",
+            "error: \"penkiems tūkstančių\": \"tūkstančių\" after \"penkiems\" should be "
+            "\"tūkstančiams\""},
+        Row{"PluralAfterLargerScale", "milijonas tūkstančiai",
+            "error: \"milijonas tūkstančiai\": \"tūkstančiai\" after \"milijonas\" should be "
+            "\"tūkstantis\""},
+        Row{"ScaleAgreesWithFive", "penki tūkstančiai", "5000"},
+        Row{"ScaleAgreesWithTwentyOne", "dvidešimt vienas tūkstantis", "21000"},
+        Row{"ScaleAgreesWithEleven", "vienuolika tūkstančių", "11000"},
+        Row{"ScaleAgreesWithTwentyDative", "dvidešimčiai tūkstančių", "20000"},
+        Row{"HundredsAndUnits", "šimtas šeši", "106"},
         Row{"ScaleWithoutOne", "milijonas tūkstantis", "1001000"},
         Row{"OneAfterHundreds", "šimtas vienas tūkstantis", "101000"},
         Row{"NoMarksAnyCase", "SIMTAS tukstanciu", "100000"},

@@ -162,8 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
             "error: \"nuliui sveikų penkioms\": a fraction ends with a denominator word such "
             "as \"dešimtosios\""},
         Row{"IntegerWordsDisagree", "dviem šimtų sveikų penkioms dešimtosioms",
-            "error: \"dviem šimtų sveikų penkioms dešimtosioms\": \"dviem\" is dative or "
-            "instrumental, but \"šimtų\" after it is genitive"}),
+            "error: \"dviem šimtų sveikų penkioms dešimtosioms\": \"šimtų\" after \"dviem\" "
+            "should be \"šimtams\" or \"šimtais\""},
+        Row{"IntegerScaleWordDisagrees", "penki tūkstantis sveikų dvi dešimtosios",
+            "error: \"penki tūkstantis sveikų dvi dešimtosios\": \"tūkstantis\" after "
+            "\"penki\" should be \"tūkstančiai\""},
+        Row{"NumeratorScaleWordDisagrees", "penkioms tūkstančių trims milijonosioms",
+            "error: \"penkioms tūkstančių trims milijonosioms\": \"tūkstančių\" after "
+            "\"penkioms\" should be \"tūkstančiams\"",
+            Row::Fraction}),
     nameOfRow<Row>);
 
 INSTANTIATE_TEST_SUITE_P(

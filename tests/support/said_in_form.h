@@ -9,9 +9,8 @@
 //   - a multiplier of either gender (dvi tūkstančiai);
 //   - vienas before šimtas or a scale word that counts one, written or left out
 //     (vienas tūkstantis, šimtui), or apart before a round ordinal of one (vienas
-//     tūkstantasis);
-//   - in the nominative, a scale word in any of its three nominative-reading forms
-//     (du tūkstantis, du tūkstančių).
+//     tūkstantasis).
+// A hundreds or scale word is always the form its multiplier calls for, in every case.
 // Tests of the reader hold it to this: whatever it takes is said in a form it reports.
 #pragma once
 
@@ -156,22 +155,15 @@ inline std::vector<Slot> slotsOf(const std::vector<std::string_view>& said, std:
         Slot slot;
         // An earlier word is taken in the case the earlier words are in, below.
         if (last || !earlierRole(lex->role)) slot.keys.push_back(lexicon::looseKey(said[i]));
-        // In the nominative a scale word may be in any of its three nominative-reading forms.
-        const auto nominativeNoun = [&](const Word& w) {
-            return (nominative(w.form.grammaticalCase)) ||
-                   (w.plural && w.form.grammaticalCase == Case::Genitive);
-        };
         if (last) {
-            if (lex->role == Role::Noun && nominative(c))
-                addKeys(slot, Role::Noun, lex->value, nominativeNoun);
+            // The last word is the writer's own.
         } else if (lex->role == Role::Noun) {
             // After 0 or 10..19 a noun stays in the genitive plural in every case.
             const bool genitivePlural = lex->plural && lex->form.grammaticalCase == Case::Genitive;
             addKeys(slot, Role::Noun, lex->value, [&](const Word& w) {
-                if (genitivePlural && w.plural && w.form.grammaticalCase == Case::Genitive)
-                    return true;
-                return (w.plural == lex->plural && caseFits(w.form.grammaticalCase)) ||
-                       (caseFits(Case::Nominative) && nominativeNoun(w));
+                if (genitivePlural)
+                    return w.plural && w.form.grammaticalCase == Case::Genitive;
+                return w.plural == lex->plural && caseFits(w.form.grammaticalCase);
             });
         } else if (earlierRole(lex->role)) {
             addKeys(slot, lex->role, lex->value,
