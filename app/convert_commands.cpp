@@ -29,8 +29,9 @@ constexpr Option kOptions[] = {
     {"--plural", kWords, &Options::plural},
     {"--plural-only", kWords, &Options::pluralOnly},
     {"--collective", kWords, &Options::collective},
-    {"--encoding", kWords | kDigits | kAmount, nullptr, &Options::encoding,
+    {"--encoding", kWords | kDigits | kAmount | kTextWords, nullptr, &Options::encoding,
      "a charset, such as windows-1257"},
+    {"--explain", kTextWords, &Options::explain},
 };
 
 /// Reads --case into the form; what is wrong with its value, or "".
@@ -185,10 +186,38 @@ std::string amountConflict(Options& options)
     return readCase(options);
 }
 
+/// The column, in characters from 1, of byte `at` of UTF-8 `line`.
+std::size_t columnOf(std::string_view line, std::size_t at)
+{
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < at && i < line.size(); ++i)
+        column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+    return column;
+}
+
+void textWordsOfLine(const Options& options, std::string_view line, std::string& result)
+{
+    if (!options.explain) {
+        result = text_words(line);
+        return;
+    }
+    for (const TextNumber& number : explain_text_words(line)) {
+        result += std::to_string(columnOf(line, number.begin));
+        result += '\t';
+        result += number.written;
+        result += '\t';
+        result += number.result;
+        result += '\t';
+        result += number.why;
+        result += '\n';
+    }
+}
+
 constexpr Command kCommands[] = {
-    {"words", kWords, true, wordsOfLine, wordsConflict},
-    {"digits", kDigits, false, digitsOfLine, digitsConflict},
-    {"amount", kAmount, true, amountOfLine, amountConflict},
+    {"words", kWords, true, wordsOfLine, wordsConflict, false},
+    {"digits", kDigits, false, digitsOfLine, digitsConflict, false},
+    {"amount", kAmount, true, amountOfLine, amountConflict, false},
+    {"text-words", kTextWords, true, textWordsOfLine, nullptr, true},
 };
 
 } // namespace

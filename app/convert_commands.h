@@ -33,6 +33,7 @@ struct Options {
     bool plural = false;
     bool pluralOnly = false;
     bool collective = false;
+    bool explain = false; ///< text-words --explain: a line per number instead of the text
     /// The form the options above ask for, completed by the command's check.
     Form form;
     /// Whether any option of the form was given (else the default form is written).
@@ -44,6 +45,7 @@ enum CommandSet : unsigned {
     kWords = 1u << 0,
     kDigits = 1u << 1,
     kAmount = 1u << 2,
+    kTextWords = 1u << 3,
 };
 
 /// An option: a flag (`flag` set) or an option with a value (`value` set), given as
@@ -67,6 +69,10 @@ struct Command {
     LineConversion convert;
     /// What is wrong with its options, or ""; completes `form` from the options given.
     std::string (*conflict)(Options&);
+    /// Whether a line is running text, converted whole: not taken out of a CSV cell's
+    /// quotes, a blank line converted too, and with --explain the result is rows of their
+    /// own, each ended by a line feed, that the converter numbers with the line.
+    bool wholeLine;
 };
 
 /// The command named `name`, or nullptr.

@@ -125,6 +125,10 @@ public:
             if (!flush()) return false;
             report("line " + std::to_string(number_) + ": " + *failure);
         }
+        if (request_.command->wholeLine && request_.options.explain) {
+            writeRows();
+            return checkOutput();
+        }
         writeText(out_, result_);
         putc_unlocked('\n', out_);
         return checkOutput();
@@ -152,6 +156,19 @@ public:
     int status() const { return status_; }
 
 private:
+    /// Writes the rows of result_ (each ended by a line feed), each after the line's number.
+    void writeRows()
+    {
+        const std::string number = std::to_string(number_) + '\t';
+        std::string_view rows = result_;
+        while (!rows.empty()) {
+            const std::size_t end = std::min(rows.find('\n'), rows.size() - 1) + 1;
+            writeText(out_, number);
+            writeText(out_, rows.substr(0, end));
+            rows.remove_prefix(end);
+        }
+    }
+
     /// Converts one line (without its line end) into result_, in the charset of the output.
     void convertLine(std::string_view line)
     {
@@ -159,6 +176,12 @@ private:
         if (request_.charset) {
             decoded = request_.charset->toUtf8(line);
             line = decoded;
+        }
+        // Running text is converted whole, quotes, blanks and all.
+        if (request_.command->wholeLine) {
+            request_.command->convert(request_.options, line, result_);
+            if (request_.charset) result_ = request_.charset->fromUtf8(result_);
+            return;
         }
         std::string refusal;
         const std::string_view cell = unquoted(line, refusal);

@@ -9,6 +9,7 @@
 #include "numbers/currencies.h"
 #include "numbers/words.h"
 #include "numbers/written_number.h"
+#include "running_text/say.h"
 #include "text/text.h"
 
 #include <utility>
@@ -242,6 +243,25 @@ std::vector<std::string> currencies()
     for (const auto& currency : numbers::currencies())
         codes.emplace_back(currency.code);
     return codes;
+}
+
+std::string text_words(std::string_view text)
+{
+    return running_text::sayNumbers(text);
+}
+
+std::vector<TextNumber> explain_text_words(std::string_view text)
+{
+    std::vector<running_text::SaidNumber> found;
+    std::string ignored;
+    running_text::sayNumbers(text, ignored, &found);
+    std::vector<TextNumber> numbers;
+    numbers.reserve(found.size());
+    for (running_text::SaidNumber& number : found)
+        numbers.push_back({number.begin, number.end,
+                           std::string(text.substr(number.begin, number.end - number.begin)),
+                           std::move(number.words), std::move(number.why)});
+    return numbers;
 }
 
 } // namespace dervolis

@@ -10,6 +10,7 @@
 // whose number has no words: fraction_words("000").
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -192,5 +193,20 @@ DERVOLIS_EXPORT Kind parse_kind(std::string_view name);
 
 /// The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first.
 DERVOLIS_EXPORT std::vector<std::string> currencies();
+
+/// One number found in running text: where it was (bytes, begin inclusive, end exclusive),
+/// what it became and why (the rule that chose its form, or the forms the reader saw).
+struct TextNumber { std::size_t begin = 0; std::size_t end = 0; std::string written; std::string result; std::string why; };
+
+/// Running text with each number in it said in words, in the form the sentence calls for:
+/// "Kalbėjau su 3 mokiniais." → "Kalbėjau su trimis mokiniais.", "Jai 32 metai." → "Jai
+/// trisdešimt dveji metai."; dates, times, amounts, units, percentages, digit ordinals and
+/// Roman centuries too. The rest comes out byte for byte. Never throws for any text.
+DERVOLIS_EXPORT std::string text_words(std::string_view text);
+
+/// The numbers that text_words() says, in order: each one's bytes, words and the rule that
+/// chose their form ("noun mokiniais: instrumental plural masculine", "preposition iki:
+/// genitive", "default: nominative").
+DERVOLIS_EXPORT std::vector<TextNumber> explain_text_words(std::string_view text);
 
 } // namespace dervolis

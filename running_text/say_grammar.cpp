@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: MIT
+#include "running_text/say_grammar.h"
+
+#include "lexicon/lexicon.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace dervolis::running_text::detail {
+namespace {
+
+constexpr Case Nom = Case::Nominative;
+constexpr Case Gen = Case::Genitive;
+constexpr Case Dat = Case::Dative;
+constexpr Case Acc = Case::Accusative;
+constexpr Case Ins = Case::Instrumental;
+constexpr Case Loc = Case::Locative;
+constexpr Gender M = Gender::Masculine;
+constexpr Gender F = Gender::Feminine;
+constexpr bool Sg = false;
+constexpr bool Pl = true;
+
+// ---- Prepositions ---------------------------------------------------------------
+
+struct Preposition {
+    std::string_view word;
+    Case governs;
+};
+
+// The prepositions that stand before a number and the case they govern. "po" and "už"
+// govern by what follows (see prepositionCase).
+constexpr Preposition kPrepositions[] = {
+    // the genitive
+    {"be", Gen}, {"dėl", Gen}, {"iki", Gen}, {"ligi", Gen}, {"nuo", Gen}, {"prie", Gen},
+    {"iš", Gen}, {"tarp", Gen}, {"virš", Gen}, {"link", Gen}, {"ant", Gen}, {"abipus", Gen},
+    {"anapus", Gen}, {"šiapus", Gen}, {"arti", Gen}, {"netoli", Gen}, {"vietoj", Gen},
+    {"vietoje", Gen}, {"šalia", Gen}, {"greta", Gen}, {"žemiau", Gen}, {"aukščiau", Gen},
+    {"daugiau", Gen}, {"mažiau", Gen}, {"vidury", Gen},
+    // the accusative
+    {"į", Acc}, {"per", Acc}, {"pro", Acc}, {"apie", Acc}, {"pagal", Acc}, {"prieš", Acc},
+    {"pas", Acc}, {"aplink", Acc}, {"palei", Acc}, {"paskui", Acc},
+    // the instrumental
+    {"su", Ins}, {"ties", Ins}, {"sulig", Ins},
+};
+
+// ---- Noun endings ---------------------------------------------------------------
+
+// What an ending says, most likely reading first; Case::Vocative ends the list.
+struct Ending {
+    std::string_view ending;
+    std::array<NounReading, 3> readings;
+};
+constexpr NounReading kEnd{Case::Vocative, Sg, M};
+
+// The endings of nouns (and of the adjectives before them, which agree alike) and what
+// each says. A number's own agreement picks among the readings: after 1 (21, 101 …) only
+// a singular, after 2..9 only a plural; after 0, 10..20, 30 … the noun is a genitive
+// plural in every case and says nothing.
+constexpr Ending kEndings[] = {
+    // nominative
+    {"as", {{{Nom, Sg, M}, {Acc, Pl, F}, kEnd}}},   // draugas; knygas
+    {"ias", {{{Nom, Sg, M}, {Acc, Pl, F}, kEnd}}},  // kelias; vyšnias
+    {"is", {{{Nom, Sg, M}, {Acc, Pl, F}, kEnd}}},   // brolis; naktis (feminine: see below)
+    {"ys", {{{Nom, Sg, M}, {Nom, Pl, F}, kEnd}}},   // arklys; naktys
+    {"us", {{{Acc, Pl, M}, {Nom, Sg, M}, kEnd}}},   // draugus; sūnus
+    {"ius", {{{Acc, Pl, M}, {Nom, Sg, M}, kEnd}}},  // brolius; amžius
+    {"ūs", {{{Nom, Pl, M}, kEnd, kEnd}}},           // sūnūs, gražūs
+    {"i", {{{Nom, Pl, M}, kEnd, kEnd}}},            // dideli (draugai)
+    {"ai", {{{Nom, Pl, M}, {Dat, Sg, F}, kEnd}}},   // draugai; knygai
+    {"iai", {{{Nom, Pl, M}, {Dat, Sg, F}, kEnd}}},  // broliai; nakčiai
+    {"a", {{{Nom, Sg, F}, {Ins, Sg, F}, kEnd}}},    // knyga
+    {"ia", {{{Nom, Sg, F}, {Ins, Sg, F}, kEnd}}},   // vyšnia
+    {"ė", {{{Nom, Sg, F}, kEnd, kEnd}}},            // minutė
+    {"os", {{{Nom, Pl, F}, {Gen, Sg, F}, kEnd}}},   // knygos
+    {"ios", {{{Nom, Pl, F}, {Gen, Sg, F}, kEnd}}},  // vyšnios
+    {"ės", {{{Nom, Pl, F}, {Gen, Sg, F}, kEnd}}},   // minutės
+    // genitive
+    {"o", {{{Gen, Sg, M}, kEnd, kEnd}}},            // draugo
+    {"io", {{{Gen, Sg, M}, kEnd, kEnd}}},           // brolio
+    {"aus", {{{Gen, Sg, M}, kEnd, kEnd}}},          // sūnaus
+    {"iaus", {{{Gen, Sg, M}, kEnd, kEnd}}},         // amžiaus
+    {"ies", {{{Gen, Sg, F}, kEnd, kEnd}}},          // nakties
+    {"ų", {{{Gen, Pl, M}, kEnd, kEnd}}},            // draugų, knygų
+    {"ių", {{{Gen, Pl, M}, kEnd, kEnd}}},           // brolių, minučių
+    // dative
+    {"ui", {{{Dat, Sg, M}, kEnd, kEnd}}},           // draugui
+    {"iui", {{{Dat, Sg, M}, kEnd, kEnd}}},          // broliui
+    {"ei", {{{Dat, Sg, F}, kEnd, kEnd}}},           // minutei
+    {"ams", {{{Dat, Pl, M}, kEnd, kEnd}}},          // draugams
+    {"iams", {{{Dat, Pl, M}, kEnd, kEnd}}},         // broliams
+    {"ums", {{{Dat, Pl, M}, kEnd, kEnd}}},          // sūnums
+    {"oms", {{{Dat, Pl, F}, kEnd, kEnd}}},          // knygoms
+    {"ioms", {{{Dat, Pl, F}, kEnd, kEnd}}},         // vyšnioms
+    {"ėms", {{{Dat, Pl, F}, kEnd, kEnd}}},          // minutėms
+    {"ims", {{{Dat, Pl, F}, kEnd, kEnd}}},          // naktims
+    // accusative
+    {"ą", {{{Acc, Sg, M}, kEnd, kEnd}}},            // draugą, knygą (vieną either way)
+    {"ią", {{{Acc, Sg, M}, kEnd, kEnd}}},           // kelią
+    {"į", {{{Acc, Sg, M}, kEnd, kEnd}}},            // brolį, naktį
+    {"ę", {{{Acc, Sg, F}, kEnd, kEnd}}},            // minutę
+    {"es", {{{Acc, Pl, F}, kEnd, kEnd}}},           // minutes
+    // instrumental
+    {"u", {{{Ins, Sg, M}, kEnd, kEnd}}},            // draugu
+    {"iu", {{{Ins, Sg, M}, kEnd, kEnd}}},           // broliu
+    {"umi", {{{Ins, Sg, M}, kEnd, kEnd}}},          // sūnumi
+    {"iumi", {{{Ins, Sg, M}, kEnd, kEnd}}},         // amžiumi
+    {"imi", {{{Ins, Sg, F}, kEnd, kEnd}}},          // naktimi
+    {"ais", {{{Ins, Pl, M}, kEnd, kEnd}}},          // draugais
+    {"iais", {{{Ins, Pl, M}, kEnd, kEnd}}},         // mokiniais
+    {"umis", {{{Ins, Pl, M}, kEnd, kEnd}}},         // sūnumis
+    {"omis", {{{Ins, Pl, F}, kEnd, kEnd}}},         // knygomis
+    {"iomis", {{{Ins, Pl, F}, kEnd, kEnd}}},        // vyšniomis
+    {"ėmis", {{{Ins, Pl, F}, kEnd, kEnd}}},         // minutėmis
+    {"imis", {{{Ins, Pl, F}, kEnd, kEnd}}},         // naktimis
+    // locative
+    {"e", {{{Loc, Sg, M}, {Ins, Sg, F}, kEnd}}},    // name; minute
+    {"yje", {{{Loc, Sg, M}, kEnd, kEnd}}},          // brolyje
+    {"uje", {{{Loc, Sg, M}, kEnd, kEnd}}},          // sūnuje
+    {"iuje", {{{Loc, Sg, M}, kEnd, kEnd}}},         // amžiuje
+    {"oje", {{{Loc, Sg, F}, kEnd, kEnd}}},          // knygoje
+    {"ioje", {{{Loc, Sg, F}, kEnd, kEnd}}},         // vyšnioje
+    {"ėje", {{{Loc, Sg, F}, kEnd, kEnd}}},          // minutėje
+    {"uose", {{{Loc, Pl, M}, kEnd, kEnd}}},         // namuose
+    {"iuose", {{{Loc, Pl, M}, kEnd, kEnd}}},        // broliuose
+    {"ose", {{{Loc, Pl, F}, kEnd, kEnd}}},          // knygose
+    {"iose", {{{Loc, Pl, F}, kEnd, kEnd}}},         // vyšniose
+    {"ėse", {{{Loc, Pl, F}, kEnd, kEnd}}},          // minutėse
+    {"yse", {{{Loc, Pl, F}, kEnd, kEnd}}},          // naktyse
+};
+
+// Feminine nouns in -is (the i-stems), whose nominative singular is feminine.
+constexpr std::string_view kFeminineIs[] = {
+    "akis",   "ausis", "avis",  "dalis", "krosnis", "mintis", "naktis", "nosis", "pilis",
+    "pirtis", "rūdis", "sritis", "šalis", "širdis", "ugnis",  "valtis", "viltis", "vinis",
+    "žąsis",  "žuvis", "tulžis", "dešimtis",
+};
+constexpr std::array<NounReading, 3> kFeminineIsReadings = {{{Nom, Sg, F}, {Acc, Pl, F}, kEnd}};
+
+// Words that follow numbers but are no nouns, though their endings look like a noun's.
+constexpr std::string_view kNotNouns[] = {
+    "ir",   "bei",  "ar",   "arba", "o",    "bet",  "nes",  "kad",  "kai",  "jei",  "jeigu",
+    "tai",  "kas",  "kaip", "jau",  "dar",  "tik",  "net",  "yra",  "buvo", "bus",  "būtų",
+    "su",   "be",   "per",  "po",   "iki",  "nuo",  "prie", "apie", "pagal", "prieš", "tarp",
+    "ant",  "už",   "į",    "iš",   "pas",  "pro",  "ties", "virš", "link", "dėl",  "kartu",
+    "jie",  "jos",  "jų",   "jam",  "jai",  "jiems", "joms", "juos", "jas",  "mes",  "jūs",
+    "tas",  "ta",   "tie",  "tos",  "to",   "tą",   "tuo",  "toje", "tame", "šis",  "ši",
+    "kiti", "visi", "visos", "kurie", "kurios", "kuris", "kuri", "daug", "mažai", "maždaug",
+    "beveik", "apytiksliai", "vos", "dar", "taip", "ne", "nei", "pat", "gi", "juk",
+};
+
+// Endings of verbs in the past tense that read as a noun's (kainavo, buvo, ėjo).
+constexpr std::string_view kVerbEndings[] = {"avo", "ėjo", "ojo", "ino", "uvo", "ydavo", "davo"};
+
+// ---- Nouns with plural forms alone --------------------------------------------------
+
+// A plural declension: the endings of the nominative, genitive, dative, accusative,
+// instrumental and locative plural.
+struct PluralDeclension {
+    std::array<std::string_view, 6> endings;
+};
+constexpr PluralDeclension kAi{{"ai", "ų", "ams", "us", "ais", "uose"}};       // metai
+constexpr PluralDeclension kIai{{"iai", "ių", "iams", "ius", "iais", "iuose"}}; // akiniai
+constexpr PluralDeclension kYs{{"ys", "ų", "ims", "is", "imis", "yse"}};       // durys
+constexpr PluralDeclension kEs{{"ės", "ių", "ėms", "es", "ėmis", "ėse"}};      // kelnės
+constexpr PluralDeclension kOs{{"os", "ų", "oms", "as", "omis", "ose"}};       // lubos
+
+struct PluralOnly {
+    std::string_view stem;
+    const PluralDeclension* declension;
+    Gender gender;
+};
+
+// The nouns that have only plural forms and take the plural-only numeral (dveji metai,
+// ketverios durys): the stem, the plural declension, the gender.
+constexpr PluralOnly kPluralOnly[] = {
+    {"met", &kAi, M},         {"vart", &kAi, M},        {"marškin", &kIai, M},
+    {"akin", &kIai, M},       {"kailin", &kIai, M},     {"dur", &kYs, F},
+    {"grind", &kYs, F},       {"žirkl", &kEs, F},       {"keln", &kEs, F},
+    {"rog", &kEs, F},         {"vestuv", &kEs, F},      {"lenktyn", &kEs, F},
+    {"kapin", &kEs, F},       {"svarstykl", &kEs, F},   {"repl", &kEs, F},
+    {"laidotuv", &kEs, F},    {"sūpuokl", &kEs, F},     {"lub", &kOs, F},
+    {"kalėd", &kOs, F},       {"velyk", &kOs, F},       {"atostog", &kOs, F},
+    {"varžyb", &kOs, F},      {"krikštyn", &kOs, F},    {"deryb", &kOs, F},
+};
+
+// One reading per case for each plural-only noun: built once.
+struct PluralOnlyReadings {
+    std::array<std::array<NounReading, 1>, 6> byCase;
+};
+
+constexpr Case kPluralCases[6] = {Nom, Gen, Dat, Acc, Ins, Loc};
+
+// ---- Dates -----------------------------------------------------------------------
+
+constexpr std::string_view kMonthGenitives[12] = {
+    "sausio", "vasario", "kovo",      "balandžio", "gegužės", "birželio",
+    "liepos", "rugpjūčio", "rugsėjo", "spalio",    "lapkričio", "gruodžio",
+};
+
+// The beginnings of words after a date, a year or a century that make it a genitive
+// depending on them: "2026 m. pradžioje", "XX a. viduryje", "2025 m. rudenį".
+constexpr std::string_view kDateGenitiveWords[] = {
+    "pradži", "pradžia", "pabaig", "vidur", "pirm", "antr", "pusėj", "pusė", "pavasar",
+    "vasarą", "vasaros", "vasarai", "vasarą", "ruden", "žiem", "ketvirt", "pusmet",
+    "dešimtmet", "biudžet", "duomen", "sausį", "kovą",
+};
+
+// Abbreviations before a number whose full stop never ends a sentence.
+constexpr std::string_view kAbbreviationsBeforeNumbers[] = {
+    "nr", "pvz", "psl", "p", "str", "žr", "plg", "tel", "pr", "al", "sk", "t", "y", "kt",
+    "d", "m", "a", "val", "min", "vnt", "tūkst", "mln", "mlrd", "proc", "amž", "apie",
+};
+
+std::string lower(std::string_view word)
+{
+    return lexicon::lowercase(word);
+}
+
+} // namespace
+
+std::optional<Case> prepositionCase(std::string_view word, Follows follows)
+{
+    if (word.empty() || word.size() > 16) return std::nullopt;
+    const std::string w = lower(word);
+    if (w == "po") return follows == Follows::Time ? Gen : Acc;
+    if (w == "už") return follows == Follows::Money ? Acc : Gen;
+    for (const Preposition& p : kPrepositions)
+        if (p.word == w) return p.governs;
+    return std::nullopt;
+}
+
+NounSaid readNoun(std::string_view word)
+{
+    if (word.empty() || word.size() > 64) return {};
+    const std::string w = lower(word);
+    if (std::find(std::begin(kNotNouns), std::end(kNotNouns), w) != std::end(kNotNouns))
+        return {};
+    for (const std::string_view verb : kVerbEndings)
+        if (w.ends_with(verb)) return {};
+    // Plural-only nouns by their forms.
+    static const auto pluralOnlyReadings = [] {
+        std::array<PluralOnlyReadings, std::size(kPluralOnly)> all{};
+        for (std::size_t n = 0; n < std::size(kPluralOnly); ++n)
+            for (std::size_t c = 0; c < 6; ++c)
+                all[n].byCase[c][0] = NounReading{kPluralCases[c], Pl, kPluralOnly[n].gender};
+        return all;
+    }();
+    for (std::size_t n = 0; n < std::size(kPluralOnly); ++n) {
+        const PluralOnly& noun = kPluralOnly[n];
+        if (!std::string_view(w).starts_with(noun.stem)) continue;
+        const std::string_view rest = std::string_view(w).substr(noun.stem.size());
+        for (std::size_t c = 0; c < 6; ++c)
+            if (noun.declension->endings[c] == rest)
+                return {pluralOnlyReadings[n].byCase[c], true, noun.declension->endings[c]};
+    }
+    if (std::find(std::begin(kFeminineIs), std::end(kFeminineIs), w) != std::end(kFeminineIs))
+        return {std::span<const NounReading>(kFeminineIsReadings.data(), 2), false, "is"};
+    // The longest ending that leaves a stem of two letters or more.
+    const Ending* best = nullptr;
+    for (const Ending& e : kEndings) {
+        if (!std::string_view(w).ends_with(e.ending)) continue;
+        const std::string_view stem = std::string_view(w).substr(0, w.size() - e.ending.size());
+        std::size_t letters = 0;
+        for (const char c : stem)
+            letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (letters < 2) continue;
+        if (!best || e.ending.size() > best->ending.size()) best = &e;
+    }
+    if (!best) return {};
+    std::size_t count = 0;
+    while (count < best->readings.size() && best->readings[count].grammaticalCase != Case::Vocative)
+        ++count;
+    return {std::span<const NounReading>(best->readings.data(), count), false, best->ending};
+}
+
+int monthOfGenitive(std::string_view word)
+{
+    if (word.size() > 12) return 0;
+    const std::string w = lower(word);
+    for (int m = 0; m < 12; ++m)
+        if (kMonthGenitives[m] == w) return m + 1;
+    return 0;
+}
+
+std::string_view monthGenitive(int month)
+{
+    return month >= 1 && month <= 12 ? kMonthGenitives[month - 1] : std::string_view();
+}
+
+bool takesDateGenitive(std::string_view word)
+{
+    if (word.empty() || word.size() > 64) return false;
+    const std::string w = lower(word);
+    if (monthOfGenitive(w) != 0) return true;
+    return std::any_of(std::begin(kDateGenitiveWords), std::end(kDateGenitiveWords),
+                       [&](std::string_view start) { return w.starts_with(start); });
+}
+
+bool isAbbreviationBeforeNumber(std::string_view word)
+{
+    if (word.empty() || word.size() > 12) return false;
+    std::size_t letters = 0;
+    for (const char c : word)
+        letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (letters == 1) return true;
+    const std::string w = lower(word);
+    return std::find(std::begin(kAbbreviationsBeforeNumbers), std::end(kAbbreviationsBeforeNumbers),
+                     w) != std::end(kAbbreviationsBeforeNumbers);
+}
+
+} // namespace dervolis::running_text::detail
