@@ -22,9 +22,26 @@ Follows followsOf(const Word& noun)
 std::string describeReading(const NounReading& reading)
 {
     std::string why(inflection::caseName(reading.grammaticalCase));
-    why += reading.plural ? " plural " : " singular ";
-    why += inflection::genderName(reading.gender);
+    why += reading.plural ? " plural" : " singular";
+    if (!reading.anyGender) {
+        why += ' ';
+        why += inflection::genderName(reading.gender);
+    }
     return why;
+}
+
+// The abbreviation of a label right before the number, past blanks: "Nr." of "Nr. 5".
+std::string_view labelBefore(std::string_view text, std::size_t begin)
+{
+    std::size_t at = begin;
+    while (at > 0 && text[at - 1] == ' ')
+        --at;
+    if (at == begin || at == 0 || text[at - 1] != '.') return {};
+    std::size_t start = at - 1;
+    while (start > 0 && isWordCharacter(characterBefore(text, start).codePoint))
+        start -= characterBefore(text, start).size;
+    const std::string_view word = text.substr(start, at - 1 - start);
+    return isLabel(word) ? word : std::string_view();
 }
 
 } // namespace
@@ -36,7 +53,12 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
     std::string why;
     const Word noun = wordAfter(text, numberEnd);
     bool chosen = false;
-    if (noun.found() && number.isInteger()) {
+    if (const std::string_view label = labelBefore(text, begin); !label.empty()) {
+        why = "label ";
+        why += label;
+        why += ".: nominative";
+        chosen = true;
+    } else if (noun.found() && number.isInteger()) {
         const NounSaid said = readNoun(noun.text);
         const numbers::Agreement agreement = numbers::agreementOf(number.integer);
         // After 0, 10..20, 30 … the noun is a genitive plural in every case: it says nothing.

@@ -83,11 +83,14 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
     if (auto date = sayIsoDate(text, digit)) return date;
     if (auto time = sayClock(text, digit)) return time;
     if (auto ordinal = sayDigitOrdinal(text, digit, skip)) return ordinal;
-    // 3-jų: an ending that is no ordinal's is left as it is.
-    if (skip + 1 < text.size() && text[skip] == '-' &&
-        isWordCharacter(text::characterAt(text, skip + 1).codePoint) &&
-        !isDigit(static_cast<unsigned char>(text[skip + 1])))
+    // 3-jų, 5-eri: an ending that is no ordinal's is left as it is.
+    if (const std::size_t hyphen = digitsEnd(text, digit);
+        hyphen + 1 < text.size() && text[hyphen] == '-' &&
+        isWordCharacter(text::characterAt(text, hyphen + 1).codePoint) &&
+        !isDigit(static_cast<unsigned char>(text[hyphen + 1]))) {
+        skip = endOfWord(text, hyphen + 1);
         return std::nullopt;
+    }
 
     // A sign right before the digits, itself after no word: -5, −5.
     std::size_t begin = digit;
@@ -131,6 +134,9 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
             // 1/2/3 is no fraction; nor is a zero denominator.
             if (partEnd < text.size() && text[partEnd] == '/') {
                 skip = partEnd;
+                while (skip < text.size() &&
+                       (text[skip] == '/' || isDigit(static_cast<unsigned char>(text[skip]))))
+                    ++skip;
                 return std::nullopt;
             }
             if (part.find_first_not_of('0') == std::string_view::npos) {

@@ -51,7 +51,8 @@ struct Ending {
     std::string_view ending;
     std::array<NounReading, 3> readings;
 };
-constexpr NounReading kEnd{Case::Vocative, Sg, M};
+constexpr NounReading kEnd{Case::Vocative, Sg, M, false};
+constexpr bool Any = true;
 
 // The endings of nouns (and of the adjectives before them, which agree alike) and what
 // each says. A number's own agreement picks among the readings: after 1 (21, 101 …) only
@@ -59,74 +60,74 @@ constexpr NounReading kEnd{Case::Vocative, Sg, M};
 // plural in every case and says nothing.
 constexpr Ending kEndings[] = {
     // nominative
-    {"as", {{{Nom, Sg, M}, {Acc, Pl, F}, kEnd}}},   // draugas; knygas
-    {"ias", {{{Nom, Sg, M}, {Acc, Pl, F}, kEnd}}},  // kelias; vyšnias
-    {"is", {{{Nom, Sg, M}, {Acc, Pl, F}, kEnd}}},   // brolis; naktis (feminine: see below)
-    {"ys", {{{Nom, Sg, M}, {Nom, Pl, F}, kEnd}}},   // arklys; naktys
-    {"us", {{{Acc, Pl, M}, {Nom, Sg, M}, kEnd}}},   // draugus; sūnus
-    {"ius", {{{Acc, Pl, M}, {Nom, Sg, M}, kEnd}}},  // brolius; amžius
-    {"ūs", {{{Nom, Pl, M}, kEnd, kEnd}}},           // sūnūs, gražūs
-    {"i", {{{Nom, Pl, M}, kEnd, kEnd}}},            // dideli (draugai)
-    {"ai", {{{Nom, Pl, M}, {Dat, Sg, F}, kEnd}}},   // draugai; knygai
-    {"iai", {{{Nom, Pl, M}, {Dat, Sg, F}, kEnd}}},  // broliai; nakčiai
-    {"a", {{{Nom, Sg, F}, {Ins, Sg, F}, kEnd}}},    // knyga
-    {"ia", {{{Nom, Sg, F}, {Ins, Sg, F}, kEnd}}},   // vyšnia
-    {"ė", {{{Nom, Sg, F}, kEnd, kEnd}}},            // minutė
-    {"os", {{{Nom, Pl, F}, {Gen, Sg, F}, kEnd}}},   // knygos
-    {"ios", {{{Nom, Pl, F}, {Gen, Sg, F}, kEnd}}},  // vyšnios
-    {"ės", {{{Nom, Pl, F}, {Gen, Sg, F}, kEnd}}},   // minutės
+    {"as", {{{Nom, Sg, M, false}, {Acc, Pl, F, false}, kEnd}}},   // draugas; knygas
+    {"ias", {{{Nom, Sg, M, false}, {Acc, Pl, F, false}, kEnd}}},  // kelias; vyšnias
+    {"is", {{{Nom, Sg, M, false}, {Acc, Pl, F, false}, kEnd}}},   // brolis; naktis (feminine: see below)
+    {"ys", {{{Nom, Sg, M, false}, {Nom, Pl, F, false}, kEnd}}},   // arklys; naktys
+    {"us", {{{Acc, Pl, M, false}, {Nom, Sg, M, false}, kEnd}}},   // draugus; sūnus
+    {"ius", {{{Acc, Pl, M, false}, {Nom, Sg, M, false}, kEnd}}},  // brolius; amžius
+    {"ūs", {{{Nom, Pl, M, false}, kEnd, kEnd}}},           // sūnūs, gražūs
+    {"i", {{{Nom, Pl, M, false}, kEnd, kEnd}}},            // dideli (draugai)
+    {"ai", {{{Nom, Pl, M, false}, {Dat, Sg, F, false}, kEnd}}},   // draugai; knygai
+    {"iai", {{{Nom, Pl, M, false}, {Dat, Sg, F, false}, kEnd}}},  // broliai; nakčiai
+    {"a", {{{Nom, Sg, F, false}, {Ins, Sg, F, false}, kEnd}}},    // knyga
+    {"ia", {{{Nom, Sg, F, false}, {Ins, Sg, F, false}, kEnd}}},   // vyšnia
+    {"ė", {{{Nom, Sg, F, false}, kEnd, kEnd}}},            // minutė
+    {"os", {{{Nom, Pl, F, false}, {Gen, Sg, F, false}, kEnd}}},   // knygos
+    {"ios", {{{Nom, Pl, F, false}, {Gen, Sg, F, false}, kEnd}}},  // vyšnios
+    {"ės", {{{Nom, Pl, F, false}, {Gen, Sg, F, false}, kEnd}}},   // minutės
     // genitive
-    {"o", {{{Gen, Sg, M}, kEnd, kEnd}}},            // draugo
-    {"io", {{{Gen, Sg, M}, kEnd, kEnd}}},           // brolio
-    {"aus", {{{Gen, Sg, M}, kEnd, kEnd}}},          // sūnaus
-    {"iaus", {{{Gen, Sg, M}, kEnd, kEnd}}},         // amžiaus
-    {"ies", {{{Gen, Sg, F}, kEnd, kEnd}}},          // nakties
-    {"ų", {{{Gen, Pl, M}, kEnd, kEnd}}},            // draugų, knygų
-    {"ių", {{{Gen, Pl, M}, kEnd, kEnd}}},           // brolių, minučių
+    {"o", {{{Gen, Sg, M, false}, kEnd, kEnd}}},            // draugo
+    {"io", {{{Gen, Sg, M, false}, kEnd, kEnd}}},           // brolio
+    {"aus", {{{Gen, Sg, M, false}, kEnd, kEnd}}},          // sūnaus
+    {"iaus", {{{Gen, Sg, M, false}, kEnd, kEnd}}},         // amžiaus
+    {"ies", {{{Gen, Sg, F, false}, kEnd, kEnd}}},          // nakties
+    {"ų", {{{Gen, Pl, M, Any}, kEnd, kEnd}}},            // draugų, knygų
+    {"ių", {{{Gen, Pl, M, Any}, kEnd, kEnd}}},           // brolių, minučių
     // dative
-    {"ui", {{{Dat, Sg, M}, kEnd, kEnd}}},           // draugui
-    {"iui", {{{Dat, Sg, M}, kEnd, kEnd}}},          // broliui
-    {"ei", {{{Dat, Sg, F}, kEnd, kEnd}}},           // minutei
-    {"ams", {{{Dat, Pl, M}, kEnd, kEnd}}},          // draugams
-    {"iams", {{{Dat, Pl, M}, kEnd, kEnd}}},         // broliams
-    {"ums", {{{Dat, Pl, M}, kEnd, kEnd}}},          // sūnums
-    {"oms", {{{Dat, Pl, F}, kEnd, kEnd}}},          // knygoms
-    {"ioms", {{{Dat, Pl, F}, kEnd, kEnd}}},         // vyšnioms
-    {"ėms", {{{Dat, Pl, F}, kEnd, kEnd}}},          // minutėms
-    {"ims", {{{Dat, Pl, F}, kEnd, kEnd}}},          // naktims
+    {"ui", {{{Dat, Sg, M, false}, kEnd, kEnd}}},           // draugui
+    {"iui", {{{Dat, Sg, M, false}, kEnd, kEnd}}},          // broliui
+    {"ei", {{{Dat, Sg, F, false}, kEnd, kEnd}}},           // minutei
+    {"ams", {{{Dat, Pl, M, false}, kEnd, kEnd}}},          // draugams
+    {"iams", {{{Dat, Pl, M, false}, kEnd, kEnd}}},         // broliams
+    {"ums", {{{Dat, Pl, M, false}, kEnd, kEnd}}},          // sūnums
+    {"oms", {{{Dat, Pl, F, false}, kEnd, kEnd}}},          // knygoms
+    {"ioms", {{{Dat, Pl, F, false}, kEnd, kEnd}}},         // vyšnioms
+    {"ėms", {{{Dat, Pl, F, false}, kEnd, kEnd}}},          // minutėms
+    {"ims", {{{Dat, Pl, F, false}, kEnd, kEnd}}},          // naktims
     // accusative
-    {"ą", {{{Acc, Sg, M}, kEnd, kEnd}}},            // draugą, knygą (vieną either way)
-    {"ią", {{{Acc, Sg, M}, kEnd, kEnd}}},           // kelią
-    {"į", {{{Acc, Sg, M}, kEnd, kEnd}}},            // brolį, naktį
-    {"ę", {{{Acc, Sg, F}, kEnd, kEnd}}},            // minutę
-    {"es", {{{Acc, Pl, F}, kEnd, kEnd}}},           // minutes
+    {"ą", {{{Acc, Sg, M, Any}, kEnd, kEnd}}},            // draugą, knygą (vieną either way)
+    {"ią", {{{Acc, Sg, M, Any}, kEnd, kEnd}}},           // kelią
+    {"į", {{{Acc, Sg, M, Any}, kEnd, kEnd}}},            // brolį, naktį
+    {"ę", {{{Acc, Sg, F, false}, kEnd, kEnd}}},            // minutę
+    {"es", {{{Acc, Pl, F, false}, kEnd, kEnd}}},           // minutes
     // instrumental
-    {"u", {{{Ins, Sg, M}, kEnd, kEnd}}},            // draugu
-    {"iu", {{{Ins, Sg, M}, kEnd, kEnd}}},           // broliu
-    {"umi", {{{Ins, Sg, M}, kEnd, kEnd}}},          // sūnumi
-    {"iumi", {{{Ins, Sg, M}, kEnd, kEnd}}},         // amžiumi
-    {"imi", {{{Ins, Sg, F}, kEnd, kEnd}}},          // naktimi
-    {"ais", {{{Ins, Pl, M}, kEnd, kEnd}}},          // draugais
-    {"iais", {{{Ins, Pl, M}, kEnd, kEnd}}},         // mokiniais
-    {"umis", {{{Ins, Pl, M}, kEnd, kEnd}}},         // sūnumis
-    {"omis", {{{Ins, Pl, F}, kEnd, kEnd}}},         // knygomis
-    {"iomis", {{{Ins, Pl, F}, kEnd, kEnd}}},        // vyšniomis
-    {"ėmis", {{{Ins, Pl, F}, kEnd, kEnd}}},         // minutėmis
-    {"imis", {{{Ins, Pl, F}, kEnd, kEnd}}},         // naktimis
+    {"u", {{{Ins, Sg, M, false}, kEnd, kEnd}}},            // draugu
+    {"iu", {{{Ins, Sg, M, false}, kEnd, kEnd}}},           // broliu
+    {"umi", {{{Ins, Sg, M, false}, kEnd, kEnd}}},          // sūnumi
+    {"iumi", {{{Ins, Sg, M, false}, kEnd, kEnd}}},         // amžiumi
+    {"imi", {{{Ins, Sg, F, false}, kEnd, kEnd}}},          // naktimi
+    {"ais", {{{Ins, Pl, M, false}, kEnd, kEnd}}},          // draugais
+    {"iais", {{{Ins, Pl, M, false}, kEnd, kEnd}}},         // mokiniais
+    {"umis", {{{Ins, Pl, M, false}, kEnd, kEnd}}},         // sūnumis
+    {"omis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},         // knygomis
+    {"iomis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},        // vyšniomis
+    {"ėmis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},         // minutėmis
+    {"imis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},         // naktimis
     // locative
-    {"e", {{{Loc, Sg, M}, {Ins, Sg, F}, kEnd}}},    // name; minute
-    {"yje", {{{Loc, Sg, M}, kEnd, kEnd}}},          // brolyje
-    {"uje", {{{Loc, Sg, M}, kEnd, kEnd}}},          // sūnuje
-    {"iuje", {{{Loc, Sg, M}, kEnd, kEnd}}},         // amžiuje
-    {"oje", {{{Loc, Sg, F}, kEnd, kEnd}}},          // knygoje
-    {"ioje", {{{Loc, Sg, F}, kEnd, kEnd}}},         // vyšnioje
-    {"ėje", {{{Loc, Sg, F}, kEnd, kEnd}}},          // minutėje
-    {"uose", {{{Loc, Pl, M}, kEnd, kEnd}}},         // namuose
-    {"iuose", {{{Loc, Pl, M}, kEnd, kEnd}}},        // broliuose
-    {"ose", {{{Loc, Pl, F}, kEnd, kEnd}}},          // knygose
-    {"iose", {{{Loc, Pl, F}, kEnd, kEnd}}},         // vyšniose
-    {"ėse", {{{Loc, Pl, F}, kEnd, kEnd}}},          // minutėse
-    {"yse", {{{Loc, Pl, F}, kEnd, kEnd}}},          // naktyse
+    {"e", {{{Loc, Sg, M, false}, {Ins, Sg, F, false}, kEnd}}},    // name; minute
+    {"yje", {{{Loc, Sg, M, false}, kEnd, kEnd}}},          // brolyje
+    {"uje", {{{Loc, Sg, M, false}, kEnd, kEnd}}},          // sūnuje
+    {"iuje", {{{Loc, Sg, M, false}, kEnd, kEnd}}},         // amžiuje
+    {"oje", {{{Loc, Sg, F, false}, kEnd, kEnd}}},          // knygoje
+    {"ioje", {{{Loc, Sg, F, false}, kEnd, kEnd}}},         // vyšnioje
+    {"ėje", {{{Loc, Sg, F, false}, kEnd, kEnd}}},          // minutėje
+    {"uose", {{{Loc, Pl, M, false}, kEnd, kEnd}}},         // namuose
+    {"iuose", {{{Loc, Pl, M, false}, kEnd, kEnd}}},        // broliuose
+    {"ose", {{{Loc, Pl, F, false}, kEnd, kEnd}}},          // knygose
+    {"iose", {{{Loc, Pl, F, false}, kEnd, kEnd}}},         // vyšniose
+    {"ėse", {{{Loc, Pl, F, false}, kEnd, kEnd}}},          // minutėse
+    {"yse", {{{Loc, Pl, F, false}, kEnd, kEnd}}},          // naktyse
 };
 
 // Feminine nouns in -is (the i-stems), whose nominative singular is feminine.
@@ -135,7 +136,7 @@ constexpr std::string_view kFeminineIs[] = {
     "pirtis", "rūdis", "sritis", "šalis", "širdis", "ugnis",  "valtis", "viltis", "vinis",
     "žąsis",  "žuvis", "tulžis", "dešimtis",
 };
-constexpr std::array<NounReading, 3> kFeminineIsReadings = {{{Nom, Sg, F}, {Acc, Pl, F}, kEnd}};
+constexpr std::array<NounReading, 3> kFeminineIsReadings = {{{Nom, Sg, F, false}, {Acc, Pl, F, false}, kEnd}};
 
 // Words that follow numbers but are no nouns, though their endings look like a noun's.
 constexpr std::string_view kNotNouns[] = {
@@ -212,6 +213,11 @@ constexpr std::string_view kAbbreviationsBeforeNumbers[] = {
     "d", "m", "a", "val", "min", "vnt", "tūkst", "mln", "mlrd", "proc", "amž", "apie",
 };
 
+// Abbreviations before a number that labels something rather than counting the noun after
+// it: "Nr. 5 namas", "psl. 12".
+constexpr std::string_view kLabels[] = {"nr", "no", "psl", "p", "str", "tel", "kab", "g", "pr",
+                                        "al", "sk", "d", "t"};
+
 std::string lower(std::string_view word)
 {
     return lexicon::lowercase(word);
@@ -243,7 +249,7 @@ NounSaid readNoun(std::string_view word)
         std::array<PluralOnlyReadings, std::size(kPluralOnly)> all{};
         for (std::size_t n = 0; n < std::size(kPluralOnly); ++n)
             for (std::size_t c = 0; c < 6; ++c)
-                all[n].byCase[c][0] = NounReading{kPluralCases[c], Pl, kPluralOnly[n].gender};
+                all[n].byCase[c][0] = NounReading{kPluralCases[c], Pl, kPluralOnly[n].gender, false};
         return all;
     }();
     for (std::size_t n = 0; n < std::size(kPluralOnly); ++n) {
@@ -295,6 +301,13 @@ bool takesDateGenitive(std::string_view word)
     if (monthOfGenitive(w) != 0) return true;
     return std::any_of(std::begin(kDateGenitiveWords), std::end(kDateGenitiveWords),
                        [&](std::string_view start) { return w.starts_with(start); });
+}
+
+bool isLabel(std::string_view word)
+{
+    if (word.empty() || word.size() > 8) return false;
+    const std::string w = lower(word);
+    return std::find(std::begin(kLabels), std::end(kLabels), w) != std::end(kLabels);
 }
 
 bool isAbbreviationBeforeNumber(std::string_view word)

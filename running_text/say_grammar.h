@@ -33,6 +33,8 @@ struct NounReading {
     Case grammaticalCase;
     bool plural;
     Gender gender;
+    bool anyGender = false; ///< the ending is either gender's (knygą, draugą): the numeral's
+                            ///< words are the same for both
 };
 
 /// What a word written in full right after a number says about its form.
@@ -55,6 +57,10 @@ std::string_view monthGenitive(int month);
 /// Whether a word after a date, a year or a century makes it a genitive that the word
 /// depends on: "pradžioje", "rudenį", "viduryje".
 bool takesDateGenitive(std::string_view word);
+
+/// Whether `word` (before a full stop) names what the number after it labels: "Nr. 5",
+/// "psl. 12"; such a number is said in the nominative, whatever noun follows it.
+bool isLabel(std::string_view word);
 
 /// Whether `word` (before a full stop) is an abbreviation that never ends a sentence:
 /// "Nr", "pvz", "psl", or a single letter (an initial).
