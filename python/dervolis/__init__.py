@@ -18,12 +18,14 @@ from dervolis._dervolis import (
     amount,
     currencies,
     digits,
+    explain_text_words,
     fraction_digits,
     fraction_words,
     integer_digits,
     ordinal_digits,
     read,
     read_amount,
+    text_words,
     words,
 )
 
@@ -32,11 +34,13 @@ __all__ = [
     "amount",
     "currencies",
     "digits",
+    "explain_text_words",
     "fraction_digits",
     "fraction_words",
     "integer_digits",
     "ordinal_digits",
     "read",
     "read_amount",
+    "text_words",
     "words",
 ]
