@@ -130,8 +130,9 @@ std::array<std::string_view, 6> splitForms(std::string_view row)
 const Unit* unitAt(std::string_view text, std::size_t at, std::size_t& end)
 {
     const Unit* best = nullptr;
+    if (at >= text.size()) return nullptr;
     for (const Unit& unit : kUnits) {
-        if (!text.substr(at).starts_with(unit.written)) continue;
+        if (unit.written[0] != text[at] || !text.substr(at).starts_with(unit.written)) continue;
         const std::size_t after = at + unit.written.size();
         if (!unit.written.ends_with('.') && after < text.size() &&
             isWordCharacter(text::characterAt(text, after).codePoint))

@@ -22,8 +22,9 @@ std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size
     if (!number.denominator.empty() || number.fraction.size() > 2) return std::nullopt;
     const std::size_t at = numberEnd + blanksAt(text, numberEnd);
     std::size_t end = 0;
+    if (at >= text.size()) return std::nullopt;
     for (const std::string_view sign : kEuroSigns) {
-        if (!text.substr(at).starts_with(sign)) continue;
+        if (sign[0] != text[at] || !text.substr(at).starts_with(sign)) continue;
         const std::size_t after = at + sign.size();
         if (after < text.size() && isWordCharacter(text::characterAt(text, after).codePoint))
             continue;

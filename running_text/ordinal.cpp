@@ -4,9 +4,48 @@
 #include "running_text/say_parts.h"
 
 #include "inflection/digit_ordinal.h"
+#include "inflection/integer.h"
+#include "lexicon/lexicon.h"
 #include "text/text.h"
 
+#include <array>
+
 namespace dervolis::running_text::detail {
+namespace {
+
+// Every ordinal form, in the order inflection::readDigitOrdinal matches endings in: by
+// case, masculine before feminine, definite before simple, singular before plural.
+const std::array<Form, 56>& ordinalForms()
+{
+    static const auto forms = [] {
+        std::array<Form, 56> all{};
+        std::size_t n = 0;
+        for (const inflection::Case c : inflection::kCases)
+            for (const auto g : {inflection::Gender::Masculine, inflection::Gender::Feminine})
+                for (const bool definite : {true, false})
+                    for (const bool plural : {false, true})
+                        all[n++] = Form{c, g, Kind::Ordinal, definite, plural};
+        return all;
+    }();
+    return forms;
+}
+
+// The digits and form of "3-iąją" when its ending is written exactly as the ordinal's
+// (the common case, without the reader's search of every word that a joined round
+// ordinal or an ending without its marks needs).
+std::optional<inflection::DigitOrdinal> exactOrdinal(std::string_view digits,
+                                                      std::string_view ending)
+{
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.empty() || digits.size() > 186 || ending.size() > 16) return std::nullopt;
+    const std::string lower = lexicon::lowercase(ending);
+    for (const Form& form : ordinalForms())
+        if (inflection::hasForm(digits, form) && inflection::ordinalEnding(digits, form) == lower)
+            return inflection::DigitOrdinal{std::string(digits), form};
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, std::size_t& skip)
 {
@@ -25,7 +64,9 @@ std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, st
     if (end < text.size() && isWordCharacter(text::characterAt(text, end).codePoint))
         return std::nullopt; // 3-ios5
     std::string problem;
-    const auto ordinal = inflection::readDigitOrdinal(text.substr(begin, end - begin), problem);
+    auto ordinal = exactOrdinal(text.substr(begin, hyphen - begin),
+                                text.substr(hyphen + 1, end - hyphen - 1));
+    if (!ordinal) ordinal = inflection::readDigitOrdinal(text.substr(begin, end - begin), problem);
     if (!ordinal || !problem.empty()) return std::nullopt;
     Written number;
     number.integer = ordinal->digits;

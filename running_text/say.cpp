@@ -196,13 +196,13 @@ void sayNumbers(std::string_view text, std::string& out, std::vector<SaidNumber>
             continue;
         }
         std::optional<Said> said;
+        // After a capital the scan goes on at the next byte: the rest of a word of letters
+        // holds no candidate, and a digit glued to it is found glued.
         std::size_t skip = at + 1;
-        if (isDigit(b)) {
+        if (isDigit(b))
             said = sayNumberAt(text, at, skip);
-        } else {
-            if (isRomanLetter(b)) said = sayRomanAt(text, at);
-            skip = endOfWord(text, at);
-        }
+        else if (isRomanLetter(b))
+            said = sayRomanAt(text, at);
         if (!said || said->begin < copied || said->end <= said->begin) {
             at = skip > at ? skip : at + 1;
             continue;

@@ -78,6 +78,7 @@ bool isWordCharacter(std::int32_t c)
 Before characterBefore(std::string_view text, std::size_t at)
 {
     if (at == 0) return {};
+    if (static_cast<unsigned char>(text[at - 1]) < 0x80) return {text[at - 1], 1};
     std::size_t start = at - 1;
     while (start > 0 && at - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
         --start;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace dervolis::running_text::detail {
 namespace {
@@ -218,9 +220,38 @@ constexpr std::string_view kAbbreviationsBeforeNumbers[] = {
 constexpr std::string_view kLabels[] = {"nr", "no", "psl", "p", "str", "tel", "kab", "g", "pr",
                                         "al", "sk", "d", "t"};
 
+// A word in lower case. The capitals of Lithuanian words (ASCII and Ą Č Ę Ė Į Š Ų Ū Ž,
+// each the code point before its small letter) are mapped here, the rest by the lexicon's
+// Unicode lowercase.
 std::string lower(std::string_view word)
 {
-    return lexicon::lowercase(word);
+    std::string out(word);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto b = static_cast<unsigned char>(out[i]);
+        if (b < 0x80) {
+            if (b >= 'A' && b <= 'Z') out[i] = static_cast<char>(b + 32);
+            continue;
+        }
+        if (i + 1 >= out.size()) return lexicon::lowercase(word);
+        const auto t = static_cast<unsigned char>(out[i + 1]);
+        const bool capital = (b == 0xC4 && (t == 0x84 || t == 0x8C || t == 0x98 || t == 0x96 ||
+                                            t == 0xAE)) ||
+                             (b == 0xC5 && (t == 0xA0 || t == 0xB2 || t == 0xAA || t == 0xBD));
+        const bool small = (b == 0xC4 && (t == 0x85 || t == 0x8D || t == 0x99 || t == 0x97 ||
+                                          t == 0xAF)) ||
+                           (b == 0xC5 && (t == 0xA1 || t == 0xB3 || t == 0xAB || t == 0xBE));
+        if (!capital && !small) return lexicon::lowercase(word);
+        if (capital) out[i + 1] = static_cast<char>(t + 1);
+        ++i;
+    }
+    return out;
+}
+
+template <std::size_t N>
+bool listed(const std::string_view (&list)[N], std::string_view word)
+{
+    static const std::unordered_set<std::string_view> set(std::begin(list), std::end(list));
+    return set.count(word) != 0;
 }
 
 } // namespace
@@ -231,8 +262,13 @@ std::optional<Case> prepositionCase(std::string_view word, Follows follows)
     const std::string w = lower(word);
     if (w == "po") return follows == Follows::Time ? Gen : Acc;
     if (w == "už") return follows == Follows::Money ? Acc : Gen;
-    for (const Preposition& p : kPrepositions)
-        if (p.word == w) return p.governs;
+    static const auto byWord = [] {
+        std::unordered_map<std::string_view, Case> map;
+        for (const Preposition& p : kPrepositions)
+            map.emplace(p.word, p.governs);
+        return map;
+    }();
+    if (const auto found = byWord.find(w); found != byWord.end()) return found->second;
     return std::nullopt;
 }
 
@@ -240,8 +276,7 @@ NounSaid readNoun(std::string_view word)
 {
     if (word.empty() || word.size() > 64) return {};
     const std::string w = lower(word);
-    if (std::find(std::begin(kNotNouns), std::end(kNotNouns), w) != std::end(kNotNouns))
-        return {};
+    if (listed(kNotNouns, w)) return {};
     for (const std::string_view verb : kVerbEndings)
         if (w.ends_with(verb)) return {};
     // Plural-only nouns by their forms.
@@ -260,18 +295,27 @@ NounSaid readNoun(std::string_view word)
             if (noun.declension->endings[c] == rest)
                 return {pluralOnlyReadings[n].byCase[c], true, noun.declension->endings[c]};
     }
-    if (std::find(std::begin(kFeminineIs), std::end(kFeminineIs), w) != std::end(kFeminineIs))
+    if (listed(kFeminineIs, w))
         return {std::span<const NounReading>(kFeminineIsReadings.data(), 2), false, "is"};
     // The longest ending that leaves a stem of two letters or more.
+    static const auto byEnding = [] {
+        std::unordered_map<std::string_view, const Ending*> map;
+        for (const Ending& e : kEndings)
+            map.emplace(e.ending, &e);
+        return map;
+    }();
     const Ending* best = nullptr;
-    for (const Ending& e : kEndings) {
-        if (!std::string_view(w).ends_with(e.ending)) continue;
-        const std::string_view stem = std::string_view(w).substr(0, w.size() - e.ending.size());
-        std::size_t letters = 0;
-        for (const char c : stem)
-            letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (letters < 2) continue;
-        if (!best || e.ending.size() > best->ending.size()) best = &e;
+    std::size_t letters = 0; // of the ending tried, from the end
+    for (std::size_t at = w.size(); at > 0 && letters < 5;) {
+        --at;
+        if ((static_cast<unsigned char>(w[at]) & 0xC0) == 0x80) continue;
+        ++letters;
+        std::size_t stemLetters = 0;
+        for (std::size_t i = 0; i < at && stemLetters < 2; ++i)
+            stemLetters += (static_cast<unsigned char>(w[i]) & 0xC0) != 0x80;
+        if (stemLetters < 2) break;
+        if (const auto found = byEnding.find(std::string_view(w).substr(at)); found != byEnding.end())
+            best = found->second;
     }
     if (!best) return {};
     std::size_t count = 0;
@@ -282,11 +326,15 @@ NounSaid readNoun(std::string_view word)
 
 int monthOfGenitive(std::string_view word)
 {
-    if (word.size() > 12) return 0;
-    const std::string w = lower(word);
-    for (int m = 0; m < 12; ++m)
-        if (kMonthGenitives[m] == w) return m + 1;
-    return 0;
+    if (word.size() < 4 || word.size() > 10) return 0;
+    static const auto byWord = [] {
+        std::unordered_map<std::string_view, int> map;
+        for (int m = 0; m < 12; ++m)
+            map.emplace(kMonthGenitives[m], m + 1);
+        return map;
+    }();
+    const auto found = byWord.find(lower(word));
+    return found == byWord.end() ? 0 : found->second;
 }
 
 std::string_view monthGenitive(int month)

@@ -3,6 +3,7 @@
 // the preposition before a number governs.
 #include "running_text/say_parts.h"
 
+#include "inflection/integer.h"
 #include "numbers/words.h"
 #include "numbers/written_number.h"
 
@@ -40,6 +41,7 @@ bool isOneOf(std::string_view word, const std::string_view (&list)[N])
 
 void dropLeadingOne(std::string& words)
 {
+    if (words.find("vien") == std::string::npos) return;
     std::vector<std::string_view> list;
     const std::string_view all(words);
     for (std::size_t at = 0; at <= all.size();) {
@@ -73,6 +75,17 @@ std::optional<std::string> numberWords(const Written& number, const Form& form)
     options.definite = form.definite;
     options.plural = form.plural;
     std::string words;
+    if (number.isInteger()) {
+        // An integer straight from the forms writer, in lower case.
+        std::string_view digits = number.integer;
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+        if (digits.empty()) digits = "0";
+        if (digits.size() > 186 || !inflection::hasForm(digits, form)) return std::nullopt;
+        if (number.negative && digits != "0") words = "minus ";
+        words += inflection::integerWords(digits, form, false);
+        dropLeadingOne(words);
+        return words;
+    }
     try {
         if (!number.denominator.empty()) {
             std::string written = number.negative ? "-" : "";
