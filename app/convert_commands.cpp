@@ -198,7 +198,7 @@ std::size_t columnOf(std::string_view line, std::size_t at)
 void textWordsOfLine(const Options& options, std::string_view line, std::string& result)
 {
     if (!options.explain) {
-        result = text_words(line);
+        text_words(line, result); // into the converter's buffer, which has room by now
         return;
     }
     for (const TextNumber& number : explain_text_words(line)) {

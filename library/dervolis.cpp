@@ -250,6 +250,11 @@ std::string text_words(std::string_view text)
     return running_text::sayNumbers(text);
 }
 
+void text_words(std::string_view text, std::string& out)
+{
+    running_text::sayNumbers(text, out);
+}
+
 std::vector<TextNumber> explain_text_words(std::string_view text)
 {
     std::vector<running_text::SaidNumber> found;

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dervolis::running_text {
 namespace detail {
 namespace {
@@ -40,10 +44,37 @@ bool isRomanLetter(unsigned char b)
     return b == 'I' || b == 'V' || b == 'X' || b == 'L' || b == 'C' || b == 'D' || b == 'M';
 }
 
+// Whether the run of Roman capitals from `at` ends where a numeral may: not before a small
+// ASCII letter (Vilniuje, Mes, Dabar).
+bool romanNumeralMayEnd(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && isRomanLetter(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at == text.size() || !(text[at] >= 'a' && text[at] <= 'z');
+}
+
 std::size_t nextCandidate(std::string_view text, std::size_t at)
 {
     const char* bytes = text.data();
     const std::size_t size = text.size();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: signed compares, so bytes of 128 and more (those of non-ASCII
+    // characters) count as below '0' and are skipped.
+    const __m128i belowDigits = _mm_set1_epi8('0' - 1);
+    const __m128i aboveDigits = _mm_set1_epi8('9' + 1);
+    const __m128i belowCapitals = _mm_set1_epi8('C' - 1);
+    const __m128i aboveCapitals = _mm_set1_epi8('X' + 1);
+    while (at + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(block, belowDigits),
+                                             _mm_cmplt_epi8(block, aboveDigits));
+        const __m128i capitals = _mm_and_si128(_mm_cmpgt_epi8(block, belowCapitals),
+                                               _mm_cmplt_epi8(block, aboveCapitals));
+        const int found = _mm_movemask_epi8(_mm_or_si128(digits, capitals));
+        if (found != 0) return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+        at += 16;
+    }
+#endif
     while (at + 8 <= size) {
         std::uint64_t block;
         std::memcpy(&block, bytes + at, 8);
@@ -190,18 +221,23 @@ void sayNumbers(std::string_view text, std::string& out, std::vector<SaidNumber>
         at = nextCandidate(text, at);
         if (at >= size) break;
         const auto b = static_cast<unsigned char>(text[at]);
+        // A capital that begins no Roman numeral (most begin a word of small letters) is
+        // passed at once: the rest of its word holds no candidate, and a digit glued to it
+        // is found glued.
+        if (!isDigit(b) && (!isRomanLetter(b) || !romanNumeralMayEnd(text, at))) {
+            ++at;
+            continue;
+        }
         // A candidate glued to the word before it is part of that word.
         if (isWordCharacter(characterBefore(text, at).codePoint)) {
             at = endOfWord(text, at);
             continue;
         }
         std::optional<Said> said;
-        // After a capital the scan goes on at the next byte: the rest of a word of letters
-        // holds no candidate, and a digit glued to it is found glued.
         std::size_t skip = at + 1;
         if (isDigit(b))
             said = sayNumberAt(text, at, skip);
-        else if (isRomanLetter(b))
+        else
             said = sayRomanAt(text, at);
         if (!said || said->begin < copied || said->end <= said->begin) {
             at = skip > at ? skip : at + 1;

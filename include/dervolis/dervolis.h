@@ -204,6 +204,10 @@ struct TextNumber { std::size_t begin = 0; std::size_t end = 0; std::string writ
 /// Roman centuries too. The rest comes out byte for byte. Never throws for any text.
 DERVOLIS_EXPORT std::string text_words(std::string_view text);
 
+/// text_words() appended to `out`, for a caller that says line after line into one buffer:
+/// nothing is allocated once `out` has room. Never throws for any text.
+DERVOLIS_EXPORT void text_words(std::string_view text, std::string& out);
+
 /// The numbers that text_words() says, in order: each one's bytes, words and the rule that
 /// chose their form ("noun mokiniais: instrumental plural masculine", "preposition iki:
 /// genitive", "default: nominative").

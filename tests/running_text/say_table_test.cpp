@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The sentences of tests/data/text_words.tsv through the public library: each one
 // said as the table says, each number's rule as explain_text_words names it, and
-// the explanation's pieces put back together give the same text. The Python module's
+// the explanation's pieces put back together give the same text (and the appending
+// text_words gives it after what its buffer held). The Python module's
 // and the npm package's tests read the same file.
 #include "support/named_rows.h"
 #include "support/same_text.h"
@@ -94,6 +95,9 @@ TEST_P(TextWordsTable, SaysTheTextAndNamesEachRule)
     const Row& row = GetParam();
     const std::string said = dervolis::text_words(row.text);
     EXPECT_TRUE(sameText(said, row.said));
+    std::string appended = "before|";
+    dervolis::text_words(row.text, appended);
+    EXPECT_TRUE(sameText(appended, "before|" + row.said));
 
     const std::vector<dervolis::TextNumber> numbers = dervolis::explain_text_words(row.text);
     std::string whys;
