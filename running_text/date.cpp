@@ -144,7 +144,7 @@ std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_
 std::optional<Said> sayDayOfMonth(std::string_view text, std::size_t begin, std::size_t numberEnd,
                                   const Written& number)
 {
-    if (number.negative || !number.isInteger()) return std::nullopt;
+    if (number.negative || !number.isInteger() || numberEnd - begin > 2) return std::nullopt;
     const Word month = wordBefore(text, begin);
     if (!month.found() || monthOfGenitive(month.text) == 0) return std::nullopt;
     if (dayAt(text, begin) != numberEnd) return std::nullopt;

@@ -42,7 +42,22 @@ std::optional<inflection::DigitOrdinal> exactOrdinal(std::string_view digits,
     for (const Form& form : ordinalForms())
         if (inflection::hasForm(digits, form) && inflection::ordinalEnding(digits, form) == lower)
             return inflection::DigitOrdinal{std::string(digits), form};
+    // An ending typed without its marks (3-iaja).
+    const std::string loose = lexicon::looseKey(ending);
+    for (const Form& form : ordinalForms())
+        if (inflection::hasForm(digits, form) &&
+            lexicon::looseKey(inflection::ordinalEnding(digits, form)) == loose)
+            return inflection::DigitOrdinal{std::string(digits), form};
     return std::nullopt;
+}
+
+// Whether an ending may be a joined round ordinal's noun (30-tūkstantasis, 5-šimtoji), which
+// the reader of digit ordinals finds among the paradigms' words.
+bool mayBeJoinedNoun(std::string_view ending)
+{
+    const std::string loose = lexicon::looseKey(ending);
+    return loose.starts_with("simt") || loose.starts_with("tukst") ||
+           loose.find("lijon") != std::string::npos || loose.find("lijard") != std::string::npos;
 }
 
 } // namespace
@@ -66,7 +81,8 @@ std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, st
     std::string problem;
     auto ordinal = exactOrdinal(text.substr(begin, hyphen - begin),
                                 text.substr(hyphen + 1, end - hyphen - 1));
-    if (!ordinal) ordinal = inflection::readDigitOrdinal(text.substr(begin, end - begin), problem);
+    if (!ordinal && mayBeJoinedNoun(text.substr(hyphen + 1, end - hyphen - 1)))
+        ordinal = inflection::readDigitOrdinal(text.substr(begin, end - begin), problem);
     if (!ordinal || !problem.empty()) return std::nullopt;
     Written number;
     number.integer = ordinal->digits;

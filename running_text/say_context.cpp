@@ -62,10 +62,8 @@ std::size_t lastNonBlank(std::string_view text, std::size_t at)
 
 } // namespace
 
-bool isWordCharacter(std::int32_t c)
+bool isWordCharacterBeyondAscii(std::int32_t c)
 {
-    if (c < 0) return false;
-    if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false; // Latin-1 signs, × and ÷
     if (c >= 0x2000 && c <= 0x2BFF) return false;         // punctuation, signs, arrows
     if (c >= 0x3000 && c <= 0x303F) return false;

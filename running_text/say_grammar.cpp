@@ -287,13 +287,18 @@ NounSaid readNoun(std::string_view word)
                 all[n].byCase[c][0] = NounReading{kPluralCases[c], Pl, kPluralOnly[n].gender, false};
         return all;
     }();
-    for (std::size_t n = 0; n < std::size(kPluralOnly); ++n) {
-        const PluralOnly& noun = kPluralOnly[n];
-        if (!std::string_view(w).starts_with(noun.stem)) continue;
-        const std::string_view rest = std::string_view(w).substr(noun.stem.size());
-        for (std::size_t c = 0; c < 6; ++c)
-            if (noun.declension->endings[c] == rest)
-                return {pluralOnlyReadings[n].byCase[c], true, noun.declension->endings[c]};
+    static const auto pluralOnlyForms = [] {
+        std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> map;
+        for (std::size_t n = 0; n < std::size(kPluralOnly); ++n)
+            for (std::size_t c = 0; c < 6; ++c)
+                map.emplace(std::string(kPluralOnly[n].stem) +
+                                std::string(kPluralOnly[n].declension->endings[c]),
+                            std::pair{n, c});
+        return map;
+    }();
+    if (const auto found = pluralOnlyForms.find(w); found != pluralOnlyForms.end()) {
+        const auto [n, c] = found->second;
+        return {pluralOnlyReadings[n].byCase[c], true, kPluralOnly[n].declension->endings[c]};
     }
     if (listed(kFeminineIs, w))
         return {std::span<const NounReading>(kFeminineIsReadings.data(), 2), false, "is"};

@@ -25,9 +25,17 @@ using inflection::Kind;
 
 // ---- The line around a token --------------------------------------------------------
 
+/// Whether a code point beyond ASCII belongs to a word (see isWordCharacter).
+bool isWordCharacterBeyondAscii(std::int32_t codePoint);
+
 /// Whether a code point belongs to a word (a letter or a digit of any script), so that a
 /// number glued to it is part of the word ("A4", "šv5").
-bool isWordCharacter(std::int32_t codePoint);
+inline bool isWordCharacter(std::int32_t c)
+{
+    if (c < 0x80)
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return isWordCharacterBeyondAscii(c);
+}
 
 /// The character before byte `at` of `text`: its code point (-1 at the start or for
 /// malformed bytes) and size.
