@@ -29,9 +29,6 @@ using convert::kMaxFractionDigits;
 using convert::kMaxIntegerDigits;
 using convert::Mode;
 
-// The word for "whole" after the integer part, by agreement: vienas sveikas,
-// du sveiki, dešimt sveikų.
-constexpr std::array<std::string_view, 3> kWhole = {"sveikas", "sveiki", "sveikų"};
 constexpr std::string_view kMinus = "Minus";
 
 std::string_view dropLeadingZeros(std::string_view digits)
