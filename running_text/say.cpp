@@ -44,13 +44,12 @@ bool isRomanLetter(unsigned char b)
     return b == 'I' || b == 'V' || b == 'X' || b == 'L' || b == 'C' || b == 'D' || b == 'M';
 }
 
-// Whether the run of Roman capitals from `at` ends where a numeral may: not before a small
-// ASCII letter (Vilniuje, Mes, Dabar).
-bool romanNumeralMayEnd(std::string_view text, std::size_t at)
+// The end of the run of Roman capitals from `at`.
+std::size_t romanRunEnd(std::string_view text, std::size_t at)
 {
     while (at < text.size() && isRomanLetter(static_cast<unsigned char>(text[at])))
         ++at;
-    return at == text.size() || !(text[at] >= 'a' && text[at] <= 'z');
+    return at;
 }
 
 std::size_t nextCandidate(std::string_view text, std::size_t at)
@@ -221,12 +220,20 @@ void sayNumbers(std::string_view text, std::string& out, std::vector<SaidNumber>
         at = nextCandidate(text, at);
         if (at >= size) break;
         const auto b = static_cast<unsigned char>(text[at]);
-        // A capital that begins no Roman numeral (most begin a word of small letters) is
-        // passed at once: the rest of its word holds no candidate, and a digit glued to it
-        // is found glued.
-        if (!isDigit(b) && (!isRomanLetter(b) || !romanNumeralMayEnd(text, at))) {
-            ++at;
-            continue;
+        // A capital that begins no Roman numeral is passed at once: the rest of its word holds
+        // no candidate, and a digit glued to it is found glued. So is a run of Roman capitals
+        // before a small letter (Vilniuje, Mes, Dabar).
+        std::size_t skip = at + 1;
+        if (!isDigit(b)) {
+            if (!isRomanLetter(b)) {
+                at = skip;
+                continue;
+            }
+            skip = romanRunEnd(text, at);
+            if (skip < size && text[skip] >= 'a' && text[skip] <= 'z') {
+                at = skip;
+                continue;
+            }
         }
         // A candidate glued to the word before it is part of that word.
         if (isWordCharacter(characterBefore(text, at).codePoint)) {
@@ -234,7 +241,6 @@ void sayNumbers(std::string_view text, std::string& out, std::vector<SaidNumber>
             continue;
         }
         std::optional<Said> said;
-        std::size_t skip = at + 1;
         if (isDigit(b))
             said = sayNumberAt(text, at, skip);
         else

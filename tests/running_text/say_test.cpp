@@ -79,7 +79,7 @@ TEST(SaidText, ReportsEachNumberWithItsBytes)
                               "tūkstančiai dvidešimt šeštųjų metų sausio pirmąją dieną."));
 }
 
-TEST(SaidText, RepeatedRangesAreSaidWithoutDeepRecursion)
+TEST(SaidText, LongRepetitiveLinesAreSaidInOnePass)
 {
     std::string digits;
     std::string roman;
@@ -92,6 +92,10 @@ TEST(SaidText, RepeatedRangesAreSaidWithoutDeepRecursion)
     // Each range looks one number ahead, no further.
     EXPECT_FALSE(sayNumbers(digits).empty());
     EXPECT_FALSE(sayNumbers(roman).empty());
+    // A run of capitals is looked at once, not again from each of its letters.
+    const std::string capitals(200000, 'I');
+    EXPECT_EQ(sayNumbers(capitals + " a."), capitals + " a.");
+    EXPECT_EQ(sayNumbers(capitals + "x"), capitals + "x");
 }
 
 struct WordsRow {
