@@ -107,10 +107,12 @@ std::string lastTwoWords(unsigned v, Case c, std::size_t variant)
     return joinWords(tensWord(10 * t, Case::Nominative), unit);
 }
 
-/// The words of h hundreds in a case: "vieno šimto", "dviem šimtams"; "" for 0.
-std::string hundredsWords(unsigned h, Case c)
+/// The words of h hundreds in a case: "vieno šimto", "dviem šimtams"; "" for 0. `bareOne`:
+/// one hundred without vienas, "šimtas".
+std::string hundredsWords(unsigned h, Case c, bool bareOne)
 {
     if (h == 0) return {};
+    if (h == 1 && bareOne) return std::string(nounWord(0, false, c));
     return joinWords(unitWord(h, Gender::Masculine, c), nounWord(0, h > 1, c));
 }
 
@@ -136,11 +138,11 @@ std::size_t longest(std::span<const Piece> pieces)
     return most;
 }
 
-std::unique_ptr<const CaseTexts> makeCaseTexts(Case c)
+std::unique_ptr<const CaseTexts> makeCaseTexts(Case c, bool bareHundred = false)
 {
     auto t = std::make_unique<CaseTexts>();
     for (unsigned h = 0; h < 10; ++h) {
-        const std::string words = hundredsWords(h, c);
+        const std::string words = hundredsWords(h, c, bareHundred);
         t->hundreds[h] = makePiece(h ? spaced(words, false) : "");
         t->hundredsFirst[h] = makePiece(spaced(words, true));
     }
@@ -169,6 +171,25 @@ std::unique_ptr<const CaseTexts> makeCaseTexts(Case c)
         scaleMost = std::max(scaleMost, longest(forms));
     t->groupRoom = longest(t->hundreds) + lastTwoMost + scaleMost;
     return t;
+}
+
+/// The pieces of an ordinal's words before its last group that is not 000, and of a
+/// multiplier written apart: nominative cardinals, but one hundred and one thousand are
+/// said without vienas, as in every ordinal and denominator ("tūkstantis devyni šimtai
+/// devyniasdešimtasis", "šimtas pirmas"); one million and above keep it, as the cardinal.
+struct CountingTexts {
+    std::unique_ptr<const CaseTexts> cardinal; // the nominative, " šimtas" for one hundred
+    Piece thousand;                            // " tūkstantis"
+    Piece thousandFirst;                       // "Tūkstantis"
+};
+
+std::unique_ptr<const CountingTexts> makeCountingTexts()
+{
+    auto c = std::make_unique<CountingTexts>();
+    c->cardinal = makeCaseTexts(Case::Nominative, true);
+    c->thousand = makePiece(spaced(nounWord(1, false, Case::Nominative), false));
+    c->thousandFirst = makePiece(spaced(nounWord(1, false, Case::Nominative), true));
+    return c;
 }
 
 /// The pieces of the ordinal words in one form.
@@ -258,6 +279,12 @@ const OrdinalTexts& ordinalTexts(const Form& form)
     return *texts[i];
 }
 
+const CountingTexts& countingTexts()
+{
+    static const std::unique_ptr<const CountingTexts> texts = makeCountingTexts();
+    return *texts;
+}
+
 const CombiningTexts& combiningTexts()
 {
     static const std::unique_ptr<const CombiningTexts> texts = makeCombiningTexts();
@@ -328,10 +355,11 @@ bool joinedMultiplier(unsigned v)
 }
 
 /// Writes an ordinal: the words before its last group that is not 000 as nominative
-/// cardinals, then that group as the ordinal.
+/// cardinals (CountingTexts), then that group as the ordinal.
 char* writeOrdinal(char* out, const Groups& g, const Form& form)
 {
-    const CaseTexts& nominative = caseTexts(Case::Nominative);
+    const CountingTexts& counting = countingTexts();
+    const CaseTexts& nominative = *counting.cardinal;
     const OrdinalTexts& o = ordinalTexts(form);
     std::size_t last = g.count - 1; // the last group that is not 000
     unsigned h = 0, lastTwo = 0;
@@ -341,11 +369,21 @@ char* writeOrdinal(char* out, const Groups& g, const Form& form)
     }
     const bool first = last == 0;
     if (last > 0) {
-        out = writeGroups(out, g, last, nominative, kMasculine);
         unsigned ph = 0, pLastTwo = 0;
         g.at(last - 1, ph, pLastTwo);
-        const bool zeroGroup = ph == 0 && pLastTwo == 0;
-        out = put(out, nominative.scale[g.count - last][zeroGroup ? kNone : kScaleForm[pLastTwo]]);
+        // One thousand before the last group: "tūkstantis", its vienas left out.
+        const bool bareThousand = g.count - last == 1 && ph == 0 && pLastTwo == 1;
+        const std::size_t cardinalEnd = bareThousand ? last - 1 : last;
+        if (cardinalEnd > 0) {
+            out = writeGroups(out, g, cardinalEnd, nominative, kMasculine);
+            g.at(cardinalEnd - 1, ph, pLastTwo);
+            const bool zeroGroup = ph == 0 && pLastTwo == 0;
+            out = put(
+                out,
+                nominative.scale[g.count - cardinalEnd][zeroGroup ? kNone : kScaleForm[pLastTwo]]);
+        }
+        if (bareThousand)
+            out = put(out, cardinalEnd == 0 ? counting.thousandFirst : counting.thousand);
     }
     const std::size_t k = g.count - 1 - last;
     if (k == 0) {

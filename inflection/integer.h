@@ -9,10 +9,12 @@
 //   after 2..9 (not 12..19) the plural in the case, after 0 or 10..19 the genitive
 //   plural in every case;
 // - tens decline only when they end their group (dvidešimčiai, but dvidešimt penkiems);
-// - an ordinal declines its last word alone; a round ordinal whose multiplier is one
-//   word joins it (dutūkstantasis, trisdešimttūkstantasis, šimtatūkstantasis), one
-//   needs none (tūkstantasis), a longer multiplier stays apart (dvidešimt penki
-//   tūkstantasis);
+// - an ordinal declines its last word alone, and says one hundred and one thousand
+//   without vienas (tūkstantis devyni šimtai devyniasdešimtasis, šimtas pirmas; one
+//   million and above keep it: vienas milijonas pirmas), a fraction's denominator too;
+//   a round ordinal whose multiplier is one word joins it (dutūkstantasis,
+//   trisdešimttūkstantasis, šimtatūkstantasis), one needs none (tūkstantasis), a
+//   longer multiplier stays apart (dvidešimt penki tūkstantasis);
 // - a plural-only numeral replaces the last word when it is a unit 1..9 (dvidešimt
 //   dveji), and is the cardinal otherwise; a collective numeral exists for 1..9 alone.
 //

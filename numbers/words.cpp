@@ -311,11 +311,12 @@ CasedFraction readCasedFraction(std::string_view whole, std::string_view part)
     return result;
 }
 
-/// Reads words in the nominative as the word reader of convert/ does: nothing when a word
-/// is no nominative number word (it may be another form), else the digits or a refusal.
-std::optional<std::string> readNominative(std::string_view whole, std::string_view part, Mode mode)
+/// What the word reader of convert/ made of words in the nominative (`reading`, of
+/// `part`): nothing when a word is no nominative number word (it may be another form),
+/// else the digits or a refusal.
+std::optional<std::string> nominativeDigits(std::string_view whole, std::string_view part,
+                                            Mode mode, convert::Reading reading)
 {
-    const convert::Reading reading = convert::readWords(part, mode, convert::Strictness::Strict);
     using convert::Refusal;
     if (reading.refusal == Refusal::NotANumberWord || reading.refusal == Refusal::FractionWord)
         return std::nullopt;
@@ -325,7 +326,14 @@ std::optional<std::string> readNominative(std::string_view whole, std::string_vi
     if (reading.digits.size() > kMaxIntegerDigits)
         throw NumberError(quote(whole) + ": " +
                           tooManyDigits(reading.digits.size(), kMaxIntegerDigits, "number"));
-    return reading.digits;
+    return std::move(reading.digits);
+}
+
+/// Reads words in the nominative as the word reader of convert/ does (nominativeDigits).
+std::optional<std::string> readNominative(std::string_view whole, std::string_view part, Mode mode)
+{
+    return nominativeDigits(whole, part, mode,
+                            convert::readWords(part, mode, convert::Strictness::Strict));
 }
 
 /// The digits of integer or fraction words in any form: `part` is the piece of `whole`
@@ -349,10 +357,32 @@ std::optional<std::string> shortKey(std::string_view text, WordSpan w)
     return keyOf(text, w);
 }
 
+/// The text without the blanks at either end: the words from the first to the last.
+std::string_view trimmed(std::string_view text)
+{
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && text::isBlankByte(text[begin]))
+        ++begin;
+    while (end > begin && text::isBlankByte(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
 /// The digits of a whole decimal in words; with `forms`, also every form the words can
 /// be in (a decimal's words must then agree in case in the nominative too).
 std::string readDecimal(std::string_view text, Separator separator, std::vector<Form>* forms)
 {
+    // Most lines piped into the converter are an integer's words in the nominative. They
+    // are read at once, as they stand: neither minus nor sveikas is a number word, so
+    // words that read whole hold neither. Other words are taken apart below, and when
+    // they too are an integer's, this reading stands for the nominative one.
+    const std::string_view all = trimmed(text);
+    std::optional<convert::Reading> plain;
+    if (!forms) {
+        plain = convert::readWords(all, Mode::Integer, convert::Strictness::Strict);
+        if (!plain->digits.empty() && plain->digits.size() <= kMaxIntegerDigits)
+            return std::move(plain->digits);
+    }
     const std::vector<WordSpan> words = splitWords(text);
     if (words.empty()) throw NumberError(quote(text) + ": no words");
     std::size_t first = 0;
@@ -385,6 +415,10 @@ std::string readDecimal(std::string_view text, Separator separator, std::vector<
             FormsRead read = readForms(text, integerText);
             result += read.digits;
             *forms = std::move(read.forms);
+        } else if (plain && integerText.data() == all.data() && integerText.size() == all.size()) {
+            std::optional<std::string> digits =
+                nominativeDigits(text, integerText, Mode::Integer, std::move(*plain));
+            result += digits ? *digits : readForms(text, integerText).digits;
         } else {
             result += readWords(text, integerText, Mode::Integer);
         }

@@ -8,6 +8,7 @@
 #include "support/named_rows.h"
 #include "support/same_text.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -117,6 +118,96 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"Blanks", " 2 / 3 ", {}, "Dvi trečiosios"},
                     Row{"ZeroNumerator", "0/7", inCase(Case::Instrumental), "Nuliu septintųjų"}),
     nameOfRow<Row>);
+
+// An ordinal and a common fraction's denominator say one hundred and one thousand
+// without vienas, in every form and wherever they stand; one million and above keep it,
+// and so do cardinals, a numerator among them.
+INSTANTIATE_TEST_SUITE_P(
+    OneHundredAndOneThousand, WrittenInForm,
+    testing::Values(
+        Row{"OrdinalYear", "1990", ordinal(Case::Nominative, true, false),
+            "Tūkstantis devyni šimtai devyniasdešimtasis"},
+        Row{"OrdinalYearGenitivePlural", "1990", ordinal(Case::Genitive, true, true, F),
+            "Tūkstantis devyni šimtai devyniasdešimtųjų"},
+        Row{"DigitOrdinal", "1990-ųjų", {}, "Tūkstantis devyni šimtai devyniasdešimtųjų"},
+        Row{"DigitOrdinalHundredOne", "101-ajam", {}, "Šimtas pirmajam"},
+        Row{"HundredFirst", "101", ordinal(Case::Nominative, false, false), "Šimtas pirmas"},
+        Row{"ThousandHundredFirst", "1101", ordinal(Case::Dative, false, false),
+            "Tūkstantis šimtas pirmam"},
+        Row{"HundredThousandFirst", "100001", ordinal(Case::Nominative, true, false),
+            "Šimtas tūkstančių pirmasis"},
+        Row{"ThousandAfterMillions", "2001001", ordinal(Case::Locative, false, false),
+            "Du milijonai tūkstantis pirmame"},
+        Row{"MillionKeepsVienas", "1001001", ordinal(Case::Nominative, true, false),
+            "Vienas milijonas tūkstantis pirmasis"},
+        Row{"MillionFirstKeepsVienas", "1000001", ordinal(Case::Nominative, false, false),
+            "Vienas milijonas pirmas"},
+        Row{"TwentyOneThousandKeepsVienas", "21001", ordinal(Case::Nominative, false, false),
+            "Dvidešimt vienas tūkstantis pirmas"},
+        Row{"HundredOneThousandFirst", "101001", ordinal(Case::Nominative, false, false),
+            "Šimtas vienas tūkstantis pirmas"},
+        Row{"MultiplierApart", "101000", ordinal(Case::Genitive, true, false),
+            "Šimtas vienas tūkstantojo"},
+        Row{"RoundThousandAfterAMillion", "1001000", ordinal(Case::Nominative, true, false),
+            "Vienas milijonas tūkstantasis"},
+        Row{"CardinalKeepsVienas", "1990", inCase(Case::Genitive),
+            "Vieno tūkstančio devynių šimtų devyniasdešimties"},
+        Row{"NominativeCardinalKeepsVienas", "1101", {}, "Vienas tūkstantis vienas šimtas vienas"},
+        Row{"Denominator", "5/159", {}, "Penkios šimtas penkiasdešimt devintosios"},
+        Row{"DenominatorDative", "2/1001", inCase(Case::Dative), "Dviem tūkstantis pirmosioms"},
+        Row{"NumeratorKeepsVienas", "101/1100", {}, "Vienas šimtas viena tūkstantis šimtoji"},
+        Row{"DecimalKeepsVienas", "100,5", {}, "Vienas šimtas sveikų penkios dešimtosios"}),
+    nameOfRow<Row>);
+
+// Both readings take an ordinal with and without vienas before šimtas and tūkstantis,
+// as the same number in the same forms; without it is how the writer writes it.
+struct VienasRow {
+    const char* name;
+    std::string digits;
+    WordOptions options;
+    std::string without; // the writer's words
+    std::string with;
+};
+
+class OrdinalWithOrWithoutVienas : public testing::TestWithParam<VienasRow> {};
+
+TEST_P(OrdinalWithOrWithoutVienas, ReadsAlike)
+{
+    const VienasRow& row = GetParam();
+    EXPECT_TRUE(
+        sameText(outcome([&] { return decimalWords(row.digits, row.options); }), row.without));
+    const FormsRead written = readNumberForms(row.without);
+    EXPECT_EQ(written.digits, row.digits);
+    EXPECT_NE(std::find(written.forms.begin(), written.forms.end(), row.options.form()),
+              written.forms.end());
+    for (const std::string& text : {row.without, row.with}) {
+        EXPECT_EQ(outcome([&] { return readDecimalWords(text); }), row.digits) << text;
+        const FormsRead read = readNumberForms(text);
+        EXPECT_EQ(read.digits, row.digits) << text;
+        EXPECT_EQ(read.forms, written.forms) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ordinals, OrdinalWithOrWithoutVienas,
+    testing::Values(
+        VienasRow{"Year", "1990", ordinal(Case::Nominative, true, false),
+                  "Tūkstantis devyni šimtai devyniasdešimtasis",
+                  "vienas tūkstantis devyni šimtai devyniasdešimtasis"},
+        VienasRow{"YearGenitivePlural", "1990", ordinal(Case::Genitive, true, true),
+                  "Tūkstantis devyni šimtai devyniasdešimtųjų",
+                  "vienas tūkstantis devyni šimtai devyniasdešimtųjų"},
+        VienasRow{"HundredFirst", "101", ordinal(Case::Nominative, false, false), "Šimtas pirmas",
+                  "vienas šimtas pirmas"},
+        VienasRow{"ThousandHundredFirst", "1101", ordinal(Case::Dative, true, false, F),
+                  "Tūkstantis šimtas pirmajai", "vienas tūkstantis vienas šimtas pirmajai"},
+        VienasRow{"ThousandAfterMillions", "2001001", ordinal(Case::Locative, false, false),
+                  "Du milijonai tūkstantis pirmame", "du milijonai vienas tūkstantis pirmame"},
+        VienasRow{"HundredThousandFirst", "100001", ordinal(Case::Nominative, true, false),
+                  "Šimtas tūkstančių pirmasis", "vienas šimtas tūkstančių pirmasis"},
+        VienasRow{"MultiplierApart", "101000", ordinal(Case::Genitive, true, false),
+                  "Šimtas vienas tūkstantojo", "vienas šimtas vienas tūkstantojo"}),
+    nameOfRow<VienasRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, WrittenInForm,

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SimpleGenitive", "5-o", "Penkto"}, Row{"Blanks", " 7-ajam ", "Septintajam"},
         Row{"NoMarks", "2026-uju", "Du tūkstančiai dvidešimt šeštųjų"},
         Row{"JoinedRound", "30-tūkstantasis", "Trisdešimttūkstantasis"},
-        Row{"HundredOne", "101-asis", "Vienas šimtas pirmasis"},
+        Row{"HundredOne", "101-asis", "Šimtas pirmasis"},
         Row{"Thousandth", "1000-asis", "Tūkstantasis"},
         Row{"WithoutSoftI", "3-asis",
             "error: \"3-asis\": \"asis\" is no ending of the ordinal of 3; its endings are such "
@@ -247,7 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"MinusZeroZero", "minus nulis sveikų nulis dešimtųjų", "0,0"},
                     Row{"MinusHalf", "minus nulis sveikų penkios dešimtosios", "-0,5"},
                     Row{"LongDenominator", "trys sveiki viena dešimt tūkstantoji", "3,0001"},
-                    Row{"JoinedDenominator", "du sveiki trys šimtatūkstantosios", "2,00003"}),
+                    Row{"JoinedDenominator", "du sveiki trys šimtatūkstantosios", "2,00003"},
+                    // An integer's words, read in one pass without the split at sveikas.
+                    Row{"IntegerInBlanks", " \t du šimtai trys \r", "203"},
+                    Row{"IntegerInAForm", "dviejų tūkstančių dvidešimt šeštųjų", "2026"},
+                    Row{"IntegerOrdinal", "trys tūkstantosios", "3000"}),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,7 +276,11 @@ INSTANTIATE_TEST_SUITE_P(
             "error: \"du sveiki dvidešimt viena dešimtoji\": the numerator 21 is not below the "
             "denominator 10"},
         Row{"MinusInside", "du minus trys",
-            "error: \"du minus trys\": \"minus\" is not a number word"}),
+            "error: \"du minus trys\": \"minus\" is not a number word"},
+        Row{"IntegerOutOfPlace", " du vienas ",
+            "error: \" du vienas \": \"du\" cannot stand before \"vienas\""},
+        Row{"IntegerTabInsideWord", "du\tšimtai",
+            "error: \"du\\u0009šimtai\": \"du\\u0009šimtai\" is not a number word"}),
     rowName);
 
 class ReadInteger : public testing::TestWithParam<Row> {};

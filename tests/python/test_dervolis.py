@@ -60,6 +60,8 @@ def test_words(written, options, expected):
         pytest.param("0,5", {"case": "dative"}, "Nuliui sveikų penkioms dešimtosioms", id="decimal-dative"),
         pytest.param("0,00001", {}, "Nulis sveikų viena šimtatūkstantoji", id="one-word-denominator"),
         pytest.param("2/3", {"case": "dative"}, "Dviem trečiosioms", id="common-fraction"),
+        pytest.param("1990", {"kind": "ordinal", "definite": True}, "Tūkstantis devyni šimtai devyniasdešimtasis", id="ordinal-without-vienas"),
+        pytest.param("5/159", {}, "Penkios šimtas penkiasdešimt devintosios", id="denominator-without-vienas"),
     ],
 )
 def test_words_in_a_form(written, options, expected):
@@ -163,6 +165,8 @@ def test_read_amount(text, options, expected):
         pytest.param("dvidešimt penkiais", ("25", ["cardinal masculine instrumental"]), id="instrumental"),
         pytest.param("dviejų tūkstančių dvidešimt šeštųjų", ("2026", ["ordinal masculine definite plural genitive", "ordinal feminine definite plural genitive"]), id="ordinal-declined"),
         pytest.param("DUTUKSTANTASIS", ("2000", ["ordinal masculine definite nominative", "ordinal masculine definite vocative"]), id="joined-ordinal-no-marks"),
+        pytest.param("tūkstantis devyni šimtai devyniasdešimtasis", ("1990", ["ordinal masculine definite nominative", "ordinal masculine definite vocative"]), id="ordinal-without-vienas"),
+        pytest.param("vienas tūkstantis devyni šimtai devyniasdešimtasis", ("1990", ["ordinal masculine definite nominative", "ordinal masculine definite vocative"]), id="ordinal-with-vienas"),
     ],
 )
 def test_read(text, expected):
@@ -173,6 +177,7 @@ def test_ordinals_with_digits():
     assert dervolis.ordinal_digits("dviejų tūkstančių dvidešimt šeštųjų") == "2026-ųjų"
     assert dervolis.words("2026-ųjų") == "Du tūkstančiai dvidešimt šeštųjų"
     assert dervolis.words("3-iasis") == "Trečiasis"
+    assert dervolis.words("1990-ųjų") == "Tūkstantis devyni šimtai devyniasdešimtųjų"
     with pytest.raises(dervolis.NumberError, match="is no ending of the ordinal of 3"):
         dervolis.words("3-asis")
 
