@@ -191,8 +191,8 @@ template <class Function> auto released(const Text& text, Function convert) -> d
 /// surrogateescape read them as, so that a text given with them is given back with them.
 py::str textOf(std::string_view utf8)
 {
-    auto decoded = py::reinterpret_steal<py::object>(PyUnicode_DecodeUTF8(
-        utf8.data(), static_cast<Py_ssize_t>(utf8.size()), "surrogateescape"));
+    auto decoded = py::reinterpret_steal<py::object>(
+        PyUnicode_DecodeUTF8(utf8.data(), static_cast<Py_ssize_t>(utf8.size()), "surrogateescape"));
     if (!decoded) throw py::error_already_set();
     return py::reinterpret_steal<py::str>(decoded.release());
 }
@@ -204,8 +204,11 @@ std::size_t indexOf(std::string_view utf8, std::size_t at)
     std::size_t index = 0;
     for (std::size_t i = 0; i < at && i < utf8.size();) {
         const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t size = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3
-                                 : (b >> 3) == 0x1E ? 4 : 1;
+        const std::size_t size = b < 0x80           ? 1
+                                 : (b >> 5) == 0x6  ? 2
+                                 : (b >> 4) == 0xE  ? 3
+                                 : (b >> 3) == 0x1E ? 4
+                                                    : 1;
         bool whole = i + size <= utf8.size();
         for (std::size_t k = 1; whole && k < size; ++k)
             whole = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
@@ -285,10 +288,10 @@ std::string textSignature(std::string_view typed)
 // sends functions to its workers by pickling them. Each public function is therefore
 // a plain builtin of the package that hands its call on to the pybind11 one: pickle
 // finds it by its name, and the call costs one C call more, not a Python frame.
-constexpr std::array kPublicFunctions{
-    "words", "fraction_words", "digits", "integer_digits", "fraction_digits",
-    "read",  "ordinal_digits", "amount", "read_amount",    "currencies",
-    "text_words", "explain_text_words"};
+constexpr std::array kPublicFunctions{"words",          "fraction_words",  "digits",
+                                      "integer_digits", "fraction_digits", "read",
+                                      "ordinal_digits", "amount",          "read_amount",
+                                      "currencies",     "text_words",      "explain_text_words"};
 
 struct Forwarded {
     std::string doc;
@@ -553,9 +556,8 @@ PYBIND11_MODULE(_dervolis, module)
             py::list found;
             for (const dervolis::TextNumber& number : numbers)
                 found.append(py::make_tuple(indexOf(text.bytes, number.begin),
-                                            indexOf(text.bytes, number.end),
-                                            textOf(number.written), textOf(number.result),
-                                            textOf(number.why)));
+                                            indexOf(text.bytes, number.end), textOf(number.written),
+                                            textOf(number.result), textOf(number.why)));
             return found;
         },
         "text"_a,

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A plain number (an integer, a decimal, a common fraction) in the form the noun
 // after it says, else the preposition before it, else the nominative.
-#include "running_text/say_parts.h"
-
 #include "numbers/words.h"
+#include "running_text/say_parts.h"
 
 namespace dervolis::running_text::detail {
 namespace {
 
 // Nouns of time after a number, for po: "po 5 minučių" (after), not "po 5 eurus" (each).
-constexpr std::string_view kTimeNouns[] = {"minut", "valand", "dien", "met", "savait", "mėnes",
-                                           "sekund", "par", "akimirk"};
+constexpr std::string_view kTimeNouns[] = {"minut", "valand", "dien", "met",    "savait",
+                                           "mėnes", "sekund", "par",  "akimirk"};
 
 Follows followsOf(const Word& noun)
 {
@@ -80,8 +79,8 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
         }
     }
     if (!chosen) {
-        CaseChoice choice = caseByPreposition(text, begin,
-                                              noun.found() ? followsOf(noun) : Follows::Other);
+        CaseChoice choice =
+            caseByPreposition(text, begin, noun.found() ? followsOf(noun) : Follows::Other);
         form.grammaticalCase = choice.grammaticalCase;
         why = std::move(choice.why);
     }

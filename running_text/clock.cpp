@@ -3,7 +3,6 @@
 // seconds, "14:30:05"); the case is the preposition's ("iki 14:30"), else the
 // nominative. Minutes and seconds of zero are not said.
 #include "running_text/say_parts.h"
-
 #include "text/text.h"
 
 namespace dervolis::running_text::detail {
@@ -58,7 +57,8 @@ std::optional<Said> sayClock(std::string_view text, std::size_t begin)
     std::optional<std::string> words =
         countedWords(writtenOf(hours), nounForms("valanda"), choice.grammaticalCase);
     if (!words) return std::nullopt;
-    for (const auto& [value, noun] : {std::pair{minutes, "minutė"}, std::pair{seconds, "sekundė"}}) {
+    for (const auto& [value, noun] :
+         {std::pair{minutes, "minutė"}, std::pair{seconds, "sekundė"}}) {
         if (value <= 0) continue;
         const std::optional<std::string> part =
             countedWords(writtenOf(value), nounForms(noun), choice.grammaticalCase);
@@ -68,9 +68,9 @@ std::optional<Said> sayClock(std::string_view text, std::size_t begin)
     }
     std::string why = std::move(choice.why);
     why += "; time of day";
-    return Said{begin, end, std::move(*words), std::move(why),
-                Form{choice.grammaticalCase, inflection::Gender::Feminine, Kind::Cardinal, false,
-                     false}};
+    return Said{
+        begin, end, std::move(*words), std::move(why),
+        Form{choice.grammaticalCase, inflection::Gender::Feminine, Kind::Cardinal, false, false}};
 }
 
 } // namespace dervolis::running_text::detail

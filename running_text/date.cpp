@@ -8,7 +8,6 @@
 // accusative ("vasario 16 d." → "vasario šešioliktąją dieną"). A year before a word
 // such as "pradžioje" or "rudenį" is the genitive that word depends on.
 #include "running_text/say_parts.h"
-
 #include "text/text.h"
 
 namespace dervolis::running_text::detail {
@@ -43,7 +42,8 @@ std::optional<std::string> yearWords(std::string_view digits, Case c)
 {
     Written year;
     year.integer = digits;
-    std::optional<std::string> words = numberWords(year, ordinalForm(c, inflection::Gender::Masculine, true));
+    std::optional<std::string> words =
+        numberWords(year, ordinalForm(c, inflection::Gender::Masculine, true));
     if (!words) return std::nullopt;
     *words += ' ';
     *words += nounForms("metai").plural[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
@@ -59,7 +59,8 @@ std::optional<std::string> dayWords(std::string_view digits, Case c, bool withNo
     if (!words) return std::nullopt;
     if (withNoun) {
         *words += ' ';
-        *words += nounForms("diena").singular[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
+        *words +=
+            nounForms("diena").singular[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
     }
     return words;
 }
@@ -110,8 +111,8 @@ std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_
         const std::size_t abbreviation = dayAbbreviation(text, dayEnd);
         const std::size_t end = abbreviation ? abbreviation : dayEnd;
         DateCase c = dateCase(text, begin, end, Case::Accusative);
-        const std::optional<std::string> day =
-            dayWords(text.substr(dayBegin, dayEnd - dayBegin), c.grammaticalCase, abbreviation != 0);
+        const std::optional<std::string> day = dayWords(text.substr(dayBegin, dayEnd - dayBegin),
+                                                        c.grammaticalCase, abbreviation != 0);
         if (!day) return std::nullopt;
         std::string words = *year;
         words += ' ';
@@ -178,7 +179,8 @@ std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin)
     }
     const std::optional<std::string> year = yearWords(date.substr(0, 4), Case::Genitive);
     DateCase c = dateCase(text, begin, end, Case::Accusative);
-    const std::optional<std::string> dayWord = dayWords(date.substr(8, 2), c.grammaticalCase, false);
+    const std::optional<std::string> dayWord =
+        dayWords(date.substr(8, 2), c.grammaticalCase, false);
     if (!year || !dayWord) return std::nullopt;
     std::string words = *year;
     words += ' ';

@@ -3,9 +3,8 @@
 // "3 km" → "trys kilometrai", "su 5 %" → "su penkiais procentais", "2,5 mln. €" →
 // "du sveiki penkios dešimtosios milijono eurų". The unit's noun takes the form the
 // number governs in the case that the preposition before it (or the nominative) says.
-#include "running_text/say_parts.h"
-
 #include "numbers/words.h"
+#include "running_text/say_parts.h"
 #include "text/text.h"
 
 #include <deque>
@@ -25,36 +24,73 @@ struct NounRow {
 
 // The nouns that numbers count in running text, in every case and both numbers.
 constexpr NounRow kNouns[] = {
-    {M, "kilometras, kilometro, kilometrui, kilometrą, kilometru, kilometre", "kilometrai, kilometrų, kilometrams, kilometrus, kilometrais, kilometruose"},
-    {M, "metras, metro, metrui, metrą, metru, metre", "metrai, metrų, metrams, metrus, metrais, metruose"},
-    {M, "centimetras, centimetro, centimetrui, centimetrą, centimetru, centimetre", "centimetrai, centimetrų, centimetrams, centimetrus, centimetrais, centimetruose"},
-    {M, "milimetras, milimetro, milimetrui, milimetrą, milimetru, milimetre", "milimetrai, milimetrų, milimetrams, milimetrus, milimetrais, milimetruose"},
-    {M, "kilogramas, kilogramo, kilogramui, kilogramą, kilogramu, kilograme", "kilogramai, kilogramų, kilogramams, kilogramus, kilogramais, kilogramuose"},
-    {M, "gramas, gramo, gramui, gramą, gramu, grame", "gramai, gramų, gramams, gramus, gramais, gramuose"},
-    {M, "litras, litro, litrui, litrą, litru, litre", "litrai, litrų, litrams, litrus, litrais, litruose"},
-    {M, "mililitras, mililitro, mililitrui, mililitrą, mililitru, mililitre", "mililitrai, mililitrų, mililitrams, mililitrus, mililitrais, mililitruose"},
-    {M, "hektaras, hektaro, hektarui, hektarą, hektaru, hektare", "hektarai, hektarų, hektarams, hektarus, hektarais, hektaruose"},
-    {M, "procentas, procento, procentui, procentą, procentu, procente", "procentai, procentų, procentams, procentus, procentais, procentuose"},
+    {M, "kilometras, kilometro, kilometrui, kilometrą, kilometru, kilometre",
+     "kilometrai, kilometrų, kilometrams, kilometrus, kilometrais, kilometruose"},
+    {M, "metras, metro, metrui, metrą, metru, metre",
+     "metrai, metrų, metrams, metrus, metrais, metruose"},
+    {M, "centimetras, centimetro, centimetrui, centimetrą, centimetru, centimetre",
+     "centimetrai, centimetrų, centimetrams, centimetrus, centimetrais, centimetruose"},
+    {M, "milimetras, milimetro, milimetrui, milimetrą, milimetru, milimetre",
+     "milimetrai, milimetrų, milimetrams, milimetrus, milimetrais, milimetruose"},
+    {M, "kilogramas, kilogramo, kilogramui, kilogramą, kilogramu, kilograme",
+     "kilogramai, kilogramų, kilogramams, kilogramus, kilogramais, kilogramuose"},
+    {M, "gramas, gramo, gramui, gramą, gramu, grame",
+     "gramai, gramų, gramams, gramus, gramais, gramuose"},
+    {M, "litras, litro, litrui, litrą, litru, litre",
+     "litrai, litrų, litrams, litrus, litrais, litruose"},
+    {M, "mililitras, mililitro, mililitrui, mililitrą, mililitru, mililitre",
+     "mililitrai, mililitrų, mililitrams, mililitrus, mililitrais, mililitruose"},
+    {M, "hektaras, hektaro, hektarui, hektarą, hektaru, hektare",
+     "hektarai, hektarų, hektarams, hektarus, hektarais, hektaruose"},
+    {M, "procentas, procento, procentui, procentą, procentu, procente",
+     "procentai, procentų, procentams, procentus, procentais, procentuose"},
     {M, "euras, euro, eurui, eurą, euru, eure", "eurai, eurų, eurams, eurus, eurais, euruose"},
-    {M, "centas, cento, centui, centą, centu, cente", "centai, centų, centams, centus, centais, centuose"},
-    {M, "milijonas, milijono, milijonui, milijoną, milijonu, milijone", "milijonai, milijonų, milijonams, milijonus, milijonais, milijonuose"},
-    {M, "milijardas, milijardo, milijardui, milijardą, milijardu, milijarde", "milijardai, milijardų, milijardams, milijardus, milijardais, milijarduose"},
-    {M, "vienetas, vieneto, vienetui, vienetą, vienetu, vienete", "vienetai, vienetų, vienetams, vienetus, vienetais, vienetuose"},
+    {M, "centas, cento, centui, centą, centu, cente",
+     "centai, centų, centams, centus, centais, centuose"},
+    {M, "milijonas, milijono, milijonui, milijoną, milijonu, milijone",
+     "milijonai, milijonų, milijonams, milijonus, milijonais, milijonuose"},
+    {M, "milijardas, milijardo, milijardui, milijardą, milijardu, milijarde",
+     "milijardai, milijardų, milijardams, milijardus, milijardais, milijarduose"},
+    {M, "vienetas, vieneto, vienetui, vienetą, vienetu, vienete",
+     "vienetai, vienetų, vienetams, vienetus, vienetais, vienetuose"},
     {F, "tona, tonos, tonai, toną, tona, tonoje", "tonos, tonų, tonoms, tonas, tonomis, tonose"},
-    {F, "valanda, valandos, valandai, valandą, valanda, valandoje", "valandos, valandų, valandoms, valandas, valandomis, valandose"},
-    {F, "diena, dienos, dienai, dieną, diena, dienoje", "dienos, dienų, dienoms, dienas, dienomis, dienose"},
-    {M, "laipsnis, laipsnio, laipsniui, laipsnį, laipsniu, laipsnyje", "laipsniai, laipsnių, laipsniams, laipsnius, laipsniais, laipsniuose"},
-    {M, "amžius, amžiaus, amžiui, amžių, amžiumi, amžiuje", "amžiai, amžių, amžiams, amžius, amžiais, amžiuose"},
-    {F, "minutė, minutės, minutei, minutę, minute, minutėje", "minutės, minučių, minutėms, minutes, minutėmis, minutėse"},
-    {F, "sekundė, sekundės, sekundei, sekundę, sekunde, sekundėje", "sekundės, sekundžių, sekundėms, sekundes, sekundėmis, sekundėse"},
-    {F, "savaitė, savaitės, savaitei, savaitę, savaite, savaitėje", "savaitės, savaičių, savaitėms, savaites, savaitėmis, savaitėse"},
-    {M, "tūkstantis, tūkstančio, tūkstančiui, tūkstantį, tūkstančiu, tūkstantyje", "tūkstančiai, tūkstančių, tūkstančiams, tūkstančius, tūkstančiais, tūkstančiuose"},
-    {M, "tūkstantmetis, tūkstantmečio, tūkstantmečiui, tūkstantmetį, tūkstantmečiu, tūkstantmetyje", "tūkstantmečiai, tūkstantmečių, tūkstantmečiams, tūkstantmečius, tūkstantmečiais, tūkstantmečiuose"},
-    {M, "mėnuo, mėnesio, mėnesiui, mėnesį, mėnesiu, mėnesyje", "mėnesiai, mėnesių, mėnesiams, mėnesius, mėnesiais, mėnesiuose"},
-    {M, "kvadratinis metras, kvadratinio metro, kvadratiniam metrui, kvadratinį metrą, kvadratiniu metru, kvadratiniame metre", "kvadratiniai metrai, kvadratinių metrų, kvadratiniams metrams, kvadratinius metrus, kvadratiniais metrais, kvadratiniuose metruose"},
-    {M, "kubinis metras, kubinio metro, kubiniam metrui, kubinį metrą, kubiniu metru, kubiniame metre", "kubiniai metrai, kubinių metrų, kubiniams metrams, kubinius metrus, kubiniais metrais, kubiniuose metruose"},
-    {M, "kvadratinis kilometras, kvadratinio kilometro, kvadratiniam kilometrui, kvadratinį kilometrą, kvadratiniu kilometru, kvadratiniame kilometre", "kvadratiniai kilometrai, kvadratinių kilometrų, kvadratiniams kilometrams, kvadratinius kilometrus, kvadratiniais kilometrais, kvadratiniuose kilometruose"},
-    {M, "metai, metų, metams, metus, metais, metuose", "metai, metų, metams, metus, metais, metuose"},
+    {F, "valanda, valandos, valandai, valandą, valanda, valandoje",
+     "valandos, valandų, valandoms, valandas, valandomis, valandose"},
+    {F, "diena, dienos, dienai, dieną, diena, dienoje",
+     "dienos, dienų, dienoms, dienas, dienomis, dienose"},
+    {M, "laipsnis, laipsnio, laipsniui, laipsnį, laipsniu, laipsnyje",
+     "laipsniai, laipsnių, laipsniams, laipsnius, laipsniais, laipsniuose"},
+    {M, "amžius, amžiaus, amžiui, amžių, amžiumi, amžiuje",
+     "amžiai, amžių, amžiams, amžius, amžiais, amžiuose"},
+    {F, "minutė, minutės, minutei, minutę, minute, minutėje",
+     "minutės, minučių, minutėms, minutes, minutėmis, minutėse"},
+    {F, "sekundė, sekundės, sekundei, sekundę, sekunde, sekundėje",
+     "sekundės, sekundžių, sekundėms, sekundes, sekundėmis, sekundėse"},
+    {F, "savaitė, savaitės, savaitei, savaitę, savaite, savaitėje",
+     "savaitės, savaičių, savaitėms, savaites, savaitėmis, savaitėse"},
+    {M, "tūkstantis, tūkstančio, tūkstančiui, tūkstantį, tūkstančiu, tūkstantyje",
+     "tūkstančiai, tūkstančių, tūkstančiams, tūkstančius, tūkstančiais, tūkstančiuose"},
+    {M, "tūkstantmetis, tūkstantmečio, tūkstantmečiui, tūkstantmetį, tūkstantmečiu, tūkstantmetyje",
+     "tūkstantmečiai, tūkstantmečių, tūkstantmečiams, tūkstantmečius, tūkstantmečiais, "
+     "tūkstantmečiuose"},
+    {M, "mėnuo, mėnesio, mėnesiui, mėnesį, mėnesiu, mėnesyje",
+     "mėnesiai, mėnesių, mėnesiams, mėnesius, mėnesiais, mėnesiuose"},
+    {M,
+     "kvadratinis metras, kvadratinio metro, kvadratiniam metrui, kvadratinį metrą, kvadratiniu "
+     "metru, kvadratiniame metre",
+     "kvadratiniai metrai, kvadratinių metrų, kvadratiniams metrams, kvadratinius metrus, "
+     "kvadratiniais metrais, kvadratiniuose metruose"},
+    {M,
+     "kubinis metras, kubinio metro, kubiniam metrui, kubinį metrą, kubiniu metru, kubiniame metre",
+     "kubiniai metrai, kubinių metrų, kubiniams metrams, kubinius metrus, kubiniais metrais, "
+     "kubiniuose metruose"},
+    {M,
+     "kvadratinis kilometras, kvadratinio kilometro, kvadratiniam kilometrui, kvadratinį "
+     "kilometrą, kvadratiniu kilometru, kvadratiniame kilometre",
+     "kvadratiniai kilometrai, kvadratinių kilometrų, kvadratiniams kilometrams, kvadratinius "
+     "kilometrus, kvadratiniais kilometrais, kvadratiniuose kilometruose"},
+    {M, "metai, metų, metams, metus, metais, metuose",
+     "metai, metų, metams, metus, metais, metuose"},
 };
 
 /// What a unit says and how a number is said with it.
@@ -64,9 +100,9 @@ enum class UnitKind {
 };
 
 struct Unit {
-    std::string_view written;  ///< as written after the number; a full stop is part of it
-    std::string_view noun;     ///< the noun's nominative singular (a row of kNouns)
-    std::string_view after;    ///< words said after the noun: "Celsijaus", "per valandą"
+    std::string_view written; ///< as written after the number; a full stop is part of it
+    std::string_view noun;    ///< the noun's nominative singular (a row of kNouns)
+    std::string_view after;   ///< words said after the noun: "Celsijaus", "per valandą"
     Follows follows = Follows::Other;
     UnitKind kind = UnitKind::Measure;
 };
@@ -201,8 +237,7 @@ std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::si
         if (blanks > 0) counted = unitAt(text, end + blanks, countedEnd);
         if (counted && counted->kind == UnitKind::Scale) counted = nullptr;
     }
-    CaseChoice choice =
-        caseByPreposition(text, begin, counted ? counted->follows : unit->follows);
+    CaseChoice choice = caseByPreposition(text, begin, counted ? counted->follows : unit->follows);
     const NounForms& noun = nounForms(unit->noun);
     std::optional<std::string> words = countedWords(number, noun, choice.grammaticalCase);
     if (!words) return std::nullopt;

@@ -2,10 +2,9 @@
 // An amount in euros: "12,99 €" → "dvylika eurų devyniasdešimt devyni centai",
 // "su 5 Eur" → "su penkiais eurais". The amount's writer of numbers/ says it; an
 // amount of cents alone says the cents.
-#include "running_text/say_parts.h"
-
 #include "numbers/amount.h"
 #include "numbers/currencies.h"
+#include "running_text/say_parts.h"
 #include "text/text.h"
 
 namespace dervolis::running_text::detail {
@@ -36,8 +35,8 @@ std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size
     if (!euro) return std::nullopt;
     CaseChoice choice = caseByPreposition(text, begin, Follows::Money);
     numbers::Amount amount;
-    amount.units = number.integer.substr(std::min(number.integer.find_first_not_of('0'),
-                                                  number.integer.size()));
+    amount.units = number.integer.substr(
+        std::min(number.integer.find_first_not_of('0'), number.integer.size()));
     if (amount.units.empty()) amount.units = "0";
     amount.cents = number.fraction;
     amount.cents.resize(2, '0');

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // An ordinal written with digits and its ending ("3-iąją", "2026-ieji", "10-oje"):
 // the ending names the form.
-#include "running_text/say_parts.h"
-
 #include "inflection/digit_ordinal.h"
 #include "inflection/integer.h"
 #include "lexicon/lexicon.h"
+#include "running_text/say_parts.h"
 #include "text/text.h"
 
 #include <array>
@@ -34,7 +33,7 @@ const std::array<Form, 56>& ordinalForms()
 // (the common case, without the reader's search of every word that a joined round
 // ordinal or an ending without its marks needs).
 std::optional<inflection::DigitOrdinal> exactOrdinal(std::string_view digits,
-                                                      std::string_view ending)
+                                                     std::string_view ending)
 {
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
     if (digits.empty() || digits.size() > 186 || ending.size() > 16) return std::nullopt;
@@ -79,8 +78,8 @@ std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, st
     if (end < text.size() && isWordCharacter(text::characterAt(text, end).codePoint))
         return std::nullopt; // 3-ios5
     std::string problem;
-    auto ordinal = exactOrdinal(text.substr(begin, hyphen - begin),
-                                text.substr(hyphen + 1, end - hyphen - 1));
+    auto ordinal =
+        exactOrdinal(text.substr(begin, hyphen - begin), text.substr(hyphen + 1, end - hyphen - 1));
     if (!ordinal && mayBeJoinedNoun(text.substr(hyphen + 1, end - hyphen - 1)))
         ordinal = inflection::readDigitOrdinal(text.substr(begin, end - begin), problem);
     if (!ordinal || !problem.empty()) return std::nullopt;

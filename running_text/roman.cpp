@@ -3,9 +3,8 @@
 // ("XX a.", "XIX amžiuje"), millennia ("II tūkst."), and nouns of a table
 // (tomas, dalis, skyrius, Seimas, pasaulinis karas …). Anywhere else a run of
 // capitals such as "CD" or "XL" is left as it is.
-#include "running_text/say_parts.h"
-
 #include "lexicon/lexicon.h"
+#include "running_text/say_parts.h"
 #include "text/text.h"
 
 #include <array>
@@ -39,19 +38,19 @@ struct RomanNoun {
     Gender gender;
 };
 constexpr RomanNoun kNouns[] = {
-    {"amž", Gender::Masculine},          {"tūkstantmet", Gender::Masculine},
-    {"šimtmet", Gender::Masculine},      {"ketvirt", Gender::Masculine},
-    {"pusmet", Gender::Masculine},       {"tom", Gender::Masculine},
-    {"dal", Gender::Feminine},           {"skyri", Gender::Masculine},
-    {"laipsn", Gender::Masculine},       {"etap", Gender::Masculine},
-    {"klas", Gender::Feminine},          {"kategorij", Gender::Feminine},
-    {"grup", Gender::Feminine},          {"pakop", Gender::Feminine},
-    {"kurs", Gender::Masculine},         {"pasaulin", Gender::Masculine},
-    {"seim", Gender::Masculine},         {"vyriausyb", Gender::Feminine},
-    {"sezon", Gender::Masculine},        {"šaukim", Gender::Masculine},
-    {"olimpiad", Gender::Feminine},      {"kongres", Gender::Masculine},
-    {"festival", Gender::Masculine},     {"konferencij", Gender::Feminine},
-    {"sesij", Gender::Feminine},         {"knyg", Gender::Feminine},
+    {"amž", Gender::Masculine},      {"tūkstantmet", Gender::Masculine},
+    {"šimtmet", Gender::Masculine},  {"ketvirt", Gender::Masculine},
+    {"pusmet", Gender::Masculine},   {"tom", Gender::Masculine},
+    {"dal", Gender::Feminine},       {"skyri", Gender::Masculine},
+    {"laipsn", Gender::Masculine},   {"etap", Gender::Masculine},
+    {"klas", Gender::Feminine},      {"kategorij", Gender::Feminine},
+    {"grup", Gender::Feminine},      {"pakop", Gender::Feminine},
+    {"kurs", Gender::Masculine},     {"pasaulin", Gender::Masculine},
+    {"seim", Gender::Masculine},     {"vyriausyb", Gender::Feminine},
+    {"sezon", Gender::Masculine},    {"šaukim", Gender::Masculine},
+    {"olimpiad", Gender::Feminine},  {"kongres", Gender::Masculine},
+    {"festival", Gender::Masculine}, {"konferencij", Gender::Feminine},
+    {"sesij", Gender::Feminine},     {"knyg", Gender::Feminine},
 };
 
 std::size_t romanEnd(std::string_view text, std::size_t at)
@@ -142,8 +141,8 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
     }
     // A noun of the table written in full: its ending says the form.
     const Word noun = wordAfter(text, numeralEnd);
-    if (!noun.found() || (numeralEnd - begin == 1 && std::string_view("IVX").find(text[begin]) ==
-                                                         std::string_view::npos))
+    if (!noun.found() || (numeralEnd - begin == 1 &&
+                          std::string_view("IVX").find(text[begin]) == std::string_view::npos))
         return std::nullopt;
     const std::string lower = lexicon::lowercase(noun.text);
     for (const RomanNoun& known : kNouns) {

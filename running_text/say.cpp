@@ -24,7 +24,8 @@ constexpr std::uint64_t kOnes = ~std::uint64_t{0} / 255;
 // never do, so the bytes of non-ASCII characters are skipped.
 constexpr std::uint64_t hasBetween(std::uint64_t x, std::uint64_t m, std::uint64_t n)
 {
-    return ((kOnes * (127 + n) - (x & kOnes * 127)) & ~x & ((x & kOnes * 127) + kOnes * (127 - m))) &
+    return ((kOnes * (127 + n) - (x & kOnes * 127)) & ~x &
+            ((x & kOnes * 127) + kOnes * (127 - m))) &
            kOnes * 128;
 }
 
@@ -65,12 +66,13 @@ std::size_t nextCandidate(std::string_view text, std::size_t at)
     const __m128i aboveCapitals = _mm_set1_epi8('X' + 1);
     while (at + 16 <= size) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-        const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(block, belowDigits),
-                                             _mm_cmplt_epi8(block, aboveDigits));
+        const __m128i digits =
+            _mm_and_si128(_mm_cmpgt_epi8(block, belowDigits), _mm_cmplt_epi8(block, aboveDigits));
         const __m128i capitals = _mm_and_si128(_mm_cmpgt_epi8(block, belowCapitals),
                                                _mm_cmplt_epi8(block, aboveCapitals));
         const int found = _mm_movemask_epi8(_mm_or_si128(digits, capitals));
-        if (found != 0) return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+        if (found != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
         at += 16;
     }
 #endif
@@ -253,7 +255,8 @@ void sayNumbers(std::string_view text, std::string& out, std::vector<SaidNumber>
         out.append(text.substr(copied, said->begin - copied));
         out += said->words;
         if (found)
-            found->push_back({said->begin, said->end, std::move(said->words), std::move(said->why)});
+            found->push_back(
+                {said->begin, said->end, std::move(said->words), std::move(said->why)});
         copied = said->end;
         at = said->end;
     }

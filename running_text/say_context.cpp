@@ -2,7 +2,6 @@
 // The line around a token: its neighbouring words, blanks and punctuation, and
 // whether it begins a sentence or stands alone.
 #include "running_text/say_parts.h"
-
 #include "text/text.h"
 #include "text/unicode.h"
 
@@ -91,8 +90,9 @@ std::size_t blankAt(std::string_view text, std::size_t at)
     const auto b = static_cast<unsigned char>(text[at]);
     if (b == ' ') return 1;
     const std::string_view rest = text.substr(at);
-    if (rest.starts_with("\xC2\xA0")) return 2;                                          // U+00A0
-    if (rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF")) return 3; // U+2009, U+202F
+    if (rest.starts_with("\xC2\xA0")) return 2; // U+00A0
+    if (rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF"))
+        return 3; // U+2009, U+202F
     return 0;
 }
 

@@ -34,16 +34,46 @@ struct Preposition {
 // govern by what follows (see prepositionCase).
 constexpr Preposition kPrepositions[] = {
     // the genitive
-    {"be", Gen}, {"dėl", Gen}, {"iki", Gen}, {"ligi", Gen}, {"nuo", Gen}, {"prie", Gen},
-    {"iš", Gen}, {"tarp", Gen}, {"virš", Gen}, {"link", Gen}, {"ant", Gen}, {"abipus", Gen},
-    {"anapus", Gen}, {"šiapus", Gen}, {"arti", Gen}, {"netoli", Gen}, {"vietoj", Gen},
-    {"vietoje", Gen}, {"šalia", Gen}, {"greta", Gen}, {"žemiau", Gen}, {"aukščiau", Gen},
-    {"daugiau", Gen}, {"mažiau", Gen}, {"vidury", Gen},
+    {"be", Gen},
+    {"dėl", Gen},
+    {"iki", Gen},
+    {"ligi", Gen},
+    {"nuo", Gen},
+    {"prie", Gen},
+    {"iš", Gen},
+    {"tarp", Gen},
+    {"virš", Gen},
+    {"link", Gen},
+    {"ant", Gen},
+    {"abipus", Gen},
+    {"anapus", Gen},
+    {"šiapus", Gen},
+    {"arti", Gen},
+    {"netoli", Gen},
+    {"vietoj", Gen},
+    {"vietoje", Gen},
+    {"šalia", Gen},
+    {"greta", Gen},
+    {"žemiau", Gen},
+    {"aukščiau", Gen},
+    {"daugiau", Gen},
+    {"mažiau", Gen},
+    {"vidury", Gen},
     // the accusative
-    {"į", Acc}, {"per", Acc}, {"pro", Acc}, {"apie", Acc}, {"pagal", Acc}, {"prieš", Acc},
-    {"pas", Acc}, {"aplink", Acc}, {"palei", Acc}, {"paskui", Acc},
+    {"į", Acc},
+    {"per", Acc},
+    {"pro", Acc},
+    {"apie", Acc},
+    {"pagal", Acc},
+    {"prieš", Acc},
+    {"pas", Acc},
+    {"aplink", Acc},
+    {"palei", Acc},
+    {"paskui", Acc},
     // the instrumental
-    {"su", Ins}, {"ties", Ins}, {"sulig", Ins},
+    {"su", Ins},
+    {"ties", Ins},
+    {"sulig", Ins},
 };
 
 // ---- Noun endings ---------------------------------------------------------------
@@ -62,94 +92,98 @@ constexpr bool Any = true;
 // plural in every case and says nothing.
 constexpr Ending kEndings[] = {
     // nominative
-    {"as", {{{Nom, Sg, M, false}, {Acc, Pl, F, false}, kEnd}}},   // draugas; knygas
-    {"ias", {{{Nom, Sg, M, false}, {Acc, Pl, F, false}, kEnd}}},  // kelias; vyšnias
-    {"is", {{{Nom, Sg, M, false}, {Acc, Pl, F, false}, kEnd}}},   // brolis; naktis (feminine: see below)
-    {"ys", {{{Nom, Sg, M, false}, {Nom, Pl, F, false}, kEnd}}},   // arklys; naktys
-    {"us", {{{Acc, Pl, M, false}, {Nom, Sg, M, false}, kEnd}}},   // draugus; sūnus
-    {"ius", {{{Acc, Pl, M, false}, {Nom, Sg, M, false}, kEnd}}},  // brolius; amžius
-    {"ūs", {{{Nom, Pl, M, false}, kEnd, kEnd}}},           // sūnūs, gražūs
-    {"i", {{{Nom, Pl, M, false}, kEnd, kEnd}}},            // dideli (draugai)
-    {"ai", {{{Nom, Pl, M, false}, {Dat, Sg, F, false}, kEnd}}},   // draugai; knygai
-    {"iai", {{{Nom, Pl, M, false}, {Dat, Sg, F, false}, kEnd}}},  // broliai; nakčiai
-    {"a", {{{Nom, Sg, F, false}, {Ins, Sg, F, false}, kEnd}}},    // knyga
-    {"ia", {{{Nom, Sg, F, false}, {Ins, Sg, F, false}, kEnd}}},   // vyšnia
-    {"ė", {{{Nom, Sg, F, false}, kEnd, kEnd}}},            // minutė
-    {"os", {{{Nom, Pl, F, false}, {Gen, Sg, F, false}, kEnd}}},   // knygos
-    {"ios", {{{Nom, Pl, F, false}, {Gen, Sg, F, false}, kEnd}}},  // vyšnios
-    {"ės", {{{Nom, Pl, F, false}, {Gen, Sg, F, false}, kEnd}}},   // minutės
+    {"as", {{{Nom, Sg, M, false}, {Acc, Pl, F, false}, kEnd}}},  // draugas; knygas
+    {"ias", {{{Nom, Sg, M, false}, {Acc, Pl, F, false}, kEnd}}}, // kelias; vyšnias
+    {"is",
+     {{{Nom, Sg, M, false}, {Acc, Pl, F, false}, kEnd}}}, // brolis; naktis (feminine: see below)
+    {"ys", {{{Nom, Sg, M, false}, {Nom, Pl, F, false}, kEnd}}},  // arklys; naktys
+    {"us", {{{Acc, Pl, M, false}, {Nom, Sg, M, false}, kEnd}}},  // draugus; sūnus
+    {"ius", {{{Acc, Pl, M, false}, {Nom, Sg, M, false}, kEnd}}}, // brolius; amžius
+    {"ūs", {{{Nom, Pl, M, false}, kEnd, kEnd}}},                 // sūnūs, gražūs
+    {"i", {{{Nom, Pl, M, false}, kEnd, kEnd}}},                  // dideli (draugai)
+    {"ai", {{{Nom, Pl, M, false}, {Dat, Sg, F, false}, kEnd}}},  // draugai; knygai
+    {"iai", {{{Nom, Pl, M, false}, {Dat, Sg, F, false}, kEnd}}}, // broliai; nakčiai
+    {"a", {{{Nom, Sg, F, false}, {Ins, Sg, F, false}, kEnd}}},   // knyga
+    {"ia", {{{Nom, Sg, F, false}, {Ins, Sg, F, false}, kEnd}}},  // vyšnia
+    {"ė", {{{Nom, Sg, F, false}, kEnd, kEnd}}},                  // minutė
+    {"os", {{{Nom, Pl, F, false}, {Gen, Sg, F, false}, kEnd}}},  // knygos
+    {"ios", {{{Nom, Pl, F, false}, {Gen, Sg, F, false}, kEnd}}}, // vyšnios
+    {"ės", {{{Nom, Pl, F, false}, {Gen, Sg, F, false}, kEnd}}},  // minutės
     // genitive
-    {"o", {{{Gen, Sg, M, false}, kEnd, kEnd}}},            // draugo
-    {"io", {{{Gen, Sg, M, false}, kEnd, kEnd}}},           // brolio
-    {"aus", {{{Gen, Sg, M, false}, kEnd, kEnd}}},          // sūnaus
-    {"iaus", {{{Gen, Sg, M, false}, kEnd, kEnd}}},         // amžiaus
-    {"ies", {{{Gen, Sg, F, false}, kEnd, kEnd}}},          // nakties
-    {"ų", {{{Gen, Pl, M, Any}, kEnd, kEnd}}},            // draugų, knygų
-    {"ių", {{{Gen, Pl, M, Any}, kEnd, kEnd}}},           // brolių, minučių
+    {"o", {{{Gen, Sg, M, false}, kEnd, kEnd}}},    // draugo
+    {"io", {{{Gen, Sg, M, false}, kEnd, kEnd}}},   // brolio
+    {"aus", {{{Gen, Sg, M, false}, kEnd, kEnd}}},  // sūnaus
+    {"iaus", {{{Gen, Sg, M, false}, kEnd, kEnd}}}, // amžiaus
+    {"ies", {{{Gen, Sg, F, false}, kEnd, kEnd}}},  // nakties
+    {"ų", {{{Gen, Pl, M, Any}, kEnd, kEnd}}},      // draugų, knygų
+    {"ių", {{{Gen, Pl, M, Any}, kEnd, kEnd}}},     // brolių, minučių
     // dative
-    {"ui", {{{Dat, Sg, M, false}, kEnd, kEnd}}},           // draugui
-    {"iui", {{{Dat, Sg, M, false}, kEnd, kEnd}}},          // broliui
-    {"ei", {{{Dat, Sg, F, false}, kEnd, kEnd}}},           // minutei
-    {"ams", {{{Dat, Pl, M, false}, kEnd, kEnd}}},          // draugams
-    {"iams", {{{Dat, Pl, M, false}, kEnd, kEnd}}},         // broliams
-    {"ums", {{{Dat, Pl, M, false}, kEnd, kEnd}}},          // sūnums
-    {"oms", {{{Dat, Pl, F, false}, kEnd, kEnd}}},          // knygoms
-    {"ioms", {{{Dat, Pl, F, false}, kEnd, kEnd}}},         // vyšnioms
-    {"ėms", {{{Dat, Pl, F, false}, kEnd, kEnd}}},          // minutėms
-    {"ims", {{{Dat, Pl, F, false}, kEnd, kEnd}}},          // naktims
+    {"ui", {{{Dat, Sg, M, false}, kEnd, kEnd}}},   // draugui
+    {"iui", {{{Dat, Sg, M, false}, kEnd, kEnd}}},  // broliui
+    {"ei", {{{Dat, Sg, F, false}, kEnd, kEnd}}},   // minutei
+    {"ams", {{{Dat, Pl, M, false}, kEnd, kEnd}}},  // draugams
+    {"iams", {{{Dat, Pl, M, false}, kEnd, kEnd}}}, // broliams
+    {"ums", {{{Dat, Pl, M, false}, kEnd, kEnd}}},  // sūnums
+    {"oms", {{{Dat, Pl, F, false}, kEnd, kEnd}}},  // knygoms
+    {"ioms", {{{Dat, Pl, F, false}, kEnd, kEnd}}}, // vyšnioms
+    {"ėms", {{{Dat, Pl, F, false}, kEnd, kEnd}}},  // minutėms
+    {"ims", {{{Dat, Pl, F, false}, kEnd, kEnd}}},  // naktims
     // accusative
-    {"ą", {{{Acc, Sg, M, Any}, kEnd, kEnd}}},            // draugą, knygą (vieną either way)
-    {"ią", {{{Acc, Sg, M, Any}, kEnd, kEnd}}},           // kelią
-    {"į", {{{Acc, Sg, M, Any}, kEnd, kEnd}}},            // brolį, naktį
-    {"ę", {{{Acc, Sg, F, false}, kEnd, kEnd}}},            // minutę
-    {"es", {{{Acc, Pl, F, false}, kEnd, kEnd}}},           // minutes
+    {"ą", {{{Acc, Sg, M, Any}, kEnd, kEnd}}},    // draugą, knygą (vieną either way)
+    {"ią", {{{Acc, Sg, M, Any}, kEnd, kEnd}}},   // kelią
+    {"į", {{{Acc, Sg, M, Any}, kEnd, kEnd}}},    // brolį, naktį
+    {"ę", {{{Acc, Sg, F, false}, kEnd, kEnd}}},  // minutę
+    {"es", {{{Acc, Pl, F, false}, kEnd, kEnd}}}, // minutes
     // instrumental
-    {"u", {{{Ins, Sg, M, false}, kEnd, kEnd}}},            // draugu
-    {"iu", {{{Ins, Sg, M, false}, kEnd, kEnd}}},           // broliu
-    {"umi", {{{Ins, Sg, M, false}, kEnd, kEnd}}},          // sūnumi
-    {"iumi", {{{Ins, Sg, M, false}, kEnd, kEnd}}},         // amžiumi
-    {"imi", {{{Ins, Sg, F, false}, kEnd, kEnd}}},          // naktimi
-    {"ais", {{{Ins, Pl, M, false}, kEnd, kEnd}}},          // draugais
-    {"iais", {{{Ins, Pl, M, false}, kEnd, kEnd}}},         // mokiniais
-    {"umis", {{{Ins, Pl, M, false}, kEnd, kEnd}}},         // sūnumis
-    {"omis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},         // knygomis
-    {"iomis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},        // vyšniomis
-    {"ėmis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},         // minutėmis
-    {"imis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},         // naktimis
+    {"u", {{{Ins, Sg, M, false}, kEnd, kEnd}}},     // draugu
+    {"iu", {{{Ins, Sg, M, false}, kEnd, kEnd}}},    // broliu
+    {"umi", {{{Ins, Sg, M, false}, kEnd, kEnd}}},   // sūnumi
+    {"iumi", {{{Ins, Sg, M, false}, kEnd, kEnd}}},  // amžiumi
+    {"imi", {{{Ins, Sg, F, false}, kEnd, kEnd}}},   // naktimi
+    {"ais", {{{Ins, Pl, M, false}, kEnd, kEnd}}},   // draugais
+    {"iais", {{{Ins, Pl, M, false}, kEnd, kEnd}}},  // mokiniais
+    {"umis", {{{Ins, Pl, M, false}, kEnd, kEnd}}},  // sūnumis
+    {"omis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},  // knygomis
+    {"iomis", {{{Ins, Pl, F, false}, kEnd, kEnd}}}, // vyšniomis
+    {"ėmis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},  // minutėmis
+    {"imis", {{{Ins, Pl, F, false}, kEnd, kEnd}}},  // naktimis
     // locative
-    {"e", {{{Loc, Sg, M, false}, {Ins, Sg, F, false}, kEnd}}},    // name; minute
-    {"yje", {{{Loc, Sg, M, false}, kEnd, kEnd}}},          // brolyje
-    {"uje", {{{Loc, Sg, M, false}, kEnd, kEnd}}},          // sūnuje
-    {"iuje", {{{Loc, Sg, M, false}, kEnd, kEnd}}},         // amžiuje
-    {"oje", {{{Loc, Sg, F, false}, kEnd, kEnd}}},          // knygoje
-    {"ioje", {{{Loc, Sg, F, false}, kEnd, kEnd}}},         // vyšnioje
-    {"ėje", {{{Loc, Sg, F, false}, kEnd, kEnd}}},          // minutėje
-    {"uose", {{{Loc, Pl, M, false}, kEnd, kEnd}}},         // namuose
-    {"iuose", {{{Loc, Pl, M, false}, kEnd, kEnd}}},        // broliuose
-    {"ose", {{{Loc, Pl, F, false}, kEnd, kEnd}}},          // knygose
-    {"iose", {{{Loc, Pl, F, false}, kEnd, kEnd}}},         // vyšniose
-    {"ėse", {{{Loc, Pl, F, false}, kEnd, kEnd}}},          // minutėse
-    {"yse", {{{Loc, Pl, F, false}, kEnd, kEnd}}},          // naktyse
+    {"e", {{{Loc, Sg, M, false}, {Ins, Sg, F, false}, kEnd}}}, // name; minute
+    {"yje", {{{Loc, Sg, M, false}, kEnd, kEnd}}},              // brolyje
+    {"uje", {{{Loc, Sg, M, false}, kEnd, kEnd}}},              // sūnuje
+    {"iuje", {{{Loc, Sg, M, false}, kEnd, kEnd}}},             // amžiuje
+    {"oje", {{{Loc, Sg, F, false}, kEnd, kEnd}}},              // knygoje
+    {"ioje", {{{Loc, Sg, F, false}, kEnd, kEnd}}},             // vyšnioje
+    {"ėje", {{{Loc, Sg, F, false}, kEnd, kEnd}}},              // minutėje
+    {"uose", {{{Loc, Pl, M, false}, kEnd, kEnd}}},             // namuose
+    {"iuose", {{{Loc, Pl, M, false}, kEnd, kEnd}}},            // broliuose
+    {"ose", {{{Loc, Pl, F, false}, kEnd, kEnd}}},              // knygose
+    {"iose", {{{Loc, Pl, F, false}, kEnd, kEnd}}},             // vyšniose
+    {"ėse", {{{Loc, Pl, F, false}, kEnd, kEnd}}},              // minutėse
+    {"yse", {{{Loc, Pl, F, false}, kEnd, kEnd}}},              // naktyse
 };
 
 // Feminine nouns in -is (the i-stems), whose nominative singular is feminine.
 constexpr std::string_view kFeminineIs[] = {
-    "akis",   "ausis", "avis",  "dalis", "krosnis", "mintis", "naktis", "nosis", "pilis",
-    "pirtis", "rūdis", "sritis", "šalis", "širdis", "ugnis",  "valtis", "viltis", "vinis",
-    "žąsis",  "žuvis", "tulžis", "dešimtis",
+    "akis",   "ausis",  "avis",  "dalis",  "krosnis", "mintis",   "naktis", "nosis",
+    "pilis",  "pirtis", "rūdis", "sritis", "šalis",   "širdis",   "ugnis",  "valtis",
+    "viltis", "vinis",  "žąsis", "žuvis",  "tulžis",  "dešimtis",
 };
-constexpr std::array<NounReading, 3> kFeminineIsReadings = {{{Nom, Sg, F, false}, {Acc, Pl, F, false}, kEnd}};
+constexpr std::array<NounReading, 3> kFeminineIsReadings = {
+    {{Nom, Sg, F, false}, {Acc, Pl, F, false}, kEnd}};
 
 // Words that follow numbers but are no nouns, though their endings look like a noun's.
 constexpr std::string_view kNotNouns[] = {
-    "ir",   "bei",  "ar",   "arba", "o",    "bet",  "nes",  "kad",  "kai",  "jei",  "jeigu",
-    "tai",  "kas",  "kaip", "jau",  "dar",  "tik",  "net",  "yra",  "buvo", "bus",  "būtų",
-    "su",   "be",   "per",  "po",   "iki",  "nuo",  "prie", "apie", "pagal", "prieš", "tarp",
-    "ant",  "už",   "į",    "iš",   "pas",  "pro",  "ties", "virš", "link", "dėl",  "kartu",
-    "jie",  "jos",  "jų",   "jam",  "jai",  "jiems", "joms", "juos", "jas",  "mes",  "jūs",
-    "tas",  "ta",   "tie",  "tos",  "to",   "tą",   "tuo",  "toje", "tame", "šis",  "ši",
-    "kiti", "visi", "visos", "kurie", "kurios", "kuris", "kuri", "daug", "mažai", "maždaug",
-    "beveik", "apytiksliai", "vos", "dar", "taip", "ne", "nei", "pat", "gi", "juk",
+    "ir",   "bei",   "ar",    "arba",    "o",      "bet",         "nes",   "kad",    "kai",
+    "jei",  "jeigu", "tai",   "kas",     "kaip",   "jau",         "dar",   "tik",    "net",
+    "yra",  "buvo",  "bus",   "būtų",    "su",     "be",          "per",   "po",     "iki",
+    "nuo",  "prie",  "apie",  "pagal",   "prieš",  "tarp",        "ant",   "už",     "į",
+    "iš",   "pas",   "pro",   "ties",    "virš",   "link",        "dėl",   "kartu",  "jie",
+    "jos",  "jų",    "jam",   "jai",     "jiems",  "joms",        "juos",  "jas",    "mes",
+    "jūs",  "tas",   "ta",    "tie",     "tos",    "to",          "tą",    "tuo",    "toje",
+    "tame", "šis",   "ši",    "kiti",    "visi",   "visos",       "kurie", "kurios", "kuris",
+    "kuri", "daug",  "mažai", "maždaug", "beveik", "apytiksliai", "vos",   "dar",    "taip",
+    "ne",   "nei",   "pat",   "gi",      "juk",
 };
 
 // Endings of verbs in the past tense that read as a noun's (kainavo, buvo, ėjo).
@@ -162,11 +196,11 @@ constexpr std::string_view kVerbEndings[] = {"avo", "ėjo", "ojo", "ino", "uvo",
 struct PluralDeclension {
     std::array<std::string_view, 6> endings;
 };
-constexpr PluralDeclension kAi{{"ai", "ų", "ams", "us", "ais", "uose"}};       // metai
+constexpr PluralDeclension kAi{{"ai", "ų", "ams", "us", "ais", "uose"}};        // metai
 constexpr PluralDeclension kIai{{"iai", "ių", "iams", "ius", "iais", "iuose"}}; // akiniai
-constexpr PluralDeclension kYs{{"ys", "ų", "ims", "is", "imis", "yse"}};       // durys
-constexpr PluralDeclension kEs{{"ės", "ių", "ėms", "es", "ėmis", "ėse"}};      // kelnės
-constexpr PluralDeclension kOs{{"os", "ų", "oms", "as", "omis", "ose"}};       // lubos
+constexpr PluralDeclension kYs{{"ys", "ų", "ims", "is", "imis", "yse"}};        // durys
+constexpr PluralDeclension kEs{{"ės", "ių", "ėms", "es", "ėmis", "ėse"}};       // kelnės
+constexpr PluralDeclension kOs{{"os", "ų", "oms", "as", "omis", "ose"}};        // lubos
 
 struct PluralOnly {
     std::string_view stem;
@@ -177,14 +211,12 @@ struct PluralOnly {
 // The nouns that have only plural forms and take the plural-only numeral (dveji metai,
 // ketverios durys): the stem, the plural declension, the gender.
 constexpr PluralOnly kPluralOnly[] = {
-    {"met", &kAi, M},         {"vart", &kAi, M},        {"marškin", &kIai, M},
-    {"akin", &kIai, M},       {"kailin", &kIai, M},     {"dur", &kYs, F},
-    {"grind", &kYs, F},       {"žirkl", &kEs, F},       {"keln", &kEs, F},
-    {"rog", &kEs, F},         {"vestuv", &kEs, F},      {"lenktyn", &kEs, F},
-    {"kapin", &kEs, F},       {"svarstykl", &kEs, F},   {"repl", &kEs, F},
-    {"laidotuv", &kEs, F},    {"sūpuokl", &kEs, F},     {"lub", &kOs, F},
-    {"kalėd", &kOs, F},       {"velyk", &kOs, F},       {"atostog", &kOs, F},
-    {"varžyb", &kOs, F},      {"krikštyn", &kOs, F},    {"deryb", &kOs, F},
+    {"met", &kAi, M},     {"vart", &kAi, M},      {"marškin", &kIai, M}, {"akin", &kIai, M},
+    {"kailin", &kIai, M}, {"dur", &kYs, F},       {"grind", &kYs, F},    {"žirkl", &kEs, F},
+    {"keln", &kEs, F},    {"rog", &kEs, F},       {"vestuv", &kEs, F},   {"lenktyn", &kEs, F},
+    {"kapin", &kEs, F},   {"svarstykl", &kEs, F}, {"repl", &kEs, F},     {"laidotuv", &kEs, F},
+    {"sūpuokl", &kEs, F}, {"lub", &kOs, F},       {"kalėd", &kOs, F},    {"velyk", &kOs, F},
+    {"atostog", &kOs, F}, {"varžyb", &kOs, F},    {"krikštyn", &kOs, F}, {"deryb", &kOs, F},
 };
 
 // One reading per case for each plural-only noun: built once.
@@ -197,28 +229,28 @@ constexpr Case kPluralCases[6] = {Nom, Gen, Dat, Acc, Ins, Loc};
 // ---- Dates -----------------------------------------------------------------------
 
 constexpr std::string_view kMonthGenitives[12] = {
-    "sausio", "vasario", "kovo",      "balandžio", "gegužės", "birželio",
+    "sausio", "vasario",   "kovo",    "balandžio", "gegužės",   "birželio",
     "liepos", "rugpjūčio", "rugsėjo", "spalio",    "lapkričio", "gruodžio",
 };
 
 // The beginnings of words after a date, a year or a century that make it a genitive
 // depending on them: "2026 m. pradžioje", "XX a. viduryje", "2025 m. rudenį".
 constexpr std::string_view kDateGenitiveWords[] = {
-    "pradži", "pradžia", "pabaig", "vidur", "pirm", "antr", "pusėj", "pusė", "pavasar",
-    "vasarą", "vasaros", "vasarai", "vasarą", "ruden", "žiem", "ketvirt", "pusmet",
-    "dešimtmet", "biudžet", "duomen", "sausį", "kovą",
+    "pradži",  "pradžia",   "pabaig",  "vidur",   "pirm",   "antr",  "pusėj", "pusė",
+    "pavasar", "vasarą",    "vasaros", "vasarai", "vasarą", "ruden", "žiem",  "ketvirt",
+    "pusmet",  "dešimtmet", "biudžet", "duomen",  "sausį",  "kovą",
 };
 
 // Abbreviations before a number whose full stop never ends a sentence.
 constexpr std::string_view kAbbreviationsBeforeNumbers[] = {
-    "nr", "pvz", "psl", "p", "str", "žr", "plg", "tel", "pr", "al", "sk", "t", "y", "kt",
-    "d", "m", "a", "val", "min", "vnt", "tūkst", "mln", "mlrd", "proc", "amž", "apie",
+    "nr", "pvz", "psl", "p", "str", "žr",  "plg", "tel",   "pr",  "al",   "sk",   "t",   "y",
+    "kt", "d",   "m",   "a", "val", "min", "vnt", "tūkst", "mln", "mlrd", "proc", "amž", "apie",
 };
 
 // Abbreviations before a number that labels something rather than counting the noun after
 // it: "Nr. 5 namas", "psl. 12".
-constexpr std::string_view kLabels[] = {"nr", "no", "psl", "p", "str", "tel", "kab", "g", "pr",
-                                        "al", "sk", "d", "t"};
+constexpr std::string_view kLabels[] = {"nr", "no", "psl", "p",  "str", "tel", "kab",
+                                        "g",  "pr", "al",  "sk", "d",   "t"};
 
 // A word in lower case. The capitals of Lithuanian words (ASCII and Ą Č Ę Ė Į Š Ų Ū Ž,
 // each the code point before its small letter) are mapped here, the rest by the lexicon's
@@ -234,12 +266,12 @@ std::string lower(std::string_view word)
         }
         if (i + 1 >= out.size()) return lexicon::lowercase(word);
         const auto t = static_cast<unsigned char>(out[i + 1]);
-        const bool capital = (b == 0xC4 && (t == 0x84 || t == 0x8C || t == 0x98 || t == 0x96 ||
-                                            t == 0xAE)) ||
-                             (b == 0xC5 && (t == 0xA0 || t == 0xB2 || t == 0xAA || t == 0xBD));
-        const bool small = (b == 0xC4 && (t == 0x85 || t == 0x8D || t == 0x99 || t == 0x97 ||
-                                          t == 0xAF)) ||
-                           (b == 0xC5 && (t == 0xA1 || t == 0xB3 || t == 0xAB || t == 0xBE));
+        const bool capital =
+            (b == 0xC4 && (t == 0x84 || t == 0x8C || t == 0x98 || t == 0x96 || t == 0xAE)) ||
+            (b == 0xC5 && (t == 0xA0 || t == 0xB2 || t == 0xAA || t == 0xBD));
+        const bool small =
+            (b == 0xC4 && (t == 0x85 || t == 0x8D || t == 0x99 || t == 0x97 || t == 0xAF)) ||
+            (b == 0xC5 && (t == 0xA1 || t == 0xB3 || t == 0xAB || t == 0xBE));
         if (!capital && !small) return lexicon::lowercase(word);
         if (capital) out[i + 1] = static_cast<char>(t + 1);
         ++i;
@@ -247,8 +279,7 @@ std::string lower(std::string_view word)
     return out;
 }
 
-template <std::size_t N>
-bool listed(const std::string_view (&list)[N], std::string_view word)
+template <std::size_t N> bool listed(const std::string_view (&list)[N], std::string_view word)
 {
     static const std::unordered_set<std::string_view> set(std::begin(list), std::end(list));
     return set.count(word) != 0;
@@ -284,7 +315,8 @@ NounSaid readNoun(std::string_view word)
         std::array<PluralOnlyReadings, std::size(kPluralOnly)> all{};
         for (std::size_t n = 0; n < std::size(kPluralOnly); ++n)
             for (std::size_t c = 0; c < 6; ++c)
-                all[n].byCase[c][0] = NounReading{kPluralCases[c], Pl, kPluralOnly[n].gender, false};
+                all[n].byCase[c][0] =
+                    NounReading{kPluralCases[c], Pl, kPluralOnly[n].gender, false};
         return all;
     }();
     static const auto pluralOnlyForms = [] {
@@ -319,7 +351,8 @@ NounSaid readNoun(std::string_view word)
         for (std::size_t i = 0; i < at && stemLetters < 2; ++i)
             stemLetters += (static_cast<unsigned char>(w[i]) & 0xC0) != 0x80;
         if (stemLetters < 2) break;
-        if (const auto found = byEnding.find(std::string_view(w).substr(at)); found != byEnding.end())
+        if (const auto found = byEnding.find(std::string_view(w).substr(at));
+            found != byEnding.end())
             best = found->second;
     }
     if (!best) return {};

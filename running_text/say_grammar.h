@@ -19,9 +19,9 @@ using inflection::Gender;
 
 /// What follows a number, where a preposition's case depends on it (po, už).
 enum class Follows {
-    Other,  ///< a noun, a unit of measure, nothing
-    Time,   ///< a date, a time of day, a unit of time (val., min., s, d.)
-    Money,  ///< an amount or a percentage
+    Other, ///< a noun, a unit of measure, nothing
+    Time,  ///< a date, a time of day, a unit of time (val., min., s, d.)
+    Money, ///< an amount or a percentage
 };
 
 /// A preposition and its case: "be" → genitive; po and už by what follows. Nothing for

@@ -32,8 +32,7 @@ bool isWordCharacterBeyondAscii(std::int32_t codePoint);
 /// number glued to it is part of the word ("A4", "šv5").
 inline bool isWordCharacter(std::int32_t c)
 {
-    if (c < 0x80)
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     return isWordCharacterBeyondAscii(c);
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The words of a number in a form, said as people say them, and the case that
 // the preposition before a number governs.
-#include "running_text/say_parts.h"
-
 #include "inflection/integer.h"
 #include "numbers/words.h"
 #include "numbers/written_number.h"
+#include "running_text/say_parts.h"
 
 #include <algorithm>
 #include <array>
@@ -19,10 +18,10 @@ constexpr std::string_view kOne[] = {"vienas", "vieno", "vienam", "vieną", "vie
 
 // The cardinal forms of šimtas and tūkstantis (not their ordinals: viena tūkstantoji stays).
 constexpr std::string_view kHundredOrThousand[] = {
-    "šimtas",      "šimto",       "šimtui",        "šimtą",        "šimtu",        "šimte",
-    "šimtai",      "šimtų",       "šimtams",       "šimtus",       "šimtais",      "šimtuose",
-    "tūkstantis",  "tūkstančio",  "tūkstančiui",   "tūkstantį",    "tūkstančiu",   "tūkstantyje",
-    "tūkstančiai", "tūkstančių",  "tūkstančiams",  "tūkstančius",  "tūkstančiais", "tūkstančiuose",
+    "šimtas",      "šimto",      "šimtui",       "šimtą",       "šimtu",        "šimte",
+    "šimtai",      "šimtų",      "šimtams",      "šimtus",      "šimtais",      "šimtuose",
+    "tūkstantis",  "tūkstančio", "tūkstančiui",  "tūkstantį",   "tūkstančiu",   "tūkstantyje",
+    "tūkstančiai", "tūkstančių", "tūkstančiams", "tūkstančius", "tūkstančiais", "tūkstančiuose",
 };
 
 bool isScaleWord(std::string_view word)
@@ -31,8 +30,7 @@ bool isScaleWord(std::string_view word)
            word.find("lijard") != std::string_view::npos;
 }
 
-template <std::size_t N>
-bool isOneOf(std::string_view word, const std::string_view (&list)[N])
+template <std::size_t N> bool isOneOf(std::string_view word, const std::string_view (&list)[N])
 {
     return std::find(std::begin(list), std::end(list), word) != std::end(list);
 }
@@ -120,8 +118,15 @@ void capitalise(std::string& words)
     }
     // ą č ę ė į š ų ū ž: each capital is the code point before its small letter.
     static constexpr std::array<std::pair<unsigned char, unsigned char>, 9> kSmall = {{
-        {0xC4, 0x85}, {0xC4, 0x8D}, {0xC4, 0x99}, {0xC4, 0x97}, {0xC4, 0xAF},
-        {0xC5, 0xA1}, {0xC5, 0xB3}, {0xC5, 0xAB}, {0xC5, 0xBE},
+        {0xC4, 0x85},
+        {0xC4, 0x8D},
+        {0xC4, 0x99},
+        {0xC4, 0x97},
+        {0xC4, 0xAF},
+        {0xC5, 0xA1},
+        {0xC5, 0xB3},
+        {0xC5, 0xAB},
+        {0xC5, 0xBE},
     }};
     if (words.size() < 2) return;
     const auto second = static_cast<unsigned char>(words[1]);

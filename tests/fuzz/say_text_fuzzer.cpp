@@ -22,7 +22,8 @@ void requireText(bool holds, const char* property, std::string_view input, std::
 
 bool startsANumber(char c)
 {
-    return (c >= '0' && c <= '9') || c == '-' || c == '\xE2' || std::string_view("IVXLCDM").find(c) != std::string_view::npos;
+    return (c >= '0' && c <= '9') || c == '-' || c == '\xE2' ||
+           std::string_view("IVXLCDM").find(c) != std::string_view::npos;
 }
 
 } // namespace
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Without digits and Roman capitals there is nothing to say.
     std::string plain;
     for (const char c : text)
-        if (!(c >= '0' && c <= '9') && std::string_view("IVXLCDM").find(c) == std::string_view::npos)
+        if (!(c >= '0' && c <= '9') &&
+            std::string_view("IVXLCDM").find(c) == std::string_view::npos)
             plain += c;
     const std::string plainSaid = running_text::sayNumbers(plain);
     requireText(plainSaid == plain, "text without numbers comes out byte for byte", plain,
@@ -48,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const running_text::SaidNumber& number : found) {
         requireText(copied <= number.begin && number.begin < number.end && number.end <= size,
                     "numbers lie in order inside the text", text, said);
-        requireText(startsANumber(text[number.begin]), "a number begins with a digit, a sign or a Roman capital",
-                    text, said);
+        requireText(startsANumber(text[number.begin]),
+                    "a number begins with a digit, a sign or a Roman capital", text, said);
         requireText(fuzz::isValidUtf8(number.words) && !number.words.empty(),
                     "a number's words are well-formed UTF-8", text, number.words);
         rebuilt += text.substr(copied, number.begin - copied);

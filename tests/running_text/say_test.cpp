@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"PathOfDigits", "1/2/3", "1/2/3"},
         TextRow{"TooManyDigits", std::string(200, '7'), std::string(200, '7')},
         TextRow{"ZeroHasNoOrdinal", "0-asis", "0-asis"},
-        TextRow{"NotATime", "25:00 ir 12:75", "dvidešimt penki:nulis ir dvylika:septyniasdešimt penki"},
+        TextRow{"NotATime", "25:00 ir 12:75",
+                "dvidešimt penki:nulis ir dvylika:septyniasdešimt penki"},
         TextRow{"NotADate", "2026-13-40", "du tūkstančiai dvidešimt šeši-trylika-keturiasdešimt"}),
     nameOfRow<TextRow>);
 
