@@ -31,7 +31,7 @@ constexpr Option kOptions[] = {
     {"--collective", kWords, &Options::collective},
     {"--encoding", kEveryCommand, nullptr, &Options::encoding,
      "a charset, such as windows-1257"},
-    {"--explain", kTextDigits, &Options::explain},
+    {"--explain", kTextDigits | kTextWords, &Options::explain},
     {"--all", kTextDigits, &Options::all},
     {"--no-groups", kTextDigits, &Options::noGroups},
     {"--min", kTextDigits, nullptr, &Options::minimum, "a whole number, such as 10"},
@@ -222,12 +222,23 @@ std::string textDigitsConflict(Options& options)
     return {};
 }
 
+void textWordsOfLine(const Options&, std::string_view line, std::string& result)
+{
+    text_words(line, result); // into the converter's buffer, which has room by now
+}
+
+std::vector<TextNumber> explainTextWords(const Options&, std::string_view line)
+{
+    return explain_text_words(line);
+}
+
 constexpr Command kCommands[] = {
     {"words", kWords, true, wordsOfLine, wordsConflict},
     {"digits", kDigits, false, digitsOfLine, digitsConflict},
     {"amount", kAmount, true, amountOfLine, amountConflict},
     {"text-digits", kTextDigits, false, textDigitsOfLine, textDigitsConflict, true,
      explainTextDigits},
+    {"text-words", kTextWords, true, textWordsOfLine, nullptr, true, explainTextWords},
 };
 
 /// Whether `operand` is an ordinal written with digits and its ending ("2026-ųjų"): digits,

@@ -52,6 +52,7 @@ enum CommandSet : unsigned {
     kDigits = 1u << 1,
     kAmount = 1u << 2,
     kTextDigits = 1u << 3,
+    kTextWords = 1u << 4,
     kEveryCommand = ~0u, ///< an option of the line road, which every command takes
 };
 

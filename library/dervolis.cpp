@@ -11,6 +11,7 @@
 #include "numbers/words.h"
 #include "numbers/written_number.h"
 #include "running_text/write.h"
+#include "running_text/say.h"
 #include "text/text.h"
 
 #include <utility>
@@ -293,6 +294,30 @@ std::vector<TextNumber> explain_text_digits(std::string_view text, TextDigitsOpt
         numbers.push_back({found.begin, found.end,
                            std::string(text.substr(found.begin, found.end - found.begin)),
                            std::move(found.result), std::move(found.why)});
+    return numbers;
+}
+
+std::string text_words(std::string_view text)
+{
+    return running_text::sayNumbers(text);
+}
+
+void text_words(std::string_view text, std::string& out)
+{
+    running_text::sayNumbers(text, out);
+}
+
+std::vector<TextNumber> explain_text_words(std::string_view text)
+{
+    std::vector<running_text::SaidNumber> found;
+    std::string ignored;
+    running_text::sayNumbers(text, ignored, &found);
+    std::vector<TextNumber> numbers;
+    numbers.reserve(found.size());
+    for (running_text::SaidNumber& number : found)
+        numbers.push_back({number.begin, number.end,
+                           std::string(text.substr(number.begin, number.end - number.begin)),
+                           std::move(number.words), std::move(number.why)});
     return numbers;
 }
 

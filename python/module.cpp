@@ -289,6 +289,37 @@ template <class Function> auto released(const Text& text, Function convert) -> d
     }
 }
 
+/// UTF-8 text as a str; bytes that are not UTF-8 come back as the lone surrogates that
+/// surrogateescape read them as, so that a text given with them is given back with them.
+py::str textOf(std::string_view utf8)
+{
+    auto decoded = py::reinterpret_steal<py::object>(
+        PyUnicode_DecodeUTF8(utf8.data(), static_cast<Py_ssize_t>(utf8.size()), "surrogateescape"));
+    if (!decoded) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(decoded.release());
+}
+
+/// The index in the text as a str of byte `at` of its UTF-8 (bytes given are read as UTF-8
+/// with surrogateescape, one code point for each byte that is not UTF-8).
+std::size_t indexOf(std::string_view utf8, std::size_t at)
+{
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < at && i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t size = b < 0x80           ? 1
+                                 : (b >> 5) == 0x6  ? 2
+                                 : (b >> 4) == 0xE  ? 3
+                                 : (b >> 3) == 0x1E ? 4
+                                                    : 1;
+        bool whole = i + size <= utf8.size();
+        for (std::size_t k = 1; whole && k < size; ++k)
+            whole = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+        i += whole ? size : 1;
+        ++index;
+    }
+    return index;
+}
+
 /// Whether amounts can be written in the currency of this code, in any letter case.
 bool knownCurrency(std::string_view code)
 {
@@ -367,7 +398,7 @@ std::string textSignature(std::string_view typed)
 constexpr std::array kPublicFunctions{
     "words", "fraction_words", "digits", "integer_digits", "fraction_digits",
     "read",  "ordinal_digits", "amount", "read_amount",    "currencies",
-    "text_digits", "explain_text_digits"};
+    "text_digits", "explain_text_digits", "text_words", "explain_text_words"};
 
 struct Forwarded {
     std::string doc;
@@ -695,6 +726,45 @@ def __init__(self, message, text=None, column=None):
         "code or sign (\"penki EUR\"), the cents in words, as digits (\"56 ct\", \"56ct\") or "
         "missing. point writes a decimal point instead of the "
         "comma. Raises NumberError naming the word that is wrong.");
+    module.def(
+        "text_words",
+        [](Text text) {
+            std::string said;
+            {
+                py::gil_scoped_release release;
+                said = dervolis::text_words(text.bytes);
+            }
+            return textOf(said);
+        },
+        "text"_a,
+        "Running Lithuanian text with each number in it said in words, in the form the sentence "
+        "calls for: text_words(\"Kalbėjau su 3 mokiniais.\") gives \"Kalbėjau su trimis "
+        "mokiniais.\".\n\n"
+        "The form is the one an ending on the number names (3-iąją), else the one the noun "
+        "after it says, else the case of the preposition before it, else the nominative; dates, "
+        "times, amounts, units, percentages and Roman centuries too. Everything else comes out "
+        "as it went in. Never raises for any text.");
+    module.def(
+        "explain_text_words",
+        [](Text text) {
+            std::vector<dervolis::TextNumber> numbers;
+            {
+                py::gil_scoped_release release;
+                numbers = dervolis::explain_text_words(text.bytes);
+            }
+            py::list found;
+            for (const dervolis::TextNumber& number : numbers)
+                found.append(py::make_tuple(indexOf(text.bytes, number.begin),
+                                            indexOf(text.bytes, number.end), textOf(number.written),
+                                            textOf(number.result), textOf(number.why)));
+            return found;
+        },
+        "text"_a,
+        "The numbers that text_words() says, in order, as tuples (begin, end, written, result, "
+        "why): where each was in the text as a str (text[begin:end] is written), what it "
+        "became, and the "
+        "rule that chose its form (\"noun mokiniais: instrumental plural masculine\", "
+        "\"preposition iki: genitive\", \"default: nominative\").");
     module.def("currencies", &dervolis::currencies,
                "The ISO 4217 codes of the currencies that amounts can be written in, \"EUR\" "
                "first.");

@@ -220,6 +220,34 @@ EMSCRIPTEN_KEEPALIVE int dervolis_read_amount(std::size_t size, bool point)
 }
 
 /// The codes separated by spaces.
+/// Running text with its numbers said; never refused.
+EMSCRIPTEN_KEEPALIVE int dervolis_text_words(std::size_t size)
+{
+    return kept([&] { return dervolis::text_words(argument(0, size)); });
+}
+
+/// The numbers of running text said, a line each: the first and last byte (exclusive) in the
+/// text's UTF-8, what was written, what it became and why, separated by tabs.
+EMSCRIPTEN_KEEPALIVE int dervolis_explain_text_words(std::size_t size)
+{
+    return kept([&] {
+        std::string rows;
+        for (const dervolis::TextNumber& number : dervolis::explain_text_words(argument(0, size))) {
+            rows += std::to_string(number.begin);
+            rows += '\t';
+            rows += std::to_string(number.end);
+            rows += '\t';
+            rows += number.written;
+            rows += '\t';
+            rows += number.result;
+            rows += '\t';
+            rows += number.why;
+            rows += '\n';
+        }
+        return rows;
+    });
+}
+
 EMSCRIPTEN_KEEPALIVE int dervolis_currencies()
 {
     return kept([] {

@@ -229,4 +229,19 @@ DERVOLIS_EXPORT std::string text_digits(std::string_view text, TextDigitsOptions
 DERVOLIS_EXPORT std::vector<TextNumber> explain_text_digits(std::string_view text,
                                                             TextDigitsOptions options = {});
 
+/// Running text with each number in it said in words, in the form the sentence calls for:
+/// "Kalbėjau su 3 mokiniais." → "Kalbėjau su trimis mokiniais.", "Jai 32 metai." → "Jai
+/// trisdešimt dveji metai."; dates, times, amounts, units, percentages, digit ordinals and
+/// Roman centuries too. The rest comes out byte for byte. Never throws for any text.
+DERVOLIS_EXPORT std::string text_words(std::string_view text);
+
+/// text_words() appended to `out`, for a caller that says line after line into one buffer:
+/// nothing is allocated once `out` has room. Never throws for any text.
+DERVOLIS_EXPORT void text_words(std::string_view text, std::string& out);
+
+/// The numbers that text_words() says, in order: each one's bytes, words and the rule that
+/// chose their form ("noun mokiniais: instrumental plural masculine", "preposition iki:
+/// genitive", "default: nominative").
+DERVOLIS_EXPORT std::vector<TextNumber> explain_text_words(std::string_view text);
+
 } // namespace dervolis

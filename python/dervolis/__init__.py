@@ -19,6 +19,7 @@ from dervolis._dervolis import (
     currencies,
     digits,
     explain_text_digits,
+    explain_text_words,
     fraction_digits,
     fraction_words,
     integer_digits,
@@ -26,6 +27,7 @@ from dervolis._dervolis import (
     read,
     read_amount,
     text_digits,
+    text_words,
     words,
 )
 
@@ -35,6 +37,7 @@ __all__ = [
     "currencies",
     "digits",
     "explain_text_digits",
+    "explain_text_words",
     "fraction_digits",
     "fraction_words",
     "integer_digits",
@@ -42,5 +45,6 @@ __all__ = [
     "read",
     "read_amount",
     "text_digits",
+    "text_words",
     "words",
 ]

@@ -237,6 +237,71 @@ function readAmount(amountWords, readOptions) {
     return { amount: read.slice(0, space), currency: read.slice(space + 1) };
 }
 
+// Running text may hold lone surrogates, which have no UTF-8: the text between them is said
+// and they are kept where they were.
+const LONE_SURROGATES = /(\p{Cs})/u;
+
+/** The text of each well-formed piece said by `say`, the lone surrogates between them kept. */
+function piecewise(value, say) {
+    const pieces = value.split(LONE_SURROGATES);
+    return pieces.map((piece, i) => (i % 2 === 1 || piece === "" ? piece : say(piece)));
+}
+
+/**
+ * Running Lithuanian text with each number said in words, in the form the sentence calls for:
+ * textWords("Kalbėjau su 3 mokiniais.") gives "Kalbėjau su trimis mokiniais.". Never throws for a
+ * string.
+ */
+function textWords(runningText) {
+    if (typeof runningText !== "string")
+        throw new TypeError(`the text must be a string, not ${describe(runningText)}`);
+    return piecewise(runningText, (piece) => {
+        const [size] = put(piece);
+        return result(core._dervolis_text_words(size));
+    }).join("");
+}
+
+/** The UTF-16 index in `value` of each UTF-8 byte offset in `offsets` (ascending). */
+function indicesOf(value, offsets) {
+    const indices = [];
+    let bytes = 0;
+    let index = 0;
+    for (const offset of offsets) {
+        while (bytes < offset && index < value.length) {
+            const c = value.codePointAt(index);
+            bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+            index += c >= 0x10000 ? 2 : 1;
+        }
+        indices.push(index);
+    }
+    return indices;
+}
+
+/**
+ * The numbers that textWords() says, in order: { begin, end, written, result, why } each, where
+ * text.slice(begin, end) is written and why names the rule that chose the form ("noun mokiniais:
+ * instrumental plural masculine", "preposition iki: genitive", "default: nominative").
+ */
+function explainTextWords(runningText) {
+    if (typeof runningText !== "string")
+        throw new TypeError(`the text must be a string, not ${describe(runningText)}`);
+    const found = [];
+    let start = 0;
+    piecewise(runningText, (piece) => {
+        const at = runningText.indexOf(piece, start);
+        const [size] = put(piece);
+        const rows = result(core._dervolis_explain_text_words(size)).split("\n").filter(Boolean);
+        for (const row of rows) {
+            const [begin, end, written, said, why] = row.split("\t");
+            const [from, to] = indicesOf(piece, [Number(begin), Number(end)]);
+            found.push({ begin: at + from, end: at + to, written, result: said, why });
+        }
+        start = at + piece.length;
+        return piece;
+    });
+    return found;
+}
+
 /** The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first. */
 function currencies() {
     return result(core._dervolis_currencies()).split(" ");
@@ -303,5 +368,6 @@ const version = result(core._dervolis_version());
 
 const dervolis = {
     NumberError, words, fractionWords, digits, integerDigits, fractionDigits, read, ordinalDigits,
-    amount, readAmount, currencies, textDigits, explainTextDigits, version,
+    amount, readAmount, currencies, textDigits, explainTextDigits, textWords, explainTextWords,
+    version,
 };

@@ -143,6 +143,29 @@ export function amount(written: WrittenNumber, options?: AmountOptions): string;
 /** The amount and currency that words name: readAmount("penki eurai") gives { amount: "5,00", currency: "EUR" }. Throws NumberError. */
 export function readAmount(text: string, options?: DigitsOptions): ReadAmount;
 
+/** One number found in running text and said. */
+export interface TextNumber {
+    /** Where it was: text.slice(begin, end) is `written`. */
+    begin: number;
+    end: number;
+    /** The number as written: "3 km". */
+    written: string;
+    /** What it became: "trys kilometrai". */
+    result: string;
+    /** The rule that chose its form: "noun mokiniais: instrumental plural masculine". */
+    why: string;
+}
+
+/**
+ * Running Lithuanian text with each number said in words, in the form the sentence calls for:
+ * textWords("Kalbėjau su 3 mokiniais.") gives "Kalbėjau su trimis mokiniais.". Never throws for a
+ * string.
+ */
+export function textWords(text: string): string;
+
+/** The numbers that textWords() says, in order, with the rule that chose each one's form. */
+export function explainTextWords(text: string): TextNumber[];
+
 /** The ISO 4217 codes of the currencies that amounts can be written in, "EUR" first. */
 export function currencies(): string[];
 
@@ -186,6 +209,8 @@ declare const dervolis: {
     ordinalDigits: typeof ordinalDigits;
     amount: typeof amount;
     readAmount: typeof readAmount;
+    textWords: typeof textWords;
+    explainTextWords: typeof explainTextWords;
     currencies: typeof currencies;
     textDigits: typeof textDigits;
     explainTextDigits: typeof explainTextDigits;

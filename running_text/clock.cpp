@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// A time of day, "14:30" → "keturiolika valandų trisdešimt minučių" (and its
+// seconds, "14:30:05"); the case is the preposition's ("iki 14:30"), else the
+// nominative. Minutes and seconds of zero are not said.
+#include "running_text/say_parts.h"
+#include "text/text.h"
+
+namespace dervolis::running_text::detail {
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Two digits at `at` that are at most `most`: their value, or -1.
+int twoDigits(std::string_view text, std::size_t at, int most)
+{
+    if (at + 2 > text.size() || !isDigit(text[at]) || !isDigit(text[at + 1])) return -1;
+    const int value = (text[at] - '0') * 10 + (text[at + 1] - '0');
+    return value <= most ? value : -1;
+}
+
+Written writtenOf(int value)
+{
+    Written number;
+    number.integer = std::to_string(value);
+    return number;
+}
+
+} // namespace
+
+std::optional<Said> sayClock(std::string_view text, std::size_t begin)
+{
+    std::size_t colon = begin;
+    while (colon < text.size() && isDigit(text[colon]) && colon - begin < 3)
+        ++colon;
+    if (colon == begin || colon - begin > 2 || colon >= text.size() || text[colon] != ':')
+        return std::nullopt;
+    const int hours = std::stoi(std::string(text.substr(begin, colon - begin)));
+    const int minutes = twoDigits(text, colon + 1, 59);
+    if (hours > 24 || minutes < 0) return std::nullopt;
+    std::size_t end = colon + 3;
+    int seconds = -1;
+    if (end < text.size() && text[end] == ':') {
+        seconds = twoDigits(text, end + 1, 59);
+        if (seconds < 0) return std::nullopt;
+        end += 3;
+    }
+    if (end < text.size()) {
+        const text::Character next = text::characterAt(text, end);
+        if (isWordCharacter(next.codePoint)) return std::nullopt;
+        if (next.codePoint == ':' && end + 1 < text.size() && isDigit(text[end + 1]))
+            return std::nullopt;
+    }
+    CaseChoice choice = caseByPreposition(text, begin, Follows::Time);
+    std::optional<std::string> words =
+        countedWords(writtenOf(hours), nounForms("valanda"), choice.grammaticalCase);
+    if (!words) return std::nullopt;
+    for (const auto& [value, noun] :
+         {std::pair{minutes, "minutė"}, std::pair{seconds, "sekundė"}}) {
+        if (value <= 0) continue;
+        const std::optional<std::string> part =
+            countedWords(writtenOf(value), nounForms(noun), choice.grammaticalCase);
+        if (!part) return std::nullopt;
+        *words += ' ';
+        *words += *part;
+    }
+    std::string why = std::move(choice.why);
+    why += "; time of day";
+    return Said{
+        begin, end, std::move(*words), std::move(why),
+        Form{choice.grammaticalCase, inflection::Gender::Feminine, Kind::Cardinal, false, false}};
+}
+
+} // namespace dervolis::running_text::detail

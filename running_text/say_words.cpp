@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+// The words of a number in a form, said as people say them, and the case that
+// the preposition before a number governs.
+#include "inflection/integer.h"
+#include "numbers/words.h"
+#include "numbers/written_number.h"
+#include "running_text/say_parts.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace dervolis::running_text::detail {
+namespace {
+
+// The forms of vienas that count one hundred or one thousand.
+constexpr std::string_view kOne[] = {"vienas", "vieno", "vienam", "vieną", "vienu", "viename"};
+
+// The cardinal forms of šimtas and tūkstantis (not their ordinals: viena tūkstantoji stays).
+constexpr std::string_view kHundredOrThousand[] = {
+    "šimtas",      "šimto",      "šimtui",       "šimtą",       "šimtu",        "šimte",
+    "šimtai",      "šimtų",      "šimtams",      "šimtus",      "šimtais",      "šimtuose",
+    "tūkstantis",  "tūkstančio", "tūkstančiui",  "tūkstantį",   "tūkstančiu",   "tūkstantyje",
+    "tūkstančiai", "tūkstančių", "tūkstančiams", "tūkstančius", "tūkstančiais", "tūkstančiuose",
+};
+
+bool isScaleWord(std::string_view word)
+{
+    return word.starts_with("tūkstan") || word.find("lijon") != std::string_view::npos ||
+           word.find("lijard") != std::string_view::npos;
+}
+
+template <std::size_t N> bool isOneOf(std::string_view word, const std::string_view (&list)[N])
+{
+    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
+
+} // namespace
+
+void dropLeadingOne(std::string& words)
+{
+    if (words.find("vien") == std::string::npos) return;
+    std::vector<std::string_view> list;
+    const std::string_view all(words);
+    for (std::size_t at = 0; at <= all.size();) {
+        const std::size_t end = std::min(all.find(' ', at), all.size());
+        list.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
+    std::string out;
+    bool dropped = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const bool drop = i + 1 < list.size() && isOneOf(list[i], kOne) &&
+                          isOneOf(list[i + 1], kHundredOrThousand) &&
+                          (i == 0 || list[i - 1] == "minus" || isScaleWord(list[i - 1]));
+        if (drop) {
+            dropped = true;
+            continue;
+        }
+        if (!out.empty()) out += ' ';
+        out += list[i];
+    }
+    if (dropped) words = std::move(out);
+}
+
+std::optional<std::string> numberWords(const Written& number, const Form& form)
+{
+    numbers::WordOptions options;
+    options.gender = form.gender;
+    options.lowercase = true;
+    options.grammaticalCase = form.grammaticalCase;
+    options.kind = form.kind;
+    options.definite = form.definite;
+    options.plural = form.plural;
+    std::string words;
+    if (number.isInteger()) {
+        // An integer straight from the forms writer, in lower case.
+        std::string_view digits = number.integer;
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+        if (digits.empty()) digits = "0";
+        if (digits.size() > 186 || !inflection::hasForm(digits, form)) return std::nullopt;
+        if (number.negative && digits != "0") words = "minus ";
+        words += inflection::integerWords(digits, form, false);
+        dropLeadingOne(words);
+        return words;
+    }
+    try {
+        if (!number.denominator.empty()) {
+            std::string written = number.negative ? "-" : "";
+            written += number.integer;
+            written += '/';
+            written += number.denominator;
+            options.kind = Kind::Cardinal;
+            options.gender = inflection::Gender::Feminine;
+            words = numbers::commonFractionWords(written, options);
+        } else {
+            numbers::WrittenNumber written{number.negative, number.integer, number.fraction};
+            if (!number.fraction.empty()) {
+                options.kind = Kind::Cardinal;
+                options.gender = inflection::Gender::Masculine;
+            }
+            words = numbers::decimalWords(written, options);
+        }
+    } catch (const numbers::NumberError&) {
+        return std::nullopt;
+    }
+    dropLeadingOne(words);
+    return words;
+}
+
+void capitalise(std::string& words)
+{
+    if (words.empty()) return;
+    const auto first = static_cast<unsigned char>(words[0]);
+    if (first >= 'a' && first <= 'z') {
+        words[0] = static_cast<char>(first - 32);
+        return;
+    }
+    // ą č ę ė į š ų ū ž: each capital is the code point before its small letter.
+    static constexpr std::array<std::pair<unsigned char, unsigned char>, 9> kSmall = {{
+        {0xC4, 0x85},
+        {0xC4, 0x8D},
+        {0xC4, 0x99},
+        {0xC4, 0x97},
+        {0xC4, 0xAF},
+        {0xC5, 0xA1},
+        {0xC5, 0xB3},
+        {0xC5, 0xAB},
+        {0xC5, 0xBE},
+    }};
+    if (words.size() < 2) return;
+    const auto second = static_cast<unsigned char>(words[1]);
+    for (const auto& [lead, trail] : kSmall)
+        if (first == lead && second == trail) words[1] = static_cast<char>(trail - 1);
+}
+
+CaseChoice caseByPreposition(std::string_view text, std::size_t begin, Follows follows)
+{
+    // The second number of a range (nuo 5–10, iki XIV–XV) takes the case of the preposition
+    // before the first.
+    for (const std::string_view dash : {std::string_view("–"), std::string_view("-")}) {
+        if (begin < dash.size() || text.substr(begin - dash.size(), dash.size()) != dash) continue;
+        std::size_t first = begin - dash.size();
+        while (first > 0 && (std::string_view("0123456789,IVXLCDM").find(text[first - 1]) !=
+                             std::string_view::npos))
+            --first;
+        if (first < begin - dash.size()) begin = first;
+        break;
+    }
+    const Word before = wordBefore(text, begin);
+    if (before.found())
+        if (const std::optional<inflection::Case> c = prepositionCase(before.text, follows)) {
+            std::string why = "preposition ";
+            why += before.text;
+            why += ": ";
+            why += inflection::caseName(*c);
+            return {*c, std::move(why), true};
+        }
+    return {inflection::Case::Nominative, "default: nominative", false};
+}
+
+Form ordinalForm(inflection::Case grammaticalCase, inflection::Gender gender, bool plural)
+{
+    return Form{grammaticalCase, gender, Kind::Ordinal, true, plural};
+}
+
+} // namespace dervolis::running_text::detail

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// The running-text layer from inside: text without a number to say comes out
+// byte for byte (bytes that are not UTF-8 too), the spans it reports, the words
+// said as people say them (no vienas before šimtas and tūkstantis), Roman numerals
+// read only when written canonically, and long or repetitive lines said in one
+// pass without deep recursion.
+#include "running_text/say.h"
+#include "running_text/say_parts.h"
+#include "support/named_rows.h"
+#include "support/same_text.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dervolis::running_text::sayNumbers;
+using dervolis::test::nameOfRow;
+using dervolis::test::PrintTo;
+using dervolis::test::sameText;
+namespace detail = dervolis::running_text::detail;
+
+struct TextRow {
+    const char* name;
+    std::string text;
+    std::string said;
+};
+
+class SaidText : public testing::TestWithParam<TextRow> {};
+
+TEST_P(SaidText, IsSaidSo)
+{
+    const TextRow& row = GetParam();
+    EXPECT_TRUE(sameText(sayNumbers(row.text), row.said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, SaidText,
+    testing::Values(
+        TextRow{"Empty", "", ""},
+        TextRow{"InvalidBytesKept", "\xFF\xFE Vilnius \xC4", "\xFF\xFE Vilnius \xC4"},
+        TextRow{"InvalidBytesAroundANumber", "\xFF 5 \xFE", "\xFF penki \xFE"},
+        TextRow{"TruncatedCharacterBeforeANumber", "\xC5 5", "\xC5 penki"},
+        TextRow{"ControlBytesKept", std::string("a\0b\x01 c", 6), std::string("a\0b\x01 c", 6)},
+        TextRow{"CarriageReturnKept", "Labas\r\n", "Labas\r\n"},
+        TextRow{"DigitAfterLithuanianLetter", "šv5 ž3", "šv5 ž3"},
+        TextRow{"NumberBetweenQuotes", "„5 vaikai“", "„penki vaikai“"},
+        TextRow{"OnlyDigitsOfNoNumber", "1/0 ir 0/00", "1/0 ir 0/00"},
+        TextRow{"PathOfDigits", "1/2/3", "1/2/3"},
+        TextRow{"TooManyDigits", std::string(200, '7'), std::string(200, '7')},
+        TextRow{"ZeroHasNoOrdinal", "0-asis", "0-asis"},
+        TextRow{"NotATime", "25:00 ir 12:75",
+                "dvidešimt penki:nulis ir dvylika:septyniasdešimt penki"},
+        TextRow{"NotADate", "2026-13-40", "du tūkstančiai dvidešimt šeši-trylika-keturiasdešimt"}),
+    nameOfRow<TextRow>);
+
+TEST(SaidText, LongTextWithoutNumbersComesOutByteForByte)
+{
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += "Vilniuje, Lietuvos sostinėje, gyvena daug žmonių; ČIA — XL ir CD. ";
+    std::string out = "kept:";
+    sayNumbers(text, out);
+    EXPECT_EQ(out, "kept:" + text);
+}
+
+TEST(SaidText, ReportsEachNumberWithItsBytes)
+{
+    const std::string text = "Su 3 km ir −5 °C, 2026 m. sausio 1 d.";
+    std::vector<dervolis::running_text::SaidNumber> found;
+    std::string out;
+    sayNumbers(text, out, &found);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(text.substr(found[0].begin, found[0].end - found[0].begin), "3 km");
+    EXPECT_EQ(text.substr(found[1].begin, found[1].end - found[1].begin), "−5 °C");
+    // The last full stop ends the sentence: it stays the sentence's.
+    EXPECT_EQ(text.substr(found[2].begin, found[2].end - found[2].begin), "2026 m. sausio 1 d");
+    EXPECT_TRUE(sameText(out, "Su trimis kilometrais ir minus penki laipsniai Celsijaus, du "
+                              "tūkstančiai dvidešimt šeštųjų metų sausio pirmąją dieną."));
+}
+
+TEST(SaidText, LongRepetitiveLinesAreSaidInOnePass)
+{
+    std::string digits;
+    std::string roman;
+    for (int i = 0; i < 50000; ++i) {
+        digits += "1-";
+        roman += "I–";
+    }
+    digits += "1 km";
+    roman += "I a.";
+    // Each range looks one number ahead, no further.
+    EXPECT_FALSE(sayNumbers(digits).empty());
+    EXPECT_FALSE(sayNumbers(roman).empty());
+    // A run of capitals is looked at once, not again from each of its letters.
+    const std::string capitals(200000, 'I');
+    EXPECT_EQ(sayNumbers(capitals + " a."), capitals + " a.");
+    EXPECT_EQ(sayNumbers(capitals + "x"), capitals + "x");
+}
+
+struct WordsRow {
+    const char* name;
+    std::string written;
+    std::string said;
+};
+
+class DropLeadingOne : public testing::TestWithParam<WordsRow> {};
+
+TEST_P(DropLeadingOne, SaysTheNumberAsPeopleDo)
+{
+    std::string words = GetParam().written;
+    detail::dropLeadingOne(words);
+    EXPECT_TRUE(sameText(words, GetParam().said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, DropLeadingOne,
+    testing::Values(WordsRow{"Hundred", "vienas šimtas", "šimtas"},
+                    WordsRow{"ThousandGenitive", "vieno tūkstančio", "tūkstančio"},
+                    WordsRow{"AfterMinus", "minus vienas šimtas", "minus šimtas"},
+                    WordsRow{"AfterAScaleWord", "vienas milijonas vienas tūkstantis",
+                             "vienas milijonas tūkstantis"},
+                    WordsRow{"TwentyOneThousandKept", "dvidešimt vienas tūkstantis",
+                             "dvidešimt vienas tūkstantis"},
+                    WordsRow{"HundredAndOneThousandKept", "šimtas vienas tūkstantis",
+                             "šimtas vienas tūkstantis"},
+                    WordsRow{"OneThousandthKept", "viena tūkstantoji", "viena tūkstantoji"},
+                    WordsRow{"MillionKept", "vienas milijonas", "vienas milijonas"}),
+    nameOfRow<WordsRow>);
+
+struct RomanRow {
+    const char* name;
+    const char* letters;
+    unsigned value;
+};
+
+class RomanValue : public testing::TestWithParam<RomanRow> {};
+
+TEST_P(RomanValue, IsReadOnlyWhenCanonical)
+{
+    EXPECT_EQ(detail::romanValue(GetParam().letters), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numerals, RomanValue,
+    testing::Values(RomanRow{"Nineteen", "XIX", 19}, RomanRow{"Year", "MCMXCIV", 1994},
+                    RomanRow{"Largest", "MMMCMXCIX", 3999}, RomanRow{"FourHundred", "CD", 400},
+                    RomanRow{"FourOnes", "IIII", 0}, RomanRow{"FiveBeforeTen", "VX", 0},
+                    RomanRow{"FourThousands", "MMMM", 0}, RomanRow{"Empty", "", 0},
+                    RomanRow{"NinetyWrong", "LXL", 0}),
+    nameOfRow<RomanRow>);
+
+} // namespace
