@@ -289,37 +289,6 @@ template <class Function> auto released(const Text& text, Function convert) -> d
     }
 }
 
-/// UTF-8 text as a str; bytes that are not UTF-8 come back as the lone surrogates that
-/// surrogateescape read them as, so that a text given with them is given back with them.
-py::str textOf(std::string_view utf8)
-{
-    auto decoded = py::reinterpret_steal<py::object>(
-        PyUnicode_DecodeUTF8(utf8.data(), static_cast<Py_ssize_t>(utf8.size()), "surrogateescape"));
-    if (!decoded) throw py::error_already_set();
-    return py::reinterpret_steal<py::str>(decoded.release());
-}
-
-/// The index in the text as a str of byte `at` of its UTF-8 (bytes given are read as UTF-8
-/// with surrogateescape, one code point for each byte that is not UTF-8).
-std::size_t indexOf(std::string_view utf8, std::size_t at)
-{
-    std::size_t index = 0;
-    for (std::size_t i = 0; i < at && i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t size = b < 0x80           ? 1
-                                 : (b >> 5) == 0x6  ? 2
-                                 : (b >> 4) == 0xE  ? 3
-                                 : (b >> 3) == 0x1E ? 4
-                                                    : 1;
-        bool whole = i + size <= utf8.size();
-        for (std::size_t k = 1; whole && k < size; ++k)
-            whole = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-        i += whole ? size : 1;
-        ++index;
-    }
-    return index;
-}
-
 /// Whether amounts can be written in the currency of this code, in any letter case.
 bool knownCurrency(std::string_view code)
 {
@@ -728,13 +697,14 @@ def __init__(self, message, text=None, column=None):
         "comma. Raises NumberError naming the word that is wrong.");
     module.def(
         "text_words",
-        [](Text text) {
+        [](const py::handle& text) {
+            const auto [bytes, isBytes] = runningText(text);
             std::string said;
             {
                 py::gil_scoped_release release;
-                said = dervolis::text_words(text.bytes);
+                said = dervolis::text_words(bytes);
             }
-            return textOf(said);
+            return sameKind(said, isBytes);
         },
         "text"_a,
         "Running Lithuanian text with each number in it said in words, in the form the sentence "
@@ -746,18 +716,22 @@ def __init__(self, message, text=None, column=None):
         "as it went in. Never raises for any text.");
     module.def(
         "explain_text_words",
-        [](Text text) {
-            std::vector<dervolis::TextNumber> numbers;
+        [](const py::handle& text) {
+            const auto [bytes, isBytes] = runningText(text);
+            std::vector<dervolis::TextNumber> found;
             {
                 py::gil_scoped_release release;
-                numbers = dervolis::explain_text_words(text.bytes);
+                found = dervolis::explain_text_words(bytes);
             }
-            py::list found;
-            for (const dervolis::TextNumber& number : numbers)
-                found.append(py::make_tuple(indexOf(text.bytes, number.begin),
-                                            indexOf(text.bytes, number.end), textOf(number.written),
-                                            textOf(number.result), textOf(number.why)));
-            return found;
+            py::list numbers;
+            for (const dervolis::TextNumber& n : found) {
+                const std::size_t begin = isBytes ? n.begin : charactersBefore(bytes, n.begin);
+                const std::size_t end =
+                    isBytes ? n.end : begin + charactersBefore(n.written, n.written.size());
+                numbers.append(py::make_tuple(begin, end, sameKind(n.written, isBytes),
+                                              sameKind(n.result, isBytes), py::str(n.why)));
+            }
+            return numbers;
         },
         "text"_a,
         "The numbers that text_words() says, in order, as tuples (begin, end, written, result, "

@@ -61,11 +61,11 @@ def read(text: str | bytes) -> tuple[str, list[str]]:
 def read_amount(text: str | bytes, *, point: bool | None = False) -> tuple[str, str]:
     """The amount and currency that words name: read_amount("penki eurai") gives ("5,00", "EUR")."""
 
-def text_words(text: str | bytes) -> str:
+def text_words(text: str | bytes) -> str | bytes:
     """Running Lithuanian text with each number in it said in words, in the form the sentence
     calls for: text_words("Kalbėjau su 3 mokiniais.") gives "Kalbėjau su trimis mokiniais."."""
 
-def explain_text_words(text: str | bytes) -> list[tuple[int, int, str, str, str]]:
+def explain_text_words(text: str | bytes) -> list[tuple[int, int, str | bytes, str | bytes, str]]:
     """The numbers that text_words() says: (begin, end, written, result, why) each, begin and
     end indices of the text as a str, why the rule that chose the form."""
 

@@ -54,7 +54,10 @@ def convert_lines(data: bytes, function: Callable, last_line_end: bool = True) -
         if cr:
             line = line[:-1]
         try:
-            result = function(line).encode("utf-8")
+            result = function(line)
+            if isinstance(result, str):
+                # Bytes that are not UTF-8 come back as they went, as from the converter.
+                result = result.encode("utf-8", "surrogateescape")
         except dervolis.NumberError as error:
             failures.append((number, str(error)))
             result = b""

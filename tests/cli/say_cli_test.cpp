@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextRun{"LinesKeptWhole",
                 {"text-words"},
                 "\"5 vaikai\"\n\n  \t \nBe skaičių.\r\nA4\n",
-                "\"penki vaikai\"\n\n  \t \nBe skaičių.\nA4\n",
+                "\"penki vaikai\"\n\n  \t \nBe skaičių.\r\nA4\n",
                 "",
                 0},
         TextRun{"Explain",

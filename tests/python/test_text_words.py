@@ -55,9 +55,10 @@ def test_shared_table(text, said, why):
 
 
 def test_bytes_that_are_not_utf8_come_back():
-    check(dervolis.text_words(b"\xff 5 \xfe"), "\udcff penki \udcfe")
+    assert dervolis.text_words(b"\xff 5 \xfe") == b"\xff penki \xfe"
     check(dervolis.text_words("\udcff 5"), "\udcff penki")
-    assert dervolis.explain_text_words(b"\xff\xfe 5 km")[0][:3] == (3, 7, "5 km")
+    assert dervolis.explain_text_words(b"\xff\xfe 5 km")[0][:3] == (3, 7, b"5 km")
+    assert dervolis.explain_text_words("ą 5 km")[0][:3] == (2, 6, "5 km")
 
 
 def test_any_text_gives_a_result():
