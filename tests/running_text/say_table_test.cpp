@@ -6,12 +6,11 @@
 // and the npm package's tests read the same file.
 #include "support/named_rows.h"
 #include "support/same_text.h"
+#include "support/tsv.h"
 
 #include <dervolis/dervolis.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,62 +27,14 @@ struct Row {
     std::string why;
 };
 
-void appendUtf8(std::string& out, unsigned long c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-/// A cell's text with \uXXXX, \UXXXXXXXX, \t and \\ replaced.
-std::string unescaped(const std::string& cell)
-{
-    std::string out;
-    for (std::size_t i = 0; i < cell.size(); ++i) {
-        if (cell[i] != '\\' || i + 1 == cell.size()) {
-            out += cell[i];
-            continue;
-        }
-        const char kind = cell[++i];
-        if (kind == 't') {
-            out += '\t';
-        } else if (kind == 'u' || kind == 'U') {
-            const std::size_t digits = kind == 'u' ? 4 : 8;
-            appendUtf8(out, std::stoul(cell.substr(i + 1, digits), nullptr, 16));
-            i += digits;
-        } else {
-            out += kind;
-        }
-    }
-    return out;
-}
-
 std::vector<Row> rows()
 {
-    std::ifstream file(DERVOLIS_TEXT_WORDS_TSV);
     std::vector<Row> out;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        std::stringstream stream(line);
-        std::string cell;
-        while (std::getline(stream, cell, '\t'))
-            cells.push_back(cell);
+    for (std::vector<std::string>& cells : dervolis::test::tableRows(DERVOLIS_TEXT_WORDS_TSV)) {
         cells.resize(4);
-        out.push_back({cells[0], unescaped(cells[1]), unescaped(cells[2]), unescaped(cells[3])});
+        out.push_back({cells[0], dervolis::test::unescapedCell(cells[1]),
+                       dervolis::test::unescapedCell(cells[2]),
+                       dervolis::test::unescapedCell(cells[3])});
     }
     return out;
 }
