@@ -402,7 +402,7 @@ Vocabulary::Vocabulary()
     mask_ = size - 1;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Placed& p = placed[i];
-        std::size_t at = hashOf(p.key) >> shift_;
+        auto at = static_cast<std::size_t>(hashOf(p.key) >> shift_);
         while (cells_[at] != kEmpty)
             at = (at + 1) & mask_;
         cells_[at] = static_cast<std::uint16_t>(i);

@@ -330,7 +330,7 @@ private:
 
     template <typename Same> Found findBy(std::uint64_t h, Same same) const
     {
-        for (std::size_t at = h >> shift_;; at = (at + 1) & mask_) {
+        for (auto at = static_cast<std::size_t>(h >> shift_);; at = (at + 1) & mask_) {
             const std::uint16_t cell = cells_[at];
             if (cell == kEmpty) return {};
             const Slot& slot = slots_[cell];
