@@ -221,9 +221,10 @@ function ordinalDigits(numberWords) {
 /** The words of an amount of money: amount("21,01") gives "Dvidešimt vienas euras vienas centas". */
 function amount(writtenAmount, amountOptions) {
     const o = options(amountOptions,
-        { currency: "EUR", centsDigits: false, omitZeroCents: false, lowercase: false, case: null }, "amount");
+        { currency: null, centsDigits: false, omitZeroCents: false, lowercase: false, case: null }, "amount");
     const number = written(writtenAmount, "the amount");
-    const [size, currencySize, ...sizes] = put(number, o.currency, ...givenNames(o, ["case"]));
+    // No currency: the one written with the number (12 USD, €12), else the euro.
+    const [size, currencySize, ...sizes] = put(number, o.currency ?? "", ...givenNames(o, ["case"]));
     return result(core._dervolis_amount(size, currencySize, o.centsDigits, o.omitZeroCents, o.lowercase,
                                         ...nameSizes(o, ["case"], sizes)), number);
 }

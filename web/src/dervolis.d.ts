@@ -69,7 +69,7 @@ export interface ReadOptions {
 }
 
 export interface AmountOptions {
-    /** ISO 4217 code in any letter case, "EUR" by default (see currencies()). */
+    /** ISO 4217 code in any letter case (see currencies()); by default the one written with the number ("12 USD", "€12"), else "EUR". */
     currency?: string;
     /** The cents as two digits ("56 ct") instead of words. */
     centsDigits?: boolean;

@@ -74,6 +74,12 @@ describe("options", () => {
         sameText(dervolis.amount("1", { currency: undefined }), "Vienas euras nulis centų");
     });
 
+    test("without a currency an amount is in the one written with it, else in euros", () => {
+        sameText(dervolis.amount("12 USD"), "Dvylika JAV dolerių nulis centų");
+        sameText(dervolis.amount("€12"), "Dvylika eurų nulis centų");
+        sameText(dervolis.amount("12"), "Dvylika eurų nulis centų");
+    });
+
     // Options that say opposite things are refused, never settled by one of them silently.
     for (const [name, call] of [
         ["feminine with masculine", () => dervolis.words("21", { feminine: true, gender: "masculine" })],
