@@ -36,6 +36,13 @@ const TEXTS = {
         collective: "collective (dvejetas)",
         definite: "definite (antrasis)",
         plural: "plural (antri)",
+        runningLabel: "Numbers in running text",
+        runningDescription: "Lithuanian sentences with their numbers: said in words in the form the sentence calls for (for speech synthesis), or number words written in digits (for subtitles and search).",
+        runningToWords: "numbers said in words",
+        runningToDigits: "number words in digits",
+        runningText: "Text",
+        runningResult: "The text with its numbers converted",
+        runningHint: "Kalbėjau su 3 mokiniais.",
         wholeLabel: "The whole number in words",
         wholeAmountLabel: "The amount in words",
         copy: "Copy the words",
@@ -87,6 +94,13 @@ const TEXTS = {
         collective: "kuopinis (dvejetas)",
         definite: "įvardžiuotinis (antrasis)",
         plural: "daugiskaita (antri)",
+        runningLabel: "Skaičiai tekste",
+        runningDescription: "Lietuviški sakiniai su skaičiais: skaičiai sakomi žodžiais tokiu linksniu, kokio reikia sakiniui (kalbos sintezei), arba skaitvardžiai rašomi skaitmenimis (subtitrams ir paieškai).",
+        runningToWords: "skaičiai žodžiais",
+        runningToDigits: "skaitvardžiai skaitmenimis",
+        runningText: "Tekstas",
+        runningResult: "Tekstas su paverstais skaičiais",
+        runningHint: "Kalbėjau su 3 mokiniais.",
         wholeLabel: "Visas skaičius žodžiais",
         wholeAmountLabel: "Suma žodžiais",
         copy: "Kopijuoti žodžius",
@@ -455,5 +469,18 @@ copyButton.addEventListener("click", async () => {
     }
 });
 
+// Running text, converted whole as it is typed: numbers said in words, or number words
+// written in digits. The text functions take any text and never throw.
+const runningText = $("running-text"), runningResult = $("running-result");
+runningText.placeholder = text.runningHint;
+function convertRunningText() {
+    const toWords = document.querySelector("input[name=direction]:checked").value === "words";
+    runningResult.value = toWords ? Dervolis.textWords(runningText.value) : Dervolis.textDigits(runningText.value);
+}
+runningText.addEventListener("input", convertRunningText);
+for (const direction of document.querySelectorAll("input[name=direction]"))
+    direction.addEventListener("change", convertRunningText);
+
 rewriteAll();
+convertRunningText();
 })();

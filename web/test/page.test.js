@@ -384,6 +384,30 @@ describe("the page in Chromium", { skip }, () => {
         });
     });
 
+    describe("running text is converted as it is typed, both ways", () => {
+        before(openPage);
+
+        for (const [direction, typed, converted] of [
+            ["words", "Kalbėjau su 3 mokiniais.", "Kalbėjau su trimis mokiniais."],
+            ["words", "Jai 32 metai.", "Jai trisdešimt dveji metai."],
+            ["digits", "su dvidešimčia vaikų", "su 20 vaikų"],
+            ["digits", "trečiąją vietą", "3-iąją vietą"],
+        ]) {
+            test(`${direction}: ${typed}`, async () => {
+                await browser.click(`input[name=direction][value=${direction}]`);
+                await retype("#running-text", typed);
+                sameText(await browser.text("#running-result"), converted);
+            });
+        }
+
+        test("a change of direction converts the text again", async () => {
+            await retype("#running-text", "su 20 vaikų");
+            await browser.click("input[name=direction][value=words]");
+            sameText(await browser.text("#running-result"), "su dvidešimčia vaikų");
+            sameText(await browser.label("#running-text"), "Tekstas");
+        });
+    });
+
     test("under an English browser the page and its accessible names are English", async () => {
         const userAgent = await browser.run("return navigator.userAgent");
         await browser.cdp("Network.setUserAgentOverride", { userAgent, acceptLanguage: "en-GB,en" });
