@@ -19,7 +19,9 @@ std::atomic<std::size_t> allocations{0};
 } // namespace
 
 // Every allocation of the test program is counted; new and delete are malloc and free
-// here, which GCC cannot see where it inlines them.
+// here, which GCC cannot see where it inlines them. Not under AddressSanitizer, whose
+// own new and delete must stay paired.
+#ifndef __SANITIZE_ADDRESS__
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size)
 {
@@ -35,6 +37,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -173,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
 // is there already: nothing is allocated, whatever words and signs it holds.
 TEST(WithoutNumbers, NothingIsAllocated)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are counted only without AddressSanitizer";
+#endif
     const std::string text = "Su juo ir su puse miesto ėjome į penktadienio mugę, minus "
                              "vienatvė: „pusė žmonių“ — 5 % ir \xFF\xFE baigta.";
     std::string out;
