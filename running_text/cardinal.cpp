@@ -18,12 +18,12 @@ Follows followsOf(const Word& noun)
     return Follows::Other;
 }
 
-std::string describeReading(const NounReading& reading)
+Why describeReading(const NounReading& reading)
 {
-    std::string why(inflection::caseName(reading.grammaticalCase));
+    Why why(inflection::caseName(reading.grammaticalCase));
     why += reading.plural ? " plural" : " singular";
     if (!reading.anyGender) {
-        why += ' ';
+        why += " ";
         why += inflection::genderName(reading.gender);
     }
     return why;
@@ -49,11 +49,11 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
                                 const Written& number)
 {
     Form form;
-    std::string why;
+    Why why;
     const Word noun = wordAfter(text, numberEnd);
     bool chosen = false;
     if (const std::string_view label = labelBefore(text, begin); !label.empty()) {
-        why = "label ";
+        why = Why("label ");
         why += label;
         why += ".: nominative";
         chosen = true;
@@ -68,11 +68,13 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
                 form.grammaticalCase = reading.grammaticalCase;
                 form.gender = reading.gender;
                 form.kind = said.pluralOnly ? Kind::PluralOnly : Kind::Cardinal;
-                why = said.pluralOnly ? "plural-only noun " : "noun ";
+                why = Why(said.pluralOnly ? "plural-only noun " : "noun ");
                 why += noun.text;
                 why += ": ";
-                why += said.pluralOnly ? std::string(inflection::caseName(reading.grammaticalCase))
-                                       : describeReading(reading);
+                if (said.pluralOnly)
+                    why += inflection::caseName(reading.grammaticalCase);
+                else
+                    why += describeReading(reading);
                 chosen = true;
                 break;
             }
@@ -82,11 +84,11 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
         CaseChoice choice =
             caseByPreposition(text, begin, noun.found() ? followsOf(noun) : Follows::Other);
         form.grammaticalCase = choice.grammaticalCase;
-        why = std::move(choice.why);
+        why = choice.why;
     }
     std::optional<std::string> words = numberWords(number, form);
     if (!words) return std::nullopt;
-    return Said{begin, numberEnd, std::move(*words), std::move(why), form};
+    return Said{begin, numberEnd, std::move(*words), why, form};
 }
 
 } // namespace dervolis::running_text::detail

@@ -66,7 +66,7 @@ std::optional<Said> sayClock(std::string_view text, std::size_t begin)
         *words += ' ';
         *words += *part;
     }
-    std::string why = std::move(choice.why);
+    Why why = choice.why;
     why += "; time of day";
     return Said{
         begin, end, std::move(*words), std::move(why),

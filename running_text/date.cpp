@@ -23,7 +23,7 @@ bool isDigit(char c)
 // The case of a date and why.
 struct DateCase {
     Case grammaticalCase = Case::Nominative;
-    std::string why;
+    Why why;
 };
 
 // The case of a date at [begin, end) whose last part is said in `adverbial` when the date
@@ -32,8 +32,8 @@ DateCase dateCase(std::string_view text, std::size_t begin, std::size_t end, Cas
 {
     CaseChoice choice = caseByPreposition(text, begin, Follows::Time);
     if (choice.fromPreposition) return {choice.grammaticalCase, std::move(choice.why)};
-    if (standsAlone(text, begin, end)) return {Case::Nominative, "date alone: nominative"};
-    std::string why = "date in a sentence, an adverbial of time: ";
+    if (standsAlone(text, begin, end)) return {Case::Nominative, Why("date alone: nominative")};
+    Why why("date in a sentence, an adverbial of time: ");
     why += inflection::caseName(adverbial);
     return {adverbial, std::move(why)};
 }
@@ -105,7 +105,7 @@ std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_
         const std::size_t dayEnd = dayBegin > month.end ? dayAt(text, dayBegin) : 0;
         if (dayEnd == 0) {
             // The year alone before its month: "2030 m. sausio" → "… trisdešimtųjų metų sausio".
-            return Said{begin, afterYear, *year, "year before a month: genitive",
+            return Said{begin, afterYear, *year, Why("year before a month: genitive"),
                         ordinalForm(Case::Genitive, inflection::Gender::Masculine, true)};
         }
         const std::size_t abbreviation = dayAbbreviation(text, dayEnd);
@@ -119,7 +119,7 @@ std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_
         words += month.text;
         words += ' ';
         words += *day;
-        std::string why = "year before a month: genitive; day: ";
+        Why why("year before a month: genitive; day: ");
         why += c.why;
         return Said{begin, end, std::move(words), std::move(why),
                     ordinalForm(Case::Genitive, inflection::Gender::Masculine, true)};
@@ -132,7 +132,10 @@ std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_
     if (choice.fromPreposition) {
         c = {choice.grammaticalCase, std::move(choice.why)};
     } else if (next.found() && takesDateGenitive(next.text)) {
-        c = {Case::Genitive, "year before " + std::string(next.text) + ": genitive"};
+        Why why("year before ");
+        why += next.text;
+        why += ": genitive";
+        c = {Case::Genitive, why};
     } else {
         c = dateCase(text, begin, end, Case::Instrumental);
     }
@@ -155,7 +158,7 @@ std::optional<Said> sayDayOfMonth(std::string_view text, std::size_t begin, std:
     std::optional<std::string> words =
         dayWords(text.substr(begin, numberEnd - begin), c.grammaticalCase, abbreviation != 0);
     if (!words) return std::nullopt;
-    std::string why = "day after its month; ";
+    Why why("day after its month; ");
     why += c.why;
     return Said{begin, end, std::move(*words), std::move(why),
                 ordinalForm(c.grammaticalCase, inflection::Gender::Feminine, false)};
@@ -187,7 +190,7 @@ std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin)
     words += monthGenitive(month);
     words += ' ';
     words += *dayWord;
-    std::string why = "year before a month: genitive; day: ";
+    Why why("year before a month: genitive; day: ");
     why += c.why;
     return Said{begin, end, std::move(words), std::move(why),
                 ordinalForm(c.grammaticalCase, inflection::Gender::Feminine, false)};

@@ -245,7 +245,7 @@ std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::si
         *words += ' ';
         *words += unit->after;
     }
-    std::string why = std::move(choice.why);
+    Why why = choice.why;
     why += "; unit ";
     why += unit->written;
     if (counted) {
@@ -255,7 +255,7 @@ std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::si
             *words += ' ';
             *words += counted->after;
         }
-        why += ' ';
+        why += " ";
         why += counted->written;
         end = countedEnd;
     }

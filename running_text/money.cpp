@@ -63,7 +63,7 @@ std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size
     } catch (const numbers::NumberError&) {
         return std::nullopt;
     }
-    std::string why = std::move(choice.why);
+    Why why = choice.why;
     why += "; amount in euros";
     return Said{begin, end, std::move(words), std::move(why),
                 Form{choice.grammaticalCase, euro->unitGender, Kind::Cardinal, false, false}};

@@ -29,6 +29,50 @@ const std::array<Form, 56>& ordinalForms()
     return forms;
 }
 
+// The ordinal's last word, and so its endings, depends on the last two digits alone when
+// they are not 00: 1..19 and the round tens stand for themselves, 21..99 for their unit.
+// The word they name (0 for a round number).
+unsigned lastWordKey(std::string_view digits)
+{
+    const std::size_t n = digits.size();
+    const unsigned lastTwo = (n >= 2 ? static_cast<unsigned>(digits[n - 2] - '0') * 10 : 0) +
+                             static_cast<unsigned>(digits[n - 1] - '0');
+    return lastTwo <= 19 || lastTwo % 10 == 0 ? lastTwo : lastTwo % 10;
+}
+
+// The endings of each ordinal form (in the order of ordinalForms) of the words that
+// lastWordKey names, built once.
+using Endings = std::array<std::string, 56>;
+const Endings& endingsOf(unsigned key)
+{
+    static const auto table = [] {
+        std::array<Endings, 100> all{};
+        for (unsigned word = 1; word < 100; ++word) {
+            if (word > 19 && word % 10 != 0) continue;
+            const std::string digits = std::to_string(word);
+            for (std::size_t f = 0; f < ordinalForms().size(); ++f)
+                all[word][f] = inflection::ordinalEnding(digits, ordinalForms()[f]);
+        }
+        return all;
+    }();
+    return table[key];
+}
+
+// What the explanation says of each ordinal form ("accusative feminine definite singular").
+const std::string& describeOrdinal(const Form& form)
+{
+    static const auto descriptions = [] {
+        std::array<std::string, 56> all;
+        for (std::size_t f = 0; f < all.size(); ++f)
+            all[f] = inflection::describe(ordinalForms()[f]);
+        return all;
+    }();
+    static const std::string other;
+    for (std::size_t f = 0; f < descriptions.size(); ++f)
+        if (ordinalForms()[f] == form) return descriptions[f];
+    return other;
+}
+
 // The digits and form of "3-iąją" when its ending is written exactly as the ordinal's
 // (the common case, without the reader's search of every word that a joined round
 // ordinal or an ending without its marks needs).
@@ -38,9 +82,17 @@ std::optional<inflection::DigitOrdinal> exactOrdinal(std::string_view digits,
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
     if (digits.empty() || digits.size() > 186 || ending.size() > 16) return std::nullopt;
     const std::string lower = lexicon::lowercase(ending);
-    for (const Form& form : ordinalForms())
-        if (inflection::hasForm(digits, form) && inflection::ordinalEnding(digits, form) == lower)
-            return inflection::DigitOrdinal{std::string(digits), form};
+    if (const unsigned key = lastWordKey(digits); key != 0) {
+        const Endings& endings = endingsOf(key);
+        for (std::size_t f = 0; f < endings.size(); ++f)
+            if (endings[f] == lower && inflection::hasForm(digits, ordinalForms()[f]))
+                return inflection::DigitOrdinal{std::string(digits), ordinalForms()[f]};
+    } else {
+        for (const Form& form : ordinalForms())
+            if (inflection::hasForm(digits, form) &&
+                inflection::ordinalEnding(digits, form) == lower)
+                return inflection::DigitOrdinal{std::string(digits), form};
+    }
     // An ending typed without its marks (3-iaja).
     const std::string loose = lexicon::looseKey(ending);
     for (const Form& form : ordinalForms())
@@ -87,10 +139,10 @@ std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, st
     number.integer = ordinal->digits;
     std::optional<std::string> words = numberWords(number, ordinal->form);
     if (!words) return std::nullopt;
-    std::string why = "ending -";
+    Why why("ending -");
     why += text.substr(hyphen + 1, end - hyphen - 1);
     why += ": ";
-    why += inflection::describe(ordinal->form);
+    why += describeOrdinal(ordinal->form);
     return Said{begin, end, std::move(*words), std::move(why), ordinal->form};
 }
 

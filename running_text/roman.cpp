@@ -104,7 +104,7 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
         if (!after || !after->form) return std::nullopt;
         std::optional<std::string> words = numberWords(number, *after->form);
         if (!words) return std::nullopt;
-        return Said{begin, numeralEnd, std::move(*words), "range: as the numeral after it",
+        return Said{begin, numeralEnd, std::move(*words), Why("range: as the numeral after it"),
                     after->form};
     }
 
@@ -115,20 +115,20 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
         if (!text.substr(at).starts_with(abbreviation.written)) continue;
         const std::size_t dot = at + abbreviation.written.size() - 1;
         const std::size_t end = fullStopEndsSentence(text, dot) ? dot : dot + 1;
-        std::string why;
+        Why why;
         Case c = Case::Nominative;
         CaseChoice choice = caseByPreposition(text, begin, Follows::Time);
         if (choice.fromPreposition) {
             c = choice.grammaticalCase;
             why = std::move(choice.why);
         } else if (standsAlone(text, begin, end)) {
-            why = "alone: nominative";
+            why = Why("alone: nominative");
         } else if (wordAfter(text, dot + 1).found()) {
             c = Case::Genitive;
-            why = "before a word: genitive";
+            why = Why("before a word: genitive");
         } else {
             c = Case::Locative;
-            why = "in a sentence, an adverbial of time: locative";
+            why = Why("in a sentence, an adverbial of time: locative");
         }
         const Form form = ordinalForm(c, Gender::Masculine, false);
         std::optional<std::string> words = numberWords(number, form);
@@ -153,7 +153,7 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
         const Form form = ordinalForm(reading.grammaticalCase, known.gender, reading.plural);
         std::optional<std::string> words = numberWords(number, form);
         if (!words) return std::nullopt;
-        std::string why = "noun ";
+        Why why("noun ");
         why += noun.text;
         why += ": ";
         why += inflection::caseName(reading.grammaticalCase);

@@ -200,7 +200,7 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
         if (!after || !after->form || after->begin != second) break;
         std::optional<std::string> words = numberWords(number, *after->form);
         if (!words) break;
-        return Said{begin, end, std::move(*words), "range: as the number after it", after->form};
+        return Said{begin, end, std::move(*words), Why("range: as the number after it"), after->form};
     }
     if (auto date = sayDate(text, begin, end, number)) return date;
     if (auto day = sayDayOfMonth(text, begin, end, number)) return day;
@@ -256,7 +256,7 @@ void sayNumbers(std::string_view text, std::string& out, std::vector<SaidNumber>
         out += said->words;
         if (found)
             found->push_back(
-                {said->begin, said->end, std::move(said->words), std::move(said->why)});
+                {said->begin, said->end, std::move(said->words), said->why.text()});
         copied = said->end;
         at = said->end;
     }

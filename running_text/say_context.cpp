@@ -89,6 +89,7 @@ std::size_t blankAt(std::string_view text, std::size_t at)
     if (at >= text.size()) return 0;
     const auto b = static_cast<unsigned char>(text[at]);
     if (b == ' ') return 1;
+    if (b != 0xC2 && b != 0xE2) return 0;
     const std::string_view rest = text.substr(at);
     if (rest.starts_with("\xC2\xA0")) return 2; // U+00A0
     if (rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF"))
@@ -111,6 +112,12 @@ Word wordAfter(std::string_view text, std::size_t at)
     const std::size_t begin = at + blanks;
     std::size_t end = begin;
     while (end < text.size()) {
+        const auto b = static_cast<unsigned char>(text[end]);
+        if (b < 0x80) {
+            if (!((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))) break;
+            ++end;
+            continue;
+        }
         const text::Character c = text::characterAt(text, end);
         if (!isLetter(c.codePoint)) break;
         end += c.size;
@@ -122,18 +129,32 @@ Word wordAfter(std::string_view text, std::size_t at)
 
 Word wordBefore(std::string_view text, std::size_t at)
 {
+    // Bytes are looked at from the end: a blank's UTF-8 bytes, then an ASCII letter at a
+    // time; characters beyond ASCII are decoded only where they stand.
     std::size_t end = at;
-    while (end > 0) {
-        const Before b = characterBefore(text, end);
-        if (!isBlankCharacter(text, end - b.size) || text[end - b.size] == '\t') break;
-        end -= b.size;
+    for (;;) {
+        const std::string_view head = text.substr(0, end);
+        if (head.ends_with(' '))
+            end -= 1;
+        else if (head.ends_with("\xC2\xA0")) // U+00A0
+            end -= 2;
+        else if (head.ends_with("\xE2\x80\x89") || head.ends_with("\xE2\x80\xAF")) // U+2009, U+202F
+            end -= 3;
+        else
+            break;
     }
     if (end == at) return {};
     std::size_t begin = end;
     while (begin > 0) {
-        const Before b = characterBefore(text, begin);
-        if (!isLetter(b.codePoint)) break;
-        begin -= b.size;
+        const auto b = static_cast<unsigned char>(text[begin - 1]);
+        if (b < 0x80) {
+            if (!((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))) break;
+            --begin;
+            continue;
+        }
+        const Before before = characterBefore(text, begin);
+        if (!isLetter(before.codePoint)) break;
+        begin -= before.size;
     }
     if (begin > 0 && isWordCharacter(characterBefore(text, begin).codePoint)) return {};
     return {begin, end, text.substr(begin, end - begin)};

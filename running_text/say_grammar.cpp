@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace dervolis::running_text::detail {
 namespace {
@@ -252,32 +253,53 @@ constexpr std::string_view kAbbreviationsBeforeNumbers[] = {
 constexpr std::string_view kLabels[] = {"nr", "no", "psl", "p",  "str", "tel", "kab",
                                         "g",  "pr", "al",  "sk", "d",   "t"};
 
-// A word in lower case. The capitals of Lithuanian words (ASCII and Ą Č Ę Ė Į Š Ų Ū Ž,
-// each the code point before its small letter) are mapped here, the rest by the lexicon's
-// Unicode lowercase.
-std::string lower(std::string_view word)
-{
-    std::string out(word);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto b = static_cast<unsigned char>(out[i]);
-        if (b < 0x80) {
-            if (b >= 'A' && b <= 'Z') out[i] = static_cast<char>(b + 32);
-            continue;
+// A short word in lower case, kept on the stack (words are looked up at every number). The
+// capitals of Lithuanian words (ASCII and Ą Č Ę Ė Į Š Ų Ū Ž, each the code point before its
+// small letter) are mapped here, the rest by the lexicon's Unicode lowercase.
+class Lower {
+public:
+    explicit Lower(std::string_view word)
+    {
+        if (word.size() > buffer_.size()) {
+            other_ = lexicon::lowercase(word);
+            view_ = other_;
+            return;
         }
-        if (i + 1 >= out.size()) return lexicon::lowercase(word);
-        const auto t = static_cast<unsigned char>(out[i + 1]);
-        const bool capital =
-            (b == 0xC4 && (t == 0x84 || t == 0x8C || t == 0x98 || t == 0x96 || t == 0xAE)) ||
-            (b == 0xC5 && (t == 0xA0 || t == 0xB2 || t == 0xAA || t == 0xBD));
-        const bool small =
-            (b == 0xC4 && (t == 0x85 || t == 0x8D || t == 0x99 || t == 0x97 || t == 0xAF)) ||
-            (b == 0xC5 && (t == 0xA1 || t == 0xB3 || t == 0xAB || t == 0xBE));
-        if (!capital && !small) return lexicon::lowercase(word);
-        if (capital) out[i + 1] = static_cast<char>(t + 1);
-        ++i;
+        char* out = buffer_.data();
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            const auto b = static_cast<unsigned char>(word[i]);
+            if (b < 0x80) {
+                out[i] = (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : word[i];
+                continue;
+            }
+            const auto t = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0;
+            const bool capital =
+                (b == 0xC4 && (t == 0x84 || t == 0x8C || t == 0x98 || t == 0x96 || t == 0xAE)) ||
+                (b == 0xC5 && (t == 0xA0 || t == 0xB2 || t == 0xAA || t == 0xBD));
+            const bool small =
+                (b == 0xC4 && (t == 0x85 || t == 0x8D || t == 0x99 || t == 0x97 || t == 0xAF)) ||
+                (b == 0xC5 && (t == 0xA1 || t == 0xB3 || t == 0xAB || t == 0xBE));
+            if (!capital && !small) {
+                other_ = lexicon::lowercase(word);
+                view_ = other_;
+                return;
+            }
+            out[i] = word[i];
+            out[i + 1] = static_cast<char>(capital ? t + 1 : t);
+            ++i;
+        }
+        view_ = std::string_view(buffer_.data(), word.size());
     }
-    return out;
-}
+    Lower(const Lower&) = delete;
+    Lower& operator=(const Lower&) = delete;
+
+    std::string_view view() const { return view_; }
+
+private:
+    std::array<char, 64> buffer_;
+    std::string other_;
+    std::string_view view_;
+};
 
 template <std::size_t N> bool listed(const std::string_view (&list)[N], std::string_view word)
 {
@@ -290,7 +312,8 @@ template <std::size_t N> bool listed(const std::string_view (&list)[N], std::str
 std::optional<Case> prepositionCase(std::string_view word, Follows follows)
 {
     if (word.empty() || word.size() > 16) return std::nullopt;
-    const std::string w = lower(word);
+    const Lower lowered(word);
+    const std::string_view w = lowered.view();
     if (w == "po") return follows == Follows::Time ? Gen : Acc;
     if (w == "už") return follows == Follows::Money ? Acc : Gen;
     static const auto byWord = [] {
@@ -306,7 +329,8 @@ std::optional<Case> prepositionCase(std::string_view word, Follows follows)
 NounSaid readNoun(std::string_view word)
 {
     if (word.empty() || word.size() > 64) return {};
-    const std::string w = lower(word);
+    const Lower lowered(word);
+    const std::string_view w = lowered.view();
     if (listed(kNotNouns, w)) return {};
     for (const std::string_view verb : kVerbEndings)
         if (w.ends_with(verb)) return {};
@@ -319,13 +343,19 @@ NounSaid readNoun(std::string_view word)
                     NounReading{kPluralCases[c], Pl, kPluralOnly[n].gender, false};
         return all;
     }();
+    static const auto pluralOnlyWords = [] {
+        std::vector<std::string> words;
+        words.reserve(std::size(kPluralOnly) * 6);
+        for (const PluralOnly& noun : kPluralOnly)
+            for (std::size_t c = 0; c < 6; ++c)
+                words.push_back(std::string(noun.stem) + std::string(noun.declension->endings[c]));
+        return words;
+    }();
     static const auto pluralOnlyForms = [] {
-        std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> map;
+        std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> map;
         for (std::size_t n = 0; n < std::size(kPluralOnly); ++n)
             for (std::size_t c = 0; c < 6; ++c)
-                map.emplace(std::string(kPluralOnly[n].stem) +
-                                std::string(kPluralOnly[n].declension->endings[c]),
-                            std::pair{n, c});
+                map.emplace(pluralOnlyWords[n * 6 + c], std::pair{n, c});
         return map;
     }();
     if (const auto found = pluralOnlyForms.find(w); found != pluralOnlyForms.end()) {
@@ -371,7 +401,8 @@ int monthOfGenitive(std::string_view word)
             map.emplace(kMonthGenitives[m], m + 1);
         return map;
     }();
-    const auto found = byWord.find(lower(word));
+    const Lower lowered(word);
+    const auto found = byWord.find(lowered.view());
     return found == byWord.end() ? 0 : found->second;
 }
 
@@ -383,7 +414,8 @@ std::string_view monthGenitive(int month)
 bool takesDateGenitive(std::string_view word)
 {
     if (word.empty() || word.size() > 64) return false;
-    const std::string w = lower(word);
+    const Lower lowered(word);
+    const std::string_view w = lowered.view();
     if (monthOfGenitive(w) != 0) return true;
     return std::any_of(std::begin(kDateGenitiveWords), std::end(kDateGenitiveWords),
                        [&](std::string_view start) { return w.starts_with(start); });
@@ -392,7 +424,8 @@ bool takesDateGenitive(std::string_view word)
 bool isLabel(std::string_view word)
 {
     if (word.empty() || word.size() > 8) return false;
-    const std::string w = lower(word);
+    const Lower lowered(word);
+    const std::string_view w = lowered.view();
     return std::find(std::begin(kLabels), std::end(kLabels), w) != std::end(kLabels);
 }
 
@@ -403,7 +436,8 @@ bool isAbbreviationBeforeNumber(std::string_view word)
     for (const char c : word)
         letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     if (letters == 1) return true;
-    const std::string w = lower(word);
+    const Lower lowered(word);
+    const std::string_view w = lowered.view();
     return std::find(std::begin(kAbbreviationsBeforeNumbers), std::end(kAbbreviationsBeforeNumbers),
                      w) != std::end(kAbbreviationsBeforeNumbers);
 }

@@ -23,6 +23,42 @@ namespace dervolis::running_text::detail {
 using inflection::Form;
 using inflection::Kind;
 
+// ---- Why a form was chosen ---------------------------------------------------------
+
+/// Why a number was said in its form, kept as pieces (the rule's words, static, and the
+/// words of the text it names) and joined only when an explanation is asked for: most
+/// callers never ask.
+class Why {
+public:
+    Why() = default;
+    Why(std::string_view piece) { *this += piece; }
+
+    Why& operator+=(std::string_view piece)
+    {
+        if (count_ < pieces_.size()) pieces_[count_++] = piece;
+        return *this;
+    }
+    Why& operator+=(const Why& other)
+    {
+        for (std::size_t i = 0; i < other.count_; ++i)
+            *this += other.pieces_[i];
+        return *this;
+    }
+    /// The pieces joined.
+    std::string text() const
+    {
+        std::string out;
+        for (std::size_t i = 0; i < count_; ++i)
+            out += pieces_[i];
+        return out;
+    }
+
+private:
+    // The longest explanation (a unit after a scale word, after a preposition) has nine.
+    std::array<std::string_view, 16> pieces_{};
+    std::size_t count_ = 0;
+};
+
 // ---- The line around a token --------------------------------------------------------
 
 /// Whether a code point beyond ASCII belongs to a word (see isWordCharacter).
@@ -106,7 +142,7 @@ void capitalise(std::string& words);
 /// there is none.
 struct CaseChoice {
     inflection::Case grammaticalCase = inflection::Case::Nominative;
-    std::string why;
+    Why why;
     bool fromPreposition = false;
 };
 CaseChoice caseByPreposition(std::string_view text, std::size_t begin, Follows follows);
@@ -144,7 +180,7 @@ struct Said {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::string words;
-    std::string why;
+    Why why;
     std::optional<Form> form; ///< the numeral's form, for the first number of a range (5–10)
 };
 

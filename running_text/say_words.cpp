@@ -150,13 +150,13 @@ CaseChoice caseByPreposition(std::string_view text, std::size_t begin, Follows f
     const Word before = wordBefore(text, begin);
     if (before.found())
         if (const std::optional<inflection::Case> c = prepositionCase(before.text, follows)) {
-            std::string why = "preposition ";
+            Why why("preposition ");
             why += before.text;
             why += ": ";
             why += inflection::caseName(*c);
-            return {*c, std::move(why), true};
+            return {*c, why, true};
         }
-    return {inflection::Case::Nominative, "default: nominative", false};
+    return {inflection::Case::Nominative, Why("default: nominative"), false};
 }
 
 Form ordinalForm(inflection::Case grammaticalCase, inflection::Gender gender, bool plural)
