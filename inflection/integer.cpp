@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -261,12 +262,18 @@ std::size_t ordinalIndex(const Form& form)
            static_cast<std::size_t>(form.grammaticalCase);
 }
 
-[[gnu::always_inline]] inline const CaseTexts& caseTexts(Case c)
+// Once built, a table is found by one atomic load, without the call to call_once.
+const CaseTexts& caseTexts(Case c)
 {
     static std::array<std::once_flag, kCaseCount> once;
     static std::array<std::unique_ptr<const CaseTexts>, kCaseCount> texts;
+    static std::array<std::atomic<const CaseTexts*>, kCaseCount> built{};
     const auto i = static_cast<std::size_t>(c);
-    std::call_once(once[i], [&] { texts[i] = makeCaseTexts(c); });
+    if (const CaseTexts* t = built[i].load(std::memory_order_acquire)) return *t;
+    std::call_once(once[i], [&] {
+        texts[i] = makeCaseTexts(c);
+        built[i].store(texts[i].get(), std::memory_order_release);
+    });
     return *texts[i];
 }
 
@@ -274,8 +281,13 @@ const OrdinalTexts& ordinalTexts(const Form& form)
 {
     static std::array<std::once_flag, kOrdinalForms> once;
     static std::array<std::unique_ptr<const OrdinalTexts>, kOrdinalForms> texts;
+    static std::array<std::atomic<const OrdinalTexts*>, kOrdinalForms> built{};
     const std::size_t i = ordinalIndex(form);
-    std::call_once(once[i], [&] { texts[i] = makeOrdinalTexts(form); });
+    if (const OrdinalTexts* t = built[i].load(std::memory_order_acquire)) return *t;
+    std::call_once(once[i], [&] {
+        texts[i] = makeOrdinalTexts(form);
+        built[i].store(texts[i].get(), std::memory_order_release);
+    });
     return *texts[i];
 }
 

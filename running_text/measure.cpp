@@ -7,6 +7,8 @@
 #include "running_text/say_parts.h"
 #include "text/text.h"
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <unordered_map>
 
@@ -165,10 +167,26 @@ std::array<std::string_view, 6> splitForms(std::string_view row)
 // only when that does not end the sentence too.
 const Unit* unitAt(std::string_view text, std::size_t at, std::size_t& end)
 {
+    // The units by their first byte, in the table's order, so that a word after a number
+    // is matched only against the units it may be.
+    struct ByFirstByte {
+        std::array<std::uint8_t, std::size(kUnits)> units{};
+        std::size_t count = 0;
+    };
+    static const auto byFirstByte = [] {
+        std::array<ByFirstByte, 256> all{};
+        for (std::size_t u = 0; u < std::size(kUnits); ++u) {
+            ByFirstByte& list = all[static_cast<unsigned char>(kUnits[u].written[0])];
+            list.units[list.count++] = static_cast<std::uint8_t>(u);
+        }
+        return all;
+    }();
     const Unit* best = nullptr;
     if (at >= text.size()) return nullptr;
-    for (const Unit& unit : kUnits) {
-        if (unit.written[0] != text[at] || !text.substr(at).starts_with(unit.written)) continue;
+    const ByFirstByte& candidates = byFirstByte[static_cast<unsigned char>(text[at])];
+    for (std::size_t i = 0; i < candidates.count; ++i) {
+        const Unit& unit = kUnits[candidates.units[i]];
+        if (!text.substr(at).starts_with(unit.written)) continue;
         const std::size_t after = at + unit.written.size();
         if (!unit.written.ends_with('.') && after < text.size() &&
             isWordCharacter(text::characterAt(text, after).codePoint))

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace dervolis::running_text::detail {
@@ -301,12 +300,6 @@ private:
     std::string_view view_;
 };
 
-template <std::size_t N> bool listed(const std::string_view (&list)[N], std::string_view word)
-{
-    static const std::unordered_set<std::string_view> set(std::begin(list), std::end(list));
-    return set.count(word) != 0;
-}
-
 } // namespace
 
 std::optional<Case> prepositionCase(std::string_view word, Follows follows)
@@ -331,7 +324,34 @@ NounSaid readNoun(std::string_view word)
     if (word.empty() || word.size() > 64) return {};
     const Lower lowered(word);
     const std::string_view w = lowered.view();
-    if (listed(kNotNouns, w)) return {};
+    // The words of the lists, looked up at once: those that are never nouns, the forms of
+    // plural-only nouns (which of them, which case), the feminine nouns in -is.
+    struct WholeWord {
+        enum { NotNoun, PluralOnly, FeminineIs } what;
+        std::size_t noun = 0;
+        std::size_t grammaticalCase = 0;
+    };
+    static const auto pluralOnlyWords = [] {
+        std::vector<std::string> words;
+        words.reserve(std::size(kPluralOnly) * 6);
+        for (const PluralOnly& noun : kPluralOnly)
+            for (std::size_t c = 0; c < 6; ++c)
+                words.push_back(std::string(noun.stem) + std::string(noun.declension->endings[c]));
+        return words;
+    }();
+    static const auto wholeWords = [] {
+        std::unordered_map<std::string_view, WholeWord> map;
+        for (const std::string_view notNoun : kNotNouns)
+            map.emplace(notNoun, WholeWord{WholeWord::NotNoun});
+        for (std::size_t n = 0; n < std::size(kPluralOnly); ++n)
+            for (std::size_t c = 0; c < 6; ++c)
+                map.emplace(pluralOnlyWords[n * 6 + c], WholeWord{WholeWord::PluralOnly, n, c});
+        for (const std::string_view feminine : kFeminineIs)
+            map.emplace(feminine, WholeWord{WholeWord::FeminineIs});
+        return map;
+    }();
+    const auto whole = wholeWords.find(w);
+    if (whole != wholeWords.end() && whole->second.what == WholeWord::NotNoun) return {};
     for (const std::string_view verb : kVerbEndings)
         if (w.ends_with(verb)) return {};
     // Plural-only nouns by their forms.
@@ -343,33 +363,25 @@ NounSaid readNoun(std::string_view word)
                     NounReading{kPluralCases[c], Pl, kPluralOnly[n].gender, false};
         return all;
     }();
-    static const auto pluralOnlyWords = [] {
-        std::vector<std::string> words;
-        words.reserve(std::size(kPluralOnly) * 6);
-        for (const PluralOnly& noun : kPluralOnly)
-            for (std::size_t c = 0; c < 6; ++c)
-                words.push_back(std::string(noun.stem) + std::string(noun.declension->endings[c]));
-        return words;
-    }();
-    static const auto pluralOnlyForms = [] {
-        std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> map;
-        for (std::size_t n = 0; n < std::size(kPluralOnly); ++n)
-            for (std::size_t c = 0; c < 6; ++c)
-                map.emplace(pluralOnlyWords[n * 6 + c], std::pair{n, c});
-        return map;
-    }();
-    if (const auto found = pluralOnlyForms.find(w); found != pluralOnlyForms.end()) {
-        const auto [n, c] = found->second;
+    if (whole != wholeWords.end() && whole->second.what == WholeWord::PluralOnly) {
+        const std::size_t n = whole->second.noun, c = whole->second.grammaticalCase;
         return {pluralOnlyReadings[n].byCase[c], true, kPluralOnly[n].declension->endings[c]};
     }
-    if (listed(kFeminineIs, w))
+    if (whole != wholeWords.end() && whole->second.what == WholeWord::FeminineIs)
         return {std::span<const NounReading>(kFeminineIsReadings.data(), 2), false, "is"};
-    // The longest ending that leaves a stem of two letters or more.
+    // The longest ending that leaves a stem of two letters or more. Only a byte that begins
+    // an ending of the table is looked up from.
     static const auto byEnding = [] {
         std::unordered_map<std::string_view, const Ending*> map;
         for (const Ending& e : kEndings)
             map.emplace(e.ending, &e);
         return map;
+    }();
+    static const auto beginsEnding = [] {
+        std::array<bool, 256> all{};
+        for (const Ending& e : kEndings)
+            all[static_cast<unsigned char>(e.ending[0])] = true;
+        return all;
     }();
     const Ending* best = nullptr;
     std::size_t letters = 0; // of the ending tried, from the end
@@ -381,8 +393,8 @@ NounSaid readNoun(std::string_view word)
         for (std::size_t i = 0; i < at && stemLetters < 2; ++i)
             stemLetters += (static_cast<unsigned char>(w[i]) & 0xC0) != 0x80;
         if (stemLetters < 2) break;
-        if (const auto found = byEnding.find(std::string_view(w).substr(at));
-            found != byEnding.end())
+        if (!beginsEnding[static_cast<unsigned char>(w[at])]) continue;
+        if (const auto found = byEnding.find(w.substr(at)); found != byEnding.end())
             best = found->second;
     }
     if (!best) return {};

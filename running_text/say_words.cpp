@@ -79,8 +79,12 @@ std::optional<std::string> numberWords(const Written& number, const Form& form)
         digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
         if (digits.empty()) digits = "0";
         if (digits.size() > 186 || !inflection::hasForm(digits, form)) return std::nullopt;
-        if (number.negative && digits != "0") words = "minus ";
-        words += inflection::integerWords(digits, form, false);
+        if (number.negative && digits != "0") {
+            words = "minus ";
+            words += inflection::integerWords(digits, form, false);
+        } else {
+            words = inflection::integerWords(digits, form, false);
+        }
         dropLeadingOne(words);
         return words;
     }
