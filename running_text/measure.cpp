@@ -186,7 +186,11 @@ const Unit* unitAt(std::string_view text, std::size_t at, std::size_t& end)
     const ByFirstByte& candidates = byFirstByte[static_cast<unsigned char>(text[at])];
     for (std::size_t i = 0; i < candidates.count; ++i) {
         const Unit& unit = kUnits[candidates.units[i]];
-        if (!text.substr(at).starts_with(unit.written)) continue;
+        if (text.size() - at < unit.written.size()) continue;
+        std::size_t same = 1;
+        while (same < unit.written.size() && text[at + same] == unit.written[same])
+            ++same;
+        if (same < unit.written.size()) continue;
         const std::size_t after = at + unit.written.size();
         if (!unit.written.ends_with('.') && after < text.size() &&
             isWordCharacter(text::characterAt(text, after).codePoint))

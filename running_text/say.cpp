@@ -91,6 +91,12 @@ std::size_t nextCandidate(std::string_view text, std::size_t at)
 std::size_t endOfWord(std::string_view text, std::size_t at)
 {
     while (at < text.size()) {
+        const auto b = static_cast<unsigned char>(text[at]);
+        if (b < 0x80) {
+            if (!isWordCharacter(b)) break;
+            ++at;
+            continue;
+        }
         const text::Character c = text::characterAt(text, at);
         if (!isWordCharacter(c.codePoint)) break;
         at += c.size;

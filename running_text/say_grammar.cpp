@@ -352,8 +352,15 @@ NounSaid readNoun(std::string_view word)
     }();
     const auto whole = wholeWords.find(w);
     if (whole != wholeWords.end() && whole->second.what == WholeWord::NotNoun) return {};
-    for (const std::string_view verb : kVerbEndings)
-        if (w.ends_with(verb)) return {};
+    static const auto endsVerb = [] {
+        std::array<bool, 256> all{};
+        for (const std::string_view verb : kVerbEndings)
+            all[static_cast<unsigned char>(verb.back())] = true;
+        return all;
+    }();
+    if (endsVerb[static_cast<unsigned char>(w.back())])
+        for (const std::string_view verb : kVerbEndings)
+            if (w.ends_with(verb)) return {};
     // Plural-only nouns by their forms.
     static const auto pluralOnlyReadings = [] {
         std::array<PluralOnlyReadings, std::size(kPluralOnly)> all{};
@@ -407,6 +414,16 @@ NounSaid readNoun(std::string_view word)
 int monthOfGenitive(std::string_view word)
 {
     if (word.size() < 4 || word.size() > 10) return 0;
+    // Most words are no month: their last letter says so (every genitive ends in -o or -s).
+    static const auto endsMonth = [] {
+        std::array<bool, 256> all{};
+        for (const std::string_view month : kMonthGenitives)
+            all[static_cast<unsigned char>(month.back())] = true;
+        return all;
+    }();
+    auto last = static_cast<unsigned char>(word.back());
+    if (last >= 'A' && last <= 'Z') last = static_cast<unsigned char>(last + 32);
+    if (!endsMonth[last]) return 0;
     static const auto byWord = [] {
         std::unordered_map<std::string_view, int> map;
         for (int m = 0; m < 12; ++m)
