@@ -305,6 +305,28 @@ private:
 std::optional<Case> prepositionCase(std::string_view word, Follows follows)
 {
     if (word.empty() || word.size() > 16) return std::nullopt;
+    // Most words before a number are no preposition: their length in bytes and first letter
+    // say so before they are lowered and looked up.
+    static const auto mayBe = [] {
+        std::array<std::array<bool, 256>, 17> all{};
+        const auto add = [&](std::string_view preposition) {
+            const auto first = static_cast<unsigned char>(preposition[0]);
+            all[preposition.size()][first] = true;
+            if (first >= 'a' && first <= 'z') all[preposition.size()][first - 32] = true;
+            if (first == 0xC4 || first == 0xC5) all[preposition.size()][first] = true; // Į, Š
+        };
+        for (const Preposition& p : kPrepositions)
+            add(p.word);
+        add("po");
+        add("už");
+        return all;
+    }();
+    // (A letter outside ASCII and the Latin Extended-A block may lower into other bytes.)
+    const bool plain = std::all_of(word.begin(), word.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0xC0 || b == 0xC4 || b == 0xC5;
+    });
+    if (plain && !mayBe[word.size()][static_cast<unsigned char>(word[0])]) return std::nullopt;
     const Lower lowered(word);
     const std::string_view w = lowered.view();
     if (w == "po") return follows == Follows::Time ? Gen : Acc;

@@ -40,27 +40,33 @@ template <std::size_t N> bool isOneOf(std::string_view word, const std::string_v
 void dropLeadingOne(std::string& words)
 {
     if (words.find("vien") == std::string::npos) return;
-    std::vector<std::string_view> list;
-    const std::string_view all(words);
-    for (std::size_t at = 0; at <= all.size();) {
-        const std::size_t end = std::min(all.find(' ', at), all.size());
-        list.push_back(all.substr(at, end - at));
-        at = end + 1;
-    }
+    // The words one by one, each with the one before it; nothing is rebuilt unless a vienas
+    // is dropped.
     std::string out;
     bool dropped = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const bool drop = i + 1 < list.size() && isOneOf(list[i], kOne) &&
-                          isOneOf(list[i + 1], kHundredOrThousand) &&
-                          (i == 0 || list[i - 1] == "minus" || isScaleWord(list[i - 1]));
-        if (drop) {
-            dropped = true;
-            continue;
+    std::string_view previous;
+    const std::string_view all(words);
+    std::size_t kept = 0; // the bytes of `all` already in `out`
+    for (std::size_t at = 0; at <= all.size();) {
+        const std::size_t end = std::min(all.find(' ', at), all.size());
+        const std::string_view word = all.substr(at, end - at);
+        if (end < all.size() && isOneOf(word, kOne)) {
+            const std::size_t nextEnd = std::min(all.find(' ', end + 1), all.size());
+            const std::string_view next = all.substr(end + 1, nextEnd - end - 1);
+            if (isOneOf(next, kHundredOrThousand) &&
+                (previous.empty() || previous == "minus" || isScaleWord(previous))) {
+                // "vienas šimtas": the words before it, then on from "šimtas".
+                out.append(all.substr(kept, at - kept));
+                kept = end + 1;
+                dropped = true;
+            }
         }
-        if (!out.empty()) out += ' ';
-        out += list[i];
+        previous = word;
+        at = end + 1;
     }
-    if (dropped) words = std::move(out);
+    if (!dropped) return;
+    out.append(all.substr(kept));
+    words = std::move(out);
 }
 
 std::optional<std::string> numberWords(const Written& number, const Form& form)
