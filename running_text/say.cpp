@@ -58,18 +58,18 @@ std::size_t nextCandidate(std::string_view text, std::size_t at)
     const char* bytes = text.data();
     const std::size_t size = text.size();
 #if defined(__SSE2__)
-    // Sixteen bytes at a time: signed compares, so bytes of 128 and more (those of non-ASCII
-    // characters) count as below '0' and are skipped.
-    const __m128i belowDigits = _mm_set1_epi8('0' - 1);
-    const __m128i aboveDigits = _mm_set1_epi8('9' + 1);
-    const __m128i belowCapitals = _mm_set1_epi8('C' - 1);
-    const __m128i aboveCapitals = _mm_set1_epi8('X' + 1);
+    // Sixteen bytes at a time. A range [lo, hi] is tested with one add and one signed
+    // compare: adding 128 - lo (with wrap-around) moves it alone to the lowest signed values,
+    // -128 .. -128 + (hi - lo), so that no other byte (those of non-ASCII characters
+    // included) falls there.
+    const __m128i shiftDigits = _mm_set1_epi8(static_cast<char>(128 - '0'));
+    const __m128i endDigits = _mm_set1_epi8(static_cast<char>(-128 + 10));
+    const __m128i shiftCapitals = _mm_set1_epi8(static_cast<char>(128 - 'C'));
+    const __m128i endCapitals = _mm_set1_epi8(static_cast<char>(-128 + ('X' - 'C' + 1)));
     while (at + 16 <= size) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-        const __m128i digits =
-            _mm_and_si128(_mm_cmpgt_epi8(block, belowDigits), _mm_cmplt_epi8(block, aboveDigits));
-        const __m128i capitals = _mm_and_si128(_mm_cmpgt_epi8(block, belowCapitals),
-                                               _mm_cmplt_epi8(block, aboveCapitals));
+        const __m128i digits = _mm_cmplt_epi8(_mm_add_epi8(block, shiftDigits), endDigits);
+        const __m128i capitals = _mm_cmplt_epi8(_mm_add_epi8(block, shiftCapitals), endCapitals);
         const int found = _mm_movemask_epi8(_mm_or_si128(digits, capitals));
         if (found != 0)
             return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
