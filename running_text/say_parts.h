@@ -131,6 +131,9 @@ struct Written {
 /// Nothing when the number has no words in that form (the ordinal of 0) or is too long.
 std::optional<std::string> numberWords(const Written& number, const Form& form);
 
+/// The words of a number in a form as numberWords gives them, written anew each time.
+std::optional<std::string> writtenWords(const Written& number, const Form& form);
+
 /// Drops vienas (in any case) before šimtas and tūkstantis where it counts one of them
 /// ("vienas šimtas" → "šimtas", but not "dvidešimt vienas tūkstantis").
 void dropLeadingOne(std::string& words);

@@ -7,6 +7,7 @@
 #include "running_text/say_parts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <vector>
 
@@ -69,7 +70,55 @@ void dropLeadingOne(std::string& words)
     words = std::move(out);
 }
 
+namespace {
+
+// The words of integers of up to four digits in a form, kept for each thread as they are
+// written: running text says the same years, days, hours and counts again and again, and a
+// copy costs less than writing the words anew. A slot holds one number in one form.
+struct Remembered {
+    std::uint32_t value = 0;
+    std::uint32_t form = kNoForm; // as formKey
+    std::string words;
+    static constexpr std::uint32_t kNoForm = ~std::uint32_t{0};
+};
+
+std::uint32_t formKey(const Form& form, bool negative)
+{
+    return static_cast<std::uint32_t>(form.grammaticalCase) |
+           static_cast<std::uint32_t>(form.gender) << 3 |
+           static_cast<std::uint32_t>(form.kind) << 4 |
+           static_cast<std::uint32_t>(form.definite) << 7 |
+           static_cast<std::uint32_t>(form.plural) << 8 | static_cast<std::uint32_t>(negative) << 9;
+}
+
+Remembered& slotFor(std::uint32_t value, std::uint32_t form)
+{
+    thread_local std::array<Remembered, 512> slots;
+    return slots[(value * 37 + form * 101) % slots.size()];
+}
+
+} // namespace
+
 std::optional<std::string> numberWords(const Written& number, const Form& form)
+{
+    if (number.isInteger() && !number.integer.empty() && number.integer.size() <= 4) {
+        std::uint32_t value = 0;
+        for (const char c : number.integer)
+            value = value * 10 + static_cast<std::uint32_t>(c - '0');
+        const std::uint32_t key = formKey(form, number.negative && value != 0);
+        Remembered& slot = slotFor(value, key);
+        if (slot.form == key && slot.value == value) return slot.words;
+        std::optional<std::string> words = writtenWords(number, form);
+        if (!words) return std::nullopt;
+        slot.value = value;
+        slot.form = key;
+        slot.words = *words;
+        return words;
+    }
+    return writtenWords(number, form);
+}
+
+std::optional<std::string> writtenWords(const Written& number, const Form& form)
 {
     numbers::WordOptions options;
     options.gender = form.gender;
