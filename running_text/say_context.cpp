@@ -72,7 +72,7 @@ bool isWordCharacterBeyondAscii(std::int32_t c)
     return true;
 }
 
-Before characterBefore(std::string_view text, std::size_t at)
+Before characterBeforeBeyondAscii(std::string_view text, std::size_t at)
 {
     if (at == 0) return {};
     if (static_cast<unsigned char>(text[at - 1]) < 0x80) return {text[at - 1], 1};

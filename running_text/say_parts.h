@@ -54,8 +54,8 @@ public:
     }
 
 private:
-    // The longest explanation (a unit after a scale word, after a preposition) has nine.
-    std::array<std::string_view, 16> pieces_{};
+    // The longest explanation (a unit after a scale word, after a preposition) has eight.
+    std::array<std::string_view, 10> pieces_{};
     std::size_t count_ = 0;
 };
 
@@ -78,7 +78,12 @@ struct Before {
     std::int32_t codePoint = -1;
     std::size_t size = 0;
 };
-Before characterBefore(std::string_view text, std::size_t at);
+Before characterBeforeBeyondAscii(std::string_view text, std::size_t at);
+inline Before characterBefore(std::string_view text, std::size_t at)
+{
+    if (at > 0 && static_cast<unsigned char>(text[at - 1]) < 0x80) return {text[at - 1], 1};
+    return characterBeforeBeyondAscii(text, at);
+}
 
 /// The bytes of a blank at `at` that may stand between a number and its word: a space, a
 /// no-break space (U+00A0), a thin space (U+2009) or a narrow no-break space (U+202F); 0
