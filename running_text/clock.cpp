@@ -54,14 +54,17 @@ std::optional<Said> sayClock(std::string_view text, std::size_t begin)
             return std::nullopt;
     }
     CaseChoice choice = caseByPreposition(text, begin, Follows::Time);
+    static const NounForms& valanda = nounForms("valanda");
+    static const NounForms& minute = nounForms("minutė");
+    static const NounForms& sekunde = nounForms("sekundė");
     std::optional<std::string> words =
-        countedWords(writtenOf(hours), nounForms("valanda"), choice.grammaticalCase);
+        countedWords(writtenOf(hours), valanda, choice.grammaticalCase);
     if (!words) return std::nullopt;
     for (const auto& [value, noun] :
-         {std::pair{minutes, "minutė"}, std::pair{seconds, "sekundė"}}) {
+         {std::pair{minutes, &minute}, std::pair{seconds, &sekunde}}) {
         if (value <= 0) continue;
         const std::optional<std::string> part =
-            countedWords(writtenOf(value), nounForms(noun), choice.grammaticalCase);
+            countedWords(writtenOf(value), *noun, choice.grammaticalCase);
         if (!part) return std::nullopt;
         *words += ' ';
         *words += *part;

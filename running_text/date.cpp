@@ -46,7 +46,8 @@ std::optional<std::string> yearWords(std::string_view digits, Case c)
         numberWords(year, ordinalForm(c, inflection::Gender::Masculine, true));
     if (!words) return std::nullopt;
     *words += ' ';
-    *words += nounForms("metai").plural[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
+    static const NounForms& metai = nounForms("metai");
+    *words += metai.plural[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
     return words;
 }
 
@@ -59,8 +60,8 @@ std::optional<std::string> dayWords(std::string_view digits, Case c, bool withNo
     if (!words) return std::nullopt;
     if (withNoun) {
         *words += ' ';
-        *words +=
-            nounForms("diena").singular[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
+        static const NounForms& diena = nounForms("diena");
+        *words += diena.singular[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
     }
     return words;
 }

@@ -208,7 +208,7 @@ const Unit* unitAt(std::string_view text, std::size_t at, std::size_t& end)
 const NounForms& nounForms(std::string_view nominative)
 {
     static const auto table = [] {
-        std::unordered_map<std::string_view, NounForms> map;
+        std::unordered_map<std::string_view, NounForms, WordHash> map;
         for (const NounRow& row : kNouns) {
             NounForms forms{splitForms(row.singular), splitForms(row.plural), row.gender};
             map.emplace(forms.singular[0], forms);

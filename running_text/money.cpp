@@ -46,11 +46,12 @@ std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size
     try {
         if (amount.units == "0" && amount.cents != "00") {
             // Cents alone: "0,99 €" → "devyniasdešimt devyni centai".
+            static const NounForms& centas = nounForms("centas");
             Written cents;
             cents.negative = amount.negative;
             cents.integer = amount.cents[0] == '0' ? amount.cents.substr(1) : amount.cents;
             const std::optional<std::string> said =
-                countedWords(cents, nounForms("centas"), choice.grammaticalCase);
+                countedWords(cents, centas, choice.grammaticalCase);
             if (!said) return std::nullopt;
             words = *said;
         } else {

@@ -332,7 +332,7 @@ std::optional<Case> prepositionCase(std::string_view word, Follows follows)
     if (w == "po") return follows == Follows::Time ? Gen : Acc;
     if (w == "už") return follows == Follows::Money ? Acc : Gen;
     static const auto byWord = [] {
-        std::unordered_map<std::string_view, Case> map;
+        std::unordered_map<std::string_view, Case, WordHash> map;
         for (const Preposition& p : kPrepositions)
             map.emplace(p.word, p.governs);
         return map;
@@ -362,7 +362,7 @@ NounSaid readNoun(std::string_view word)
         return words;
     }();
     static const auto wholeWords = [] {
-        std::unordered_map<std::string_view, WholeWord> map;
+        std::unordered_map<std::string_view, WholeWord, WordHash> map;
         for (const std::string_view notNoun : kNotNouns)
             map.emplace(notNoun, WholeWord{WholeWord::NotNoun});
         for (std::size_t n = 0; n < std::size(kPluralOnly); ++n)
@@ -401,7 +401,7 @@ NounSaid readNoun(std::string_view word)
     // The longest ending that leaves a stem of two letters or more. Only a byte that begins
     // an ending of the table is looked up from.
     static const auto byEnding = [] {
-        std::unordered_map<std::string_view, const Ending*> map;
+        std::unordered_map<std::string_view, const Ending*, WordHash> map;
         for (const Ending& e : kEndings)
             map.emplace(e.ending, &e);
         return map;
@@ -447,7 +447,7 @@ int monthOfGenitive(std::string_view word)
     if (last >= 'A' && last <= 'Z') last = static_cast<unsigned char>(last + 32);
     if (!endsMonth[last]) return 0;
     static const auto byWord = [] {
-        std::unordered_map<std::string_view, int> map;
+        std::unordered_map<std::string_view, int, WordHash> map;
         for (int m = 0; m < 12; ++m)
             map.emplace(kMonthGenitives[m], m + 1);
         return map;

@@ -8,6 +8,8 @@
 
 #include "inflection/form.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -16,6 +18,18 @@ namespace dervolis::running_text::detail {
 
 using inflection::Case;
 using inflection::Gender;
+
+/// A hash for the short words the tables are looked up by (FNV-1a): cheaper than the
+/// standard library's for words of a few bytes.
+struct WordHash {
+    std::size_t operator()(std::string_view word) const noexcept
+    {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char c : word)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
+};
 
 /// What follows a number, where a preposition's case depends on it (po, už).
 enum class Follows {
