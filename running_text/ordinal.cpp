@@ -8,6 +8,7 @@
 #include "text/text.h"
 
 #include <array>
+#include <vector>
 
 namespace dervolis::running_text::detail {
 namespace {
@@ -46,7 +47,7 @@ using Endings = std::array<std::string, 56>;
 const Endings& endingsOf(unsigned key)
 {
     static const auto table = [] {
-        std::array<Endings, 100> all{};
+        std::vector<Endings> all(100);
         for (unsigned word = 1; word < 100; ++word) {
             if (word > 19 && word % 10 != 0) continue;
             const std::string digits = std::to_string(word);
