@@ -256,7 +256,11 @@ private:
                 inflection::FormsReading read = inflection::readIntegerForms(span(s, j));
                 const bool read_ =
                     !read.reading.digits.empty() && read.reading.digits.size() <= kMaxDigits;
-                const bool plural = words_[s].kinds & kPluralNoun;
+                // A plural šimtas or scale word with no number before it means many. Its key
+                // without marks is also a singular's (šimtų, šimtu): the reader tells them
+                // apart, and it refuses a plural one before other number words.
+                const bool plural = (words_[s].kinds & kPluralNoun) &&
+                                    (!read_ || (s + 1 == j && isOrdinal(read.forms)));
                 if (read_ && !plural) {
                     const Shape shape = isOrdinal(read.forms) ? Shape::Ordinal : Shape::Integer;
                     numbers_.push_back({s, j, shape, std::move(read.reading.digits),
