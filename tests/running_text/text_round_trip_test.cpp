@@ -110,6 +110,22 @@ std::string genitivePlural(std::mt19937& random)
     return ordinal(random, ordinalForm(inf::Case::Genitive, inf::Gender::Masculine, true));
 }
 
+// A digit ordinal of any length in any form, its ending alone naming the form.
+std::string anyOrdinal(std::mt19937& random)
+{
+    // Not 1 alone: pirmas is as often an adverb, and stays a word.
+    const std::string digits = below(random, 4) == 0 ? std::to_string(2 + below(random, 8))
+                                                     : randomDigits(random, 2 + below(random, 6));
+    // A round ordinal's simple forms are the cardinal's words (šimtas, tūkstančiai
+    // šimtu): only its definite ones name an ordinal.
+    const bool round = digits.ends_with("00");
+    const inf::Form form{inf::kCases[below(random, 6)],
+                         below(random, 2) ? inf::Gender::Feminine : inf::Gender::Masculine,
+                         inf::Kind::Ordinal, round || below(random, 2) == 0,
+                         below(random, 2) == 0};
+    return digits + "-" + inf::ordinalEnding(digits, form);
+}
+
 // The families: the number's slot between words that decide its form (a noun in full,
 // a preposition) or that leave it alone.
 const std::vector<Family>& families()
@@ -126,6 +142,10 @@ const std::vector<Family>& families()
           {"Sodininkas turi ", " obelų"},
           {"", " vaikų atėjo"}},
          cardinal},
+        {"plural_only_noun",
+         {{"Namas turi ", " duris"}, {"Pro ", " vartus"}, {"Nupirko ", " žirkles"},
+          {"Su ", " rogėmis"}},
+         cardinal},
         {"decimal", {{"Kaina ", " euro"}, {"Svoris buvo ", " kilogramo"}, {"Tik ", " procento"}},
          decimal},
         {"fraction", {{"Suvalgė ", " pyrago"}, {"Liko ", " kelio"}}, fraction},
@@ -134,6 +154,8 @@ const std::vector<Family>& families()
          accusativeFeminine},
         {"ordinal_locative_masculine", {{"Gyveno ", " amžiuje"}, {"Sėdi ", " aukšte"}},
          locativeMasculine},
+        {"ordinal_any_form", {{"Buvo ", ""}, {"Tai ", " ir ne kitaip"}}, anyOrdinal},
+        {"range", {{"Nuo 2 iki ", " metų"}, {"Tarp ", " ir 7 namų"}}, cardinal},
         {"ordinal_nominative_plural", {{"Prasidėjo ", " metai"}}, nominativePlural},
         {"ordinal_genitive_plural", {{"Nuo ", " metų"}, {"Iki ", " metų pabaigos"}},
          genitivePlural},
@@ -164,7 +186,7 @@ TEST_P(RoundTrip, SaidAndWrittenBackGivesTheSentence)
     const Family& family = families()[GetParam()];
     std::mt19937 random(2026 + static_cast<unsigned>(GetParam()));
     std::string said, back;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         const std::string line = sentence(random, family);
         said.clear();
         rt::sayNumbers(line, said);
