@@ -87,7 +87,7 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
                 const NounReading& reading = said.readings.front();
                 form = ordinalForm(reading.grammaticalCase, reading.gender, false);
                 form.definite = false;
-                why = "noun ";
+                why = Why("noun ");
                 why += noun.text;
                 why += ": ";
                 why += describeReading(reading);

@@ -225,9 +225,13 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
             Form form = *after->form;
             if (choice.fromPreposition) form.grammaticalCase = choice.grammaticalCase;
             if (std::optional<std::string> words = numberWords(number, form)) {
-                std::string why = choice.fromPreposition ? std::move(choice.why) + "; " : "";
+                Why why;
+                if (choice.fromPreposition) {
+                    why = choice.why;
+                    why += "; ";
+                }
                 why += "a year as the ordinal after it";
-                return Said{begin, end, std::move(*words), std::move(why), form};
+                return Said{begin, end, std::move(*words), why, form};
             }
         }
     }

@@ -54,7 +54,8 @@ public:
     }
 
 private:
-    // The longest explanation (a unit after a scale word, after a preposition) has eight.
+    // The longest explanation (a unit after a scale word, after a preposition before the
+    // number joined to this one) has nine pieces.
     std::array<std::string_view, 10> pieces_{};
     std::size_t count_ = 0;
 };
