@@ -210,9 +210,11 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
     }
     // Two years joined by a word (nuo 2020 iki 2025 m., tarp 1990 ir 2000 m.): the first is
     // an ordinal as the second is, in the case of its own preposition, else the second's.
-    if (const Word joint = wordAfter(text, end);
-        range && joint.found() && number.isInteger() && !number.negative &&
-        number.integer.size() == 4 &&
+    if (const Word joint = range && number.isInteger() && !number.negative &&
+                                   number.integer.size() == 4
+                               ? wordAfter(text, end)
+                               : Word{};
+        joint.found() &&
         (joint.text == "iki" || joint.text == "ir" || joint.text == "ar" || joint.text == "arba")) {
         const std::size_t second = joint.end + blanksAt(text, joint.end);
         std::size_t ignored = 0;
