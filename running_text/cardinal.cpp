@@ -53,8 +53,8 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
     const Word noun = wordAfter(text, numberEnd);
     bool chosen = false;
     // A part of a dotted number (version 3.5, 192.168.1.1) agrees with no noun.
-    const bool dotted = begin >= 2 && text[begin - 1] == '.' && text[begin - 2] >= '0' &&
-                        text[begin - 2] <= '9';
+    const bool dotted =
+        begin >= 2 && text[begin - 1] == '.' && text[begin - 2] >= '0' && text[begin - 2] <= '9';
     if (const std::string_view label = labelBefore(text, begin); !label.empty()) {
         why = Why("label ");
         why += label;

@@ -79,8 +79,7 @@ std::optional<Said> sayClock(std::string_view text, std::size_t begin)
     std::optional<std::string> words =
         countedWords(writtenOf(hours), valanda, choice.grammaticalCase);
     if (!words) return std::nullopt;
-    for (const auto& [value, noun] :
-         {std::pair{minutes, &minute}, std::pair{seconds, &sekunde}}) {
+    for (const auto& [value, noun] : {std::pair{minutes, &minute}, std::pair{seconds, &sekunde}}) {
         if (value <= 0) continue;
         const std::optional<std::string> part =
             countedWords(writtenOf(value), *noun, choice.grammaticalCase);

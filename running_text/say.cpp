@@ -206,14 +206,15 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
         if (!after || !after->form || after->begin != second) break;
         std::optional<std::string> words = numberWords(number, *after->form);
         if (!words) break;
-        return Said{begin, end, std::move(*words), Why("range: as the number after it"), after->form};
+        return Said{begin, end, std::move(*words), Why("range: as the number after it"),
+                    after->form};
     }
     // Two years joined by a word (nuo 2020 iki 2025 m., tarp 1990 ir 2000 m.): the first is
     // an ordinal as the second is, in the case of its own preposition, else the second's.
-    if (const Word joint = range && number.isInteger() && !number.negative &&
-                                   number.integer.size() == 4
-                               ? wordAfter(text, end)
-                               : Word{};
+    if (const Word joint =
+            range && number.isInteger() && !number.negative && number.integer.size() == 4
+                ? wordAfter(text, end)
+                : Word{};
         joint.found() &&
         (joint.text == "iki" || joint.text == "ir" || joint.text == "ar" || joint.text == "arba")) {
         const std::size_t second = joint.end + blanksAt(text, joint.end);
@@ -290,8 +291,7 @@ void sayNumbers(std::string_view text, std::string& out, std::vector<SaidNumber>
         out.append(text.substr(copied, said->begin - copied));
         out += said->words;
         if (found)
-            found->push_back(
-                {said->begin, said->end, std::move(said->words), said->why.text()});
+            found->push_back({said->begin, said->end, std::move(said->words), said->why.text()});
         copied = said->end;
         at = said->end;
     }

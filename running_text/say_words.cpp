@@ -7,8 +7,8 @@
 #include "running_text/say_parts.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace dervolis::running_text::detail {
@@ -216,8 +216,8 @@ CaseChoice caseByPreposition(std::string_view text, std::size_t begin, Follows f
         while (first > 0 && text[first - 1] == ' ')
             --first;
         const std::size_t numberEnd = first;
-        while (first > 0 && (std::string_view("0123456789,").find(text[first - 1]) !=
-                             std::string_view::npos))
+        while (first > 0 &&
+               (std::string_view("0123456789,").find(text[first - 1]) != std::string_view::npos))
             --first;
         before = first < numberEnd ? wordBefore(text, first) : Word{};
     }
