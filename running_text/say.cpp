@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The scanner: skips to the next digit or capital letter eight bytes at a time,
+// The scanner: skips to the next digit or Roman capital sixteen bytes at a time,
 // reads the token there with its kind's reader, and copies everything between
 // tokens as it is.
 #include "running_text/say.h"
@@ -34,10 +34,12 @@ bool isDigit(unsigned char b)
     return b >= '0' && b <= '9';
 }
 
-// A digit or a capital from C to X, where a Roman numeral may begin.
+bool isRomanLetter(unsigned char b);
+
+// A digit or a capital where a Roman numeral may begin.
 bool isCandidate(unsigned char b)
 {
-    return isDigit(b) || (b >= 'C' && b <= 'X');
+    return isDigit(b) || isRomanLetter(b);
 }
 
 bool isRomanLetter(unsigned char b)
@@ -66,14 +68,32 @@ std::size_t nextCandidate(std::string_view text, std::size_t at)
     const __m128i endDigits = _mm_set1_epi8(static_cast<char>(-128 + 10));
     const __m128i shiftCapitals = _mm_set1_epi8(static_cast<char>(128 - 'C'));
     const __m128i endCapitals = _mm_set1_epi8(static_cast<char>(-128 + ('X' - 'C' + 1)));
-    while (at + 16 <= size) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+    // The first digit or Roman capital among the bytes of a block that the range test found
+    // (other capitals, the first letters of sentences and names, are passed here).
+    const auto firstCandidate = [&](std::size_t from, unsigned found) -> std::size_t {
+        for (; found != 0; found &= found - 1) {
+            const std::size_t p = from + static_cast<std::size_t>(__builtin_ctz(found));
+            if (isCandidate(static_cast<unsigned char>(bytes[p]))) return p;
+        }
+        return size;
+    };
+    const auto rangeTest = [&](std::size_t from) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
         const __m128i digits = _mm_cmplt_epi8(_mm_add_epi8(block, shiftDigits), endDigits);
         const __m128i capitals = _mm_cmplt_epi8(_mm_add_epi8(block, shiftCapitals), endCapitals);
-        const int found = _mm_movemask_epi8(_mm_or_si128(digits, capitals));
-        if (found != 0)
-            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digits, capitals)));
+    };
+    while (at + 16 <= size) {
+        if (const unsigned found = rangeTest(at); found != 0)
+            if (const std::size_t p = firstCandidate(at, found); p != size) return p;
         at += 16;
+    }
+    // The last bytes of a text of sixteen or more: the block that ends with it, without the
+    // bytes already passed.
+    if (at < size && size >= 16) {
+        const std::size_t from = size - 16;
+        const unsigned passed = (1u << (at - from)) - 1;
+        return firstCandidate(from, rangeTest(from) & ~passed);
     }
 #endif
     while (at + 8 <= size) {
