@@ -55,6 +55,43 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"NotADate", "2026-13-40", "du tūkstančiai dvidešimt šeši-trylika-keturiasdešimt"}),
     nameOfRow<TextRow>);
 
+// The words of small numbers are remembered per thread by number and form: the same number
+// said in other forms, one after another in either order, keeps each its own form.
+INSTANTIATE_TEST_SUITE_P(
+    Remembered, SaidText,
+    testing::Values(
+        TextRow{"OneNumberInFiveForms",
+                "Jai 32 metai, su 32 metais, 32 knygos, 32-ąją dieną, 32 metų.",
+                "Jai trisdešimt dveji metai, su trisdešimt dvejais metais, trisdešimt dvi knygos, "
+                "trisdešimt antrąją dieną, trisdešimt dvejų metų."},
+        TextRow{"TheFormsInTheOtherOrder",
+                "32 metų, 32-ąją dieną, 32 knygos, su 32 metais, 32 metai.",
+                "Trisdešimt dvejų metų, trisdešimt antrąją dieną, trisdešimt dvi knygos, su "
+                "trisdešimt dvejais metais, trisdešimt dveji metai."},
+        TextRow{"CardinalAndOrdinalOfOneDigit",
+                "Su 3 vaikais, 3 vaikai, iki 3 vaikų, 3-iąją, 3-iasis.",
+                "Su trimis vaikais, trys vaikai, iki trijų vaikų, trečiąją, trečiasis."},
+        TextRow{"YearInThreeCasesAndASign",
+                "2026 m. pradėjo, iki 2026 m., 2026 m. sausio 5 d. ir -5 ir 5.",
+                "Du tūkstančiai dvidešimt šeštaisiais metais pradėjo, iki du tūkstančiai "
+                "dvidešimt šeštųjų metų, du tūkstančiai dvidešimt šeštųjų metų sausio penktąją "
+                "dieną ir minus penki ir penki."}),
+    nameOfRow<TextRow>);
+
+// The scan passes capitals that begin no Roman numeral, and runs of Roman capitals in words.
+INSTANTIATE_TEST_SUITE_P(
+    Capitals, SaidText,
+    testing::Values(
+        TextRow{"AlphabetBeforeANumber", "ABCDEFGHIJKLMNOPQRSTUVWXYZ 1",
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZ vienas"},
+        TextRow{"RomanCapitalsInWordsAndACentury",
+                "Mes, Dabar ir Vilniuje 5 DVD, CD 7 ir XX a. pradžia.",
+                "Mes, Dabar ir Vilniuje penki DVD, CD septyni ir dvidešimtojo amžiaus pradžia."},
+        TextRow{"CenturyInTheLastBytesOfALongLine",
+                "Tai buvo labai labai seniai, gal net XIX a.",
+                "Tai buvo labai labai seniai, gal net devynioliktajame amžiuje."}),
+    nameOfRow<TextRow>);
+
 TEST(SaidText, LongTextWithoutNumbersComesOutByteForByte)
 {
     std::string text;
