@@ -618,8 +618,7 @@ CaseSet cardinalCases(const std::vector<Form>& forms, Gender gender)
 
 Agreement agreementOf(std::string_view digits)
 {
-    if (const std::string message = checkDigits(digits); !message.empty())
-        throw NumberError(message);
+    requireDigits(digits);
     const int last = digits.back() - '0';
     const bool teen = digits.size() >= 2 && digits[digits.size() - 2] == '1';
     if (teen || last == 0) return Agreement::GenitivePlural;
@@ -629,8 +628,7 @@ Agreement agreementOf(std::string_view digits)
 
 std::string integerWords(std::string_view digits, WordOptions options)
 {
-    if (const std::string message = checkDigits(digits); !message.empty())
-        throw NumberError(message);
+    requireDigits(digits);
     const std::string_view value = dropLeadingZeros(digits);
     if (value.size() > kMaxIntegerDigits)
         refuseTooManyDigits(value.size(), kMaxIntegerDigits, Part::Number, digits);
@@ -649,8 +647,7 @@ std::string integerWords(std::string_view digits, WordOptions options)
 std::string fractionWords(std::string_view digits, bool lowercase, Case grammaticalCase)
 {
     if (digits.empty()) return {};
-    if (const std::string message = checkDigits(digits); !message.empty())
-        throw NumberError(message);
+    requireDigits(digits);
     const std::string_view value = dropTrailingZeros(digits);
     if (value.empty()) return {};
     if (value.size() > kMaxFractionDigits)
