@@ -61,7 +61,7 @@ constexpr std::array kRows = {
     Row{Code::NoNumerator, "no number before {word}", "prieš {word} nėra skaičiaus"},
     Row{Code::NoWords, "no words", "nėra žodžių"},
     Row{Code::NoNumberAfterMinus, "no number after \"minus\"", "po „minus“ nėra skaičiaus"},
-    Row{Code::SecondWholeWord, "a second {word}", "{word} antrą kartą"},
+    Row{Code::SecondWholeWord, "a second {word}", "{word} parašytas antrą kartą"},
     Row{Code::NoFractionAfter, "no fraction after {word}", "po {word} nėra trupmenos"},
     Row{Code::EndsWithoutDenominator,
         "a fraction ends with a denominator word such as \"dešimtosios\"",
@@ -80,7 +80,7 @@ constexpr std::array kRows = {
     Row{Code::CollectiveGender, "collective numerals have no gender",
         "kuopiniai skaitvardžiai neturi giminės"},
     Row{Code::DefiniteNotOrdinal, "only an ordinal is definite",
-        "įvardžiuotinis gali būti tik kelintinis skaitvardis"},
+        "įvardžiuotinę formą turi tik kelintinis skaitvardis"},
     Row{Code::PluralNotOrdinal, "only an ordinal is asked for in the plural",
         "daugiskaitos galima prašyti tik kelintinio skaitvardžio"},
     Row{Code::ZeroOrdinal, "zero has no ordinal", "nulis neturi kelintinio skaitvardžio"},
@@ -116,7 +116,7 @@ constexpr std::array kRows = {
         "{word} be skaičiaus prieš jį turėtų būti {wanted}"},
     Row{Code::MultiplierApart,
         "{word} is the multiplier of {next} written apart, which stays nominative",
-        "{word} – atskirai parašytas žodžio {next} daugiklis, jis lieka vardininko"},
+        "{word} – atskirai parašytas žodžio {next} daugiklis, jis lieka vardininko linksnio"},
     Row{Code::OrdinalCases,
         "{word} is an ordinal, and the words before it are not all in the nominative nor all in "
         "its case",
@@ -133,16 +133,17 @@ constexpr std::array kRows = {
         "{word} – {cases}, o {next} prieš jį – {otherCases}"},
     Row{Code::DoesNotAgree,
         "{word} does not agree with {next} before it ({cases}), which is followed by {other}",
-        "{word} nederinamas su {next} prieš jį ({cases}); po jo rašoma {other}"},
+        "{word} nederinamas su {next} prieš jį ({cases}); po {next} rašoma {other}"},
     Row{Code::DoesNotAgreeNoCardinal,
         "{word} does not agree with {next} before it (no masculine cardinal), which is followed "
         "by {other}",
         "{word} nederinamas su {next} prieš jį (ne vyriškosios giminės kiekinis skaitvardis); po "
-        "jo rašoma {other}"},
+        "{next} rašoma {other}"},
     Row{Code::DoesNotAgreeGender,
         "{word} does not agree with {next} before it ({gender} wanted), which is followed by "
         "{other}",
-        "{word} nederinamas su {next} prieš jį (reikia {gender} giminės); po jo rašoma {other}"},
+        "{word} nederinamas su {next} prieš jį (reikia {gender} giminės); po {next} rašoma "
+        "{other}"},
     Row{Code::UnknownCurrency, "unknown currency {word} (the currencies are {choices})",
         "nežinoma valiuta {word} (valiutos: {choices})"},
     Row{Code::OtherCurrency, "{word} is {figure}, but the currency asked for is {second}",

@@ -151,6 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"CollectiveRange", [] { words("12", ofKind(Kind::Collective)); },
             "\"12\": only 1 to 9 have a collective numeral",
             "„12“: kuopinį skaitvardį turi tik skaičiai nuo 1 iki 9"},
+        Row{"DefiniteNotOrdinal",
+            [] {
+                dervolis::numbers::WordOptions options;
+                options.definite = true;
+                words("5", options);
+            },
+            "\"5\": only an ordinal is definite",
+            "„5“: įvardžiuotinę formą turi tik kelintinis skaitvardis"},
         Row{"NegativeCollective", [] { words("-3", ofKind(Kind::Collective)); },
             "\"-3\": a number below zero has no collective numeral",
             "„-3“: neigiamas skaičius neturi kuopinio skaitvardžio"},
@@ -186,6 +194,21 @@ INSTANTIATE_TEST_SUITE_P(
             "but \"aštuoniasdešimčiai\" after it is dative",
             "„septyniasdešimties aštuoniasdešimčiai“: „septyniasdešimties“ – kilmininkas, o "
             "„aštuoniasdešimčiai“ po jo – naudininkas"},
+        Row{"DoesNotAgree", [] { digits("dviem sveikas penkios dešimtosios"); },
+            "\"dviem sveikas penkios dešimtosios\": \"sveikas\" does not agree with \"dviem\" "
+            "before it (dative or instrumental), which is followed by \"sveikiems\"",
+            "„dviem sveikas penkios dešimtosios“: „sveikas“ nederinamas su „dviem“ prieš jį "
+            "(naudininkas arba įnagininkas); po „dviem“ rašoma „sveikiems“"},
+        Row{"DoesNotAgreeNoCardinal", [] { digits("dveji sveiki penkios dešimtosios"); },
+            "\"dveji sveiki penkios dešimtosios\": \"sveiki\" does not agree with \"dveji\" "
+            "before it (no masculine cardinal), which is followed by \"sveiki\"",
+            "„dveji sveiki penkios dešimtosios“: „sveiki“ nederinamas su „dveji“ prieš jį (ne "
+            "vyriškosios giminės kiekinis skaitvardis); po „dveji“ rašoma „sveiki“"},
+        Row{"CasesDifferBefore", [] { digits("du sveiki penkiomis dešimtosiomis"); },
+            "\"du sveiki penkiomis dešimtosiomis\": \"penkiomis dešimtosiomis\" is "
+            "instrumental, but \"du sveiki\" before it is nominative",
+            "„du sveiki penkiomis dešimtosiomis“: „penkiomis dešimtosiomis“ – įnagininkas, o "
+            "„du sveiki“ prieš jį – vardininkas"},
         Row{"NotAnOrdinal", [] { dervolis::numbers::readOrdinalWithDigits("trys"); },
             "\"trys\": the words are no ordinal (such as \"dvidešimt šeštųjų\")",
             "„trys“: žodžiai nėra kelintinis skaitvardis (pavyzdžiui, „dvidešimt šeštųjų“)"}),
