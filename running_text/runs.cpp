@@ -161,25 +161,40 @@ public:
         }
         for (const Special& s : kSpecials)
             entries.emplace_back(std::string(s.word), s.kinds);
-        cells_.resize(std::size_t{1} << 15);
-        mask_ = cells_.size() - 1;
-        for (const auto& [word, kinds] : entries)
-            add(word, kinds, 0);
+        std::vector<std::pair<std::string, std::uint8_t>> halves;
         for (const Halves& h : kHalvesStems)
             for (const std::string_view ending : kHalvesEndings) {
                 const std::string word = std::string(h.stem) + std::string(ending);
                 const std::size_t n = keyOf(word, key);
-                add(std::string(key, n), kHalves, h.whole);
+                halves.emplace_back(std::string(key, n), h.whole);
             }
-        // A joined round ordinal (dutūkstantasis): a combining form before a noun ordinal.
-        for (const inflection::Combining& c : inflection::combiningForms()) {
-            const std::size_t n = keyOf(c.text, key);
-            combining_.emplace_back(key, n);
+        std::vector<std::string> combining;
+        for (const inflection::Combining& c : inflection::combiningForms())
+            combining.emplace_back(key, keyOf(c.text, key));
+        const std::size_t count =
+            entries.size() + halves.size() + combining.size() * nounOrdinals.size();
+        std::size_t size = 1;
+        while (size < 2 * count)
+            size *= 2;
+        cells_.resize(size);
+        mask_ = cells_.size() - 1;
+        for (const auto& [word, kinds] : entries)
+            add(word, kinds, 0);
+        for (const auto& [word, whole] : halves)
+            add(word, kHalves, whole);
+        // A joined round ordinal (dutūkstantasis): a combining form before a noun ordinal,
+        // a numeral unless the whole word is a word of its own.
+        char joined[2 * kMaxKey + 8];
+        for (const std::string& form : combining) {
+            std::memcpy(joined, form.data(), form.size());
             for (const std::string& ordinal : nounOrdinals) {
-                const std::string joined = combining_.back() + ordinal;
-                const std::size_t slot = slotOf(prefixOf(joined.data(), joined.size()));
-                prefixes_.set(slot);
-                joinedPrefixes_.set(slot);
+                const std::size_t n = form.size() + ordinal.size();
+                if (n > kMaxKey) continue;
+                std::memcpy(joined + form.size(), ordinal.data(), ordinal.size());
+                const std::uint64_t h = hashOf(joined, n);
+                if (lookUp(h)) continue;
+                prefixes_.set(slotOf(prefixOf(joined, n)));
+                add(h, kNumeral, 0);
             }
         }
     }
@@ -212,16 +227,9 @@ public:
         if (!prefixes_.test(slot)) return 0;
         length = keyOf(word, key);
         if (length == 0) return 0;
-        const std::string_view k(key, length);
         if (const Cell* cell = lookUp(hashOf(key, length))) {
             whole = cell->whole;
             return cell->kinds;
-        }
-        if (!joinedPrefixes_.test(slot)) return 0;
-        for (const std::string& form : combining_) {
-            if (!k.starts_with(form)) continue;
-            const Cell* cell = lookUp(hashOf(k.substr(form.size())));
-            if (cell && (cell->kinds & kNounOrdinal)) return kNumeral;
         }
         return 0;
     }
@@ -241,7 +249,12 @@ private:
     void add(const std::string& key, std::uint16_t kinds, std::uint8_t whole)
     {
         prefixes_.set(slotOf(prefixOf(key.data(), key.size())));
-        const std::uint64_t h = hashOf(key) | 1;
+        add(hashOf(key), kinds, whole);
+    }
+
+    void add(std::uint64_t hash, std::uint16_t kinds, std::uint8_t whole)
+    {
+        const std::uint64_t h = hash | 1;
         for (std::size_t at = static_cast<std::size_t>(h) & mask_;; at = (at + 1) & mask_) {
             Cell& cell = cells_[at];
             if (cell.hash == 0 || cell.hash == h) {
@@ -264,10 +277,8 @@ private:
     }
 
     std::bitset<std::size_t{1} << 16> prefixes_;
-    std::bitset<std::size_t{1} << 16> joinedPrefixes_; // of joined round ordinals
     std::vector<Cell> cells_;
     std::size_t mask_ = 0;
-    std::vector<std::string> combining_;
 };
 
 const Words& words()
