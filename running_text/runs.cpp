@@ -5,6 +5,7 @@
 #include "text/text.h"
 #include "text/unicode.h"
 
+#include <bit>
 #include <bitset>
 #include <cstring>
 #include <memory>
@@ -89,11 +90,13 @@ constexpr std::array<unsigned char, 128> kExtendedA = [] {
 }
 
 /// The key of a word: its letters as keyLetter() gives them; 0 when it has a character
-/// that no numeral has, or is longer than kMaxKey.
-[[gnu::always_inline]] inline std::size_t keyOf(std::string_view word, char* key)
+/// that no numeral has, or is longer than kMaxKey. The first `from` bytes of the word
+/// are ASCII letters whose key is in `key` already.
+[[gnu::always_inline]] inline std::size_t keyOf(std::string_view word, char* key,
+                                                std::size_t from = 0)
 {
-    std::size_t length = 0;
-    for (std::size_t at = 0; at < word.size();) {
+    std::size_t length = from;
+    for (std::size_t at = from; at < word.size();) {
         std::size_t size = 0;
         const unsigned char letter = keyLetter(word.data() + at, word.size() - at, size);
         at += size;
@@ -208,13 +211,22 @@ public:
         // other first letters one by one.
         std::size_t length = 0;
         std::uint32_t prefix = 0;
-        bool ascii = word.size() >= 4;
-        for (std::size_t i = 0; ascii && i < 4; ++i) {
-            const auto c = static_cast<unsigned char>(word[i] | 0x20);
-            ascii = c >= 'a' && c <= 'z';
-            prefix |= static_cast<std::uint32_t>(c) << (8 * i);
+        std::size_t from = 0;
+        if (word.size() >= 4) {
+            std::uint32_t bytes = 0;
+            std::memcpy(&bytes, word.data(), 4);
+            // Each byte in lower case; bit 7 set where it is a letter a to z.
+            const std::uint32_t lower = bytes | 0x20202020u;
+            const std::uint32_t low = lower & 0x7F7F7F7Fu;
+            const std::uint32_t letters =
+                (low + 0x1F1F1F1Fu) & ~(low + 0x05050505u) & ~bytes & 0x80808080u;
+            if (letters == 0x80808080u) {
+                std::memcpy(key, &lower, 4);
+                prefix = std::endian::native == std::endian::little ? lower : prefixOf(key, 4);
+                from = 4;
+            }
         }
-        if (!ascii) {
+        if (from == 0) {
             for (std::size_t at = 0; at < word.size() && length < 4;) {
                 const unsigned char letter = keyLetter(word.data() + at, word.size() - at, size);
                 at += size;
@@ -225,7 +237,7 @@ public:
         }
         const std::size_t slot = slotOf(prefix);
         if (!prefixes_.test(slot)) return 0;
-        length = keyOf(word, key);
+        length = keyOf(word, key, from);
         if (length == 0) return 0;
         if (const Cell* cell = lookUp(hashOf(key, length))) {
             whole = cell->whole;
