@@ -326,6 +326,33 @@ constexpr std::array<ByteClass, 256> kByteClasses = [] {
     return classes;
 }();
 
+/// The bytes from `at` on that are surely part of a word, by eight at a time: ASCII
+/// letters, continuation bytes and the leads C4 and C5 of the letters ą … ž. The walk
+/// goes on byte by byte from the first other byte.
+[[gnu::always_inline]] inline std::size_t letterBytes(const char* text, std::size_t at,
+                                                      std::size_t n)
+{
+    if constexpr (std::endian::native != std::endian::little) return at;
+    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x80 * kEach;
+    while (n - at >= 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, text + at, 8);
+        // Bit 7 of each byte that is an ASCII letter, in either case.
+        const std::uint64_t low = (x | 0x20 * kEach) & 0x7F * kEach;
+        const std::uint64_t letter = (low + 0x1F * kEach) & ~(low + 0x05 * kEach) & ~x;
+        // Of each continuation byte: 10xxxxxx.
+        const std::uint64_t continuation = x & ~(x << 1);
+        // Of each C4 or C5.
+        const std::uint64_t y = (x & 0xFE * kEach) ^ (0xC4 * kEach);
+        const std::uint64_t lead = ~(((y & 0x7F * kEach) + 0x7F * kEach) | y);
+        const std::uint64_t other = ~(letter | continuation | lead) & kHigh;
+        if (other) return at + static_cast<std::size_t>(std::countr_zero(other) >> 3);
+        at += 8;
+    }
+    return at;
+}
+
 /// Whether a character beyond ASCII ends a word: punctuation, a separator or another
 /// character that is not seen (a combining mark is part of its word), a symbol.
 bool endsWord(std::int32_t c)
@@ -407,6 +434,7 @@ void findRuns(std::string_view text, RunSink& sink)
         // A word: to the next blank, punctuation or symbol.
         const std::size_t begin = at;
         for (;;) {
+            at = letterBytes(text.data(), at, n);
             while (at < n && kByteClasses[static_cast<unsigned char>(text[at])] == ByteClass::Word)
                 ++at;
             if (at == n || kByteClasses[static_cast<unsigned char>(text[at])] != ByteClass::Other)
