@@ -390,7 +390,7 @@ public:
     }
 
 private:
-    std::array<RunWord, kInlineWords> inline_{};
+    std::array<RunWord, kInlineWords> inline_; // the first count_ are set
     std::vector<RunWord> more_;
     std::size_t count_ = 0;
     bool numbers_ = false;
