@@ -203,7 +203,7 @@ public:
     }
 
     /// What a word may be (see kindsOf()).
-    std::uint16_t find(std::string_view word, std::uint8_t& whole) const
+    [[gnu::always_inline]] std::uint16_t find(std::string_view word, std::uint8_t& whole) const
     {
         char key[kMaxKey + 8];
         std::size_t size = 0;
