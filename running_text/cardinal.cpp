@@ -52,12 +52,15 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
     std::string why;
     const Word noun = wordAfter(text, numberEnd);
     bool chosen = false;
+    // A part of a dotted number (version 3.5, 192.168.1.1) agrees with no noun.
+    const bool dotted = begin >= 2 && text[begin - 1] == '.' && text[begin - 2] >= '0' &&
+                        text[begin - 2] <= '9';
     if (const std::string_view label = labelBefore(text, begin); !label.empty()) {
         why = "label ";
         why += label;
         why += ".: nominative";
         chosen = true;
-    } else if (noun.found() && number.isInteger()) {
+    } else if (noun.found() && number.isInteger() && !dotted) {
         const NounSaid said = readNoun(noun.text);
         const numbers::Agreement agreement = numbers::agreementOf(number.integer);
         // After 0, 10..20, 30 … the noun is a genitive plural in every case: it says nothing.
@@ -75,6 +78,19 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
                                        : describeReading(reading);
                 chosen = true;
                 break;
+            }
+            // 2..9 before a noun in the singular: the number names which one, as
+            // "3 aukšte" is said "trečiame aukšte".
+            if (!chosen && wantPlural && !said.pluralOnly) {
+                const NounReading& reading = said.readings.front();
+                form = ordinalForm(reading.grammaticalCase, reading.gender, false);
+                form.definite = false;
+                why = "noun ";
+                why += noun.text;
+                why += ": ";
+                why += describeReading(reading);
+                why += ", which no number of 2 to 9 counts: the ordinal";
+                chosen = true;
             }
         }
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A time of day, "14:30" → "keturiolika valandų trisdešimt minučių" (and its
-// seconds, "14:30:05"); the case is the preposition's ("iki 14:30"), else the
-// nominative. Minutes and seconds of zero are not said.
+// seconds, "14:30:05"; "14.30 val." too, and the "val." after a time is said by its
+// words); the case is the preposition's ("iki 14:30"), else the nominative. Minutes and
+// seconds of zero are not said.
 #include "running_text/say_parts.h"
 #include "text/text.h"
 
@@ -28,6 +29,20 @@ Written writtenOf(int value)
     return number;
 }
 
+// The end of "val." or "val" after a time at `end` (past blanks), which the time's
+// words already say; `end` when none follows. The full stop that also ends the
+// sentence stays the sentence's.
+std::size_t afterHourAbbreviation(std::string_view text, std::size_t end)
+{
+    const std::size_t at = end + blanksAt(text, end);
+    if (!text.substr(at).starts_with("val")) return end;
+    std::size_t after = at + 3;
+    if (after < text.size() && isWordCharacter(text::characterAt(text, after).codePoint))
+        return end;
+    if (after < text.size() && text[after] == '.' && !fullStopEndsSentence(text, after)) ++after;
+    return after;
+}
+
 } // namespace
 
 std::optional<Said> sayClock(std::string_view text, std::size_t begin)
@@ -35,14 +50,17 @@ std::optional<Said> sayClock(std::string_view text, std::size_t begin)
     std::size_t colon = begin;
     while (colon < text.size() && isDigit(text[colon]) && colon - begin < 3)
         ++colon;
-    if (colon == begin || colon - begin > 2 || colon >= text.size() || text[colon] != ':')
-        return std::nullopt;
+    if (colon == begin || colon - begin > 2 || colon >= text.size()) return std::nullopt;
+    // 14:30, or 14.30 before val. as Lithuanian often writes it.
+    const bool dotted = text[colon] == '.' && colon + 3 <= text.size() &&
+                        afterHourAbbreviation(text, colon + 3) != colon + 3;
+    if (text[colon] != ':' && !dotted) return std::nullopt;
     const int hours = std::stoi(std::string(text.substr(begin, colon - begin)));
     const int minutes = twoDigits(text, colon + 1, 59);
     if (hours > 24 || minutes < 0) return std::nullopt;
     std::size_t end = colon + 3;
     int seconds = -1;
-    if (end < text.size() && text[end] == ':') {
+    if (!dotted && end < text.size() && text[end] == ':') {
         seconds = twoDigits(text, end + 1, 59);
         if (seconds < 0) return std::nullopt;
         end += 3;
@@ -53,6 +71,7 @@ std::optional<Said> sayClock(std::string_view text, std::size_t begin)
         if (next.codePoint == ':' && end + 1 < text.size() && isDigit(text[end + 1]))
             return std::nullopt;
     }
+    end = afterHourAbbreviation(text, end);
     CaseChoice choice = caseByPreposition(text, begin, Follows::Time);
     std::optional<std::string> words =
         countedWords(writtenOf(hours), nounForms("valanda"), choice.grammaticalCase);

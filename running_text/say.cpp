@@ -202,6 +202,29 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
         if (!words) break;
         return Said{begin, end, std::move(*words), "range: as the number after it", after->form};
     }
+    // Two years joined by a word (nuo 2020 iki 2025 m., tarp 1990 ir 2000 m.): the first is
+    // an ordinal as the second is, in the case of its own preposition, else the second's.
+    if (const Word joint = wordAfter(text, end);
+        range && joint.found() && number.isInteger() && !number.negative &&
+        number.integer.size() == 4 &&
+        (joint.text == "iki" || joint.text == "ir" || joint.text == "ar" || joint.text == "arba")) {
+        const std::size_t second = joint.end + blanksAt(text, joint.end);
+        std::size_t ignored = 0;
+        const std::optional<Said> after =
+            second < text.size() && isDigit(static_cast<unsigned char>(text[second]))
+                ? sayNumberAt(text, second, ignored, false)
+                : std::nullopt;
+        if (after && after->form && after->begin == second && after->form->kind == Kind::Ordinal) {
+            CaseChoice choice = caseByPreposition(text, begin, Follows::Time);
+            Form form = *after->form;
+            if (choice.fromPreposition) form.grammaticalCase = choice.grammaticalCase;
+            if (std::optional<std::string> words = numberWords(number, form)) {
+                std::string why = choice.fromPreposition ? std::move(choice.why) + "; " : "";
+                why += "a year as the ordinal after it";
+                return Said{begin, end, std::move(*words), std::move(why), form};
+            }
+        }
+    }
     if (auto date = sayDate(text, begin, end, number)) return date;
     if (auto day = sayDayOfMonth(text, begin, end, number)) return day;
     if (auto money = sayMoney(text, begin, end, number)) return money;

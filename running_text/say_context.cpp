@@ -151,6 +151,7 @@ bool beginsSentence(std::string_view text, std::size_t begin)
             continue;
         }
         if (!endsSentence(c)) return false;
+        if (c == '.' && prior + 1 == at) return false; // 14.30: a stop glued to what follows
         if (c == '.') {
             // The letters right before the stop: an abbreviation's full stop ends nothing.
             std::size_t start = prior;

@@ -184,6 +184,9 @@ constexpr std::string_view kNotNouns[] = {
     "tame", "šis",   "ši",    "kiti",    "visi",   "visos",       "kurie", "kurios", "kuris",
     "kuri", "daug",  "mažai", "maždaug", "beveik", "apytiksliai", "vos",   "dar",    "taip",
     "ne",   "nei",   "pat",   "gi",      "juk",
+    // Pronouns whose endings read as a noun's (mūsų as a genitive plural).
+    "mūsų", "jūsų", "mano", "tavo", "savo", "mus", "jus", "mums", "jums", "manęs", "tavęs",
+    "savęs", "kurių", "tų", "šių", "visų", "kitų", "kuriuos", "kurias", "kuriems", "kurioms",
 };
 
 // Endings of verbs in the past tense that read as a noun's (kainavo, buvo, ėjo).

@@ -147,11 +147,26 @@ CaseChoice caseByPreposition(std::string_view text, std::size_t begin, Follows f
         if (first < begin - dash.size()) begin = first;
         break;
     }
-    const Word before = wordBefore(text, begin);
+    Word before = wordBefore(text, begin);
+    // The second of two numbers joined by ir, ar, arba or bei (tarp 5 ir 10 vaikų) takes
+    // the case of the preposition before the first.
+    const bool joined = before.found() && (before.text == "ir" || before.text == "ar" ||
+                                           before.text == "arba" || before.text == "bei");
+    if (joined) {
+        std::size_t first = before.begin;
+        while (first > 0 && text[first - 1] == ' ')
+            --first;
+        const std::size_t numberEnd = first;
+        while (first > 0 && (std::string_view("0123456789,").find(text[first - 1]) !=
+                             std::string_view::npos))
+            --first;
+        before = first < numberEnd ? wordBefore(text, first) : Word{};
+    }
     if (before.found())
         if (const std::optional<inflection::Case> c = prepositionCase(before.text, follows)) {
             std::string why = "preposition ";
             why += before.text;
+            if (joined) why += " (before the number this one is joined to)";
             why += ": ";
             why += inflection::caseName(*c);
             return {*c, std::move(why), true};

@@ -4,6 +4,7 @@
 #include "inflection/digit_ordinal.h"
 #include "inflection/form.h"
 #include "inflection/reading.h"
+#include "lexicon/lexicon.h"
 #include "numbers/message.h"
 #include "numbers/words.h"
 #include "running_text/runs.h"
@@ -73,6 +74,7 @@ struct Number {
     std::string digits; ///< "20", "3,14", "2/3", "1,5"; the integer's alone for an ordinal
     std::vector<Form> forms;
     numbers::CaseSet cases; ///< a fraction's
+    bool roundApart = false; ///< a fraction whose words are also a round ordinal apart
 };
 
 bool isOrdinal(const std::vector<Form>& forms)
@@ -80,6 +82,17 @@ bool isOrdinal(const std::vector<Form>& forms)
     return !forms.empty() && std::all_of(forms.begin(), forms.end(), [](const Form& f) {
         return f.kind == Kind::Ordinal;
     });
+}
+
+/// Whether an ordinal's digits are the fraction's numerator times its denominator, a round
+/// 100, 1000, ...: the words of both are the same (trys šimtosios: 300th or 3/100).
+bool isRoundApart(std::string_view ordinal, const numbers::CommonFraction& fraction)
+{
+    const std::string& d = fraction.denominator;
+    return d.size() >= 3 && d[0] == '1' && d.find_first_not_of('0', 1) == std::string::npos &&
+           ordinal.size() == fraction.numerator.size() + d.size() - 1 &&
+           ordinal.starts_with(fraction.numerator) &&
+           ordinal.find_first_not_of('0', fraction.numerator.size()) == std::string_view::npos;
 }
 
 /// Whether the forms hold one a fraction's denominator has: a feminine definite ordinal.
@@ -123,20 +136,26 @@ bool below(std::string_view digits, unsigned min)
 }
 
 /// The ordinal of `digits` with the ending of the form its last word is typed in: the
-/// first of the forms whose last word the typed one spells, else the first ordinal form.
+/// first of the forms whose last word ends the typed one letter for letter (aštuntu is
+/// instrumental, though typed without marks it may be aštuntų), else the first whose last
+/// word the typed one spells, else the first ordinal form.
 std::string withEnding(const std::string& digits, const std::vector<Form>& forms,
                        std::string_view typedLast)
 {
     const Form* chosen = nullptr;
+    const Form* spelled = nullptr;
+    const std::string typed = lexicon::lowercase(typedLast);
     for (const Form& f : forms) {
         if (f.kind != Kind::Ordinal) continue;
         if (!chosen) chosen = &f;
-        if (inflection::spells(typedLast, inflection::ordinalLastWord(digits, f))) {
-            chosen = &f;
+        const std::string_view word = inflection::ordinalLastWord(digits, f);
+        if (std::string_view(typed).ends_with(word)) { // devyniašimtąja ends with šimtąja
+            spelled = &f;
             break;
         }
+        if (!spelled && inflection::spells(typedLast, word)) spelled = &f;
     }
-    return digits + '-' + inflection::ordinalEnding(digits, *chosen);
+    return digits + '-' + inflection::ordinalEnding(digits, spelled ? *spelled : *chosen);
 }
 
 /// Where what is found goes: into the text written anew, or into a list.
@@ -263,7 +282,11 @@ private:
                 inflection::FormsReading read = inflection::readIntegerForms(span(s, j));
                 const bool read_ =
                     !read.reading.digits.empty() && read.reading.digits.size() <= kMaxDigits;
-                const bool plural = words_[s].kinds & kPluralNoun;
+                // A plural šimtas or scale word with no number before it means many. Its key
+                // without marks is also a singular's (šimtų, šimtu): the reader tells them
+                // apart, and it refuses a plural one before other number words.
+                const bool plural = (words_[s].kinds & kPluralNoun) &&
+                                    (!read_ || (s + 1 == j && isOrdinal(read.forms)));
                 if (read_ && !plural) {
                     const Shape shape = isOrdinal(read.forms) ? Shape::Ordinal : Shape::Integer;
                     numbers_.push_back({s, j, shape, std::move(read.reading.digits),
@@ -319,6 +342,18 @@ private:
                 }
             }
         }
+        // A round ordinal apart from a one-word multiplier (trys šimtosios) is the fraction
+        // 3/100: the ordinal 300 is written joined (trišimtosios), and speech says
+        // hundredths so. A longer multiplier is written apart (devyni šimtai aštuoniolika
+        // tūkstantųjų: 918 000th).
+        if (number.shape == Shape::Ordinal && number.last - number.first == 2)
+            if (const auto fraction = numbers::readCommonFraction(span(number.first, number.last));
+                fraction && isRoundApart(number.digits, *fraction)) {
+                number = {number.first, number.last, Shape::Fraction,
+                          fraction->numerator + '/' + fraction->denominator, {}, fraction->cases,
+                          true};
+                return 0;
+            }
         // A common fraction: a feminine cardinal and an ordinal after it.
         if (adjacent(k) && mayBeDenominator(numbers_[k + 1].forms) &&
             numbers::cardinalCases(number.forms, inflection::Gender::Feminine).any()) {
@@ -429,7 +464,10 @@ private:
             return "decimal: " + inflection::describeForms(number.forms);
         case Shape::Fraction:
             return "common fraction: numerator and denominator agree in the " +
-                   numbers::caseNames(number.cases);
+                   numbers::caseNames(number.cases) +
+                   (number.roundApart ? "; also a round ordinal apart from its multiplier, "
+                                        "which is written joined"
+                                      : "");
         case Shape::Halves:
             return "a number and a half";
         case Shape::Many:

@@ -42,8 +42,8 @@ struct Corpus {
     std::vector<std::size_t> failing;
 };
 
-/// Lines enough for many blocks: mostly `good` lines, a few `bad` ones, blank lines, CRLF
-/// ends, and a last line (a good one) without its LF.
+/// Lines enough for many blocks: mostly `good` lines, a few `bad` ones (if any), blank lines,
+/// CRLF ends, and a last line (a good one) without its LF.
 Corpus generate(std::mt19937& random, const std::function<std::string(std::mt19937&)>& good,
                 const std::vector<std::string>& bad, std::size_t count = 40000)
 {
@@ -51,7 +51,7 @@ Corpus generate(std::mt19937& random, const std::function<std::string(std::mt199
     std::uniform_int_distribution<int> kind(0, 99);
     for (std::size_t number = 1; number <= count; ++number) {
         const int k = number == count ? 99 : kind(random);
-        if (k < 2) {
+        if (k < 2 && !bad.empty()) {
             corpus.input += bad[random() % bad.size()];
             corpus.failing.push_back(number);
         } else if (k < 4) {
@@ -82,6 +82,27 @@ std::string numberWords(std::mt19937& random)
 std::string amountDigits(std::mt19937& random)
 {
     return digitString(random).substr(0, 12) + "," + std::to_string(random() % 100);
+}
+
+/// A line of running text with numbers in digits, of the kinds text-words says.
+std::string digitSentence(std::mt19937& random)
+{
+    static const std::vector<std::string> kinds = {
+        "Kalbėjau su {} mokiniais.", "{} m. vasario 16 d. paskelbta.", "Kaina – {},99 €.",
+        "Nusipirkau {} knygas ir 3-iąją.", "Atstumas – {} km, XX a.", "Jai {} metai, 14:30."};
+    std::string line = kinds[random() % kinds.size()];
+    line.replace(line.find("{}"), 2, digitString(random).substr(0, 1 + random() % 9));
+    return line;
+}
+
+/// A line of running text with numbers in words, of the kinds text-digits writes.
+std::string wordSentence(std::mt19937& random)
+{
+    static const std::vector<std::string> kinds = {"gimiau {} metais", "su {} vaikų ir trečiąją",
+                                                   "Tai {} – ne daugiau", "tūkstančiai {} eurų"};
+    std::string line = kinds[random() % kinds.size()];
+    line.replace(line.find("{}"), 2, numberWords(random));
+    return line;
 }
 
 /// A run's arguments and what it is given.
@@ -117,6 +138,21 @@ std::vector<JobsCase> jobsCases()
          generate(random, digitString, {"12a", "\x81", "1\xA0"
                                                       "2"})},
     };
+    // Running text is never refused: invalid UTF-8 goes through as it came.
+    const std::vector<std::string> none;
+    struct TextCase {
+        const char* name;
+        std::vector<std::string> args;
+        std::string (*line)(std::mt19937&);
+    };
+    for (const TextCase& t : {TextCase{"text_words", {"text-words"}, digitSentence},
+                              TextCase{"text_words_explain", {"text-words", "--explain"},
+                                       digitSentence},
+                              TextCase{"text_digits", {"text-digits"}, wordSentence},
+                              TextCase{"text_digits_explain", {"text-digits", "--explain"},
+                                       wordSentence}})
+        cases.push_back({t.name, t.args, generate(random, t.line, none, 20000)});
+    cases.back().corpus.input += "\n\xFF 5 \xC5";
     // The first line's byte-order mark is dropped, whichever thread converts it.
     cases.front().corpus.input.insert(0, "\xEF\xBB\xBF");
     return cases;
@@ -128,7 +164,7 @@ TEST_P(ConvertJobs, SameBytesAndMessagesOnAnyNumberOfThreads)
 {
     const JobsCase& c = GetParam();
     const RunResult one = run(c.args, c.corpus.input);
-    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(one.status, c.corpus.failing.empty() ? 0 : 1);
     // Each failed line has its message, in the order of the lines.
     std::vector<std::string> expected;
     for (const std::size_t number : c.corpus.failing)
@@ -137,7 +173,11 @@ TEST_P(ConvertJobs, SameBytesAndMessagesOnAnyNumberOfThreads)
     ASSERT_EQ(messages.size(), expected.size()) << one.err.substr(0, 500);
     for (std::size_t i = 0; i < messages.size(); ++i)
         ASSERT_EQ(messages[i].substr(0, expected[i].size()), expected[i]);
-    EXPECT_EQ(lines(one.out).size(), std::count(c.corpus.input.begin(), c.corpus.input.end(), '\n') + 1);
+    // A line out for each line in; --explain writes a line for each number found instead.
+    if (std::find(c.args.begin(), c.args.end(), "--explain") == c.args.end()) {
+        EXPECT_EQ(lines(one.out).size(),
+                  std::count(c.corpus.input.begin(), c.corpus.input.end(), '\n') + 1);
+    }
 
     for (const char* jobs : {"1", "2", "3", "0"}) {
         SCOPED_TRACE(std::string("--jobs ") + jobs);
