@@ -207,23 +207,30 @@ public:
     {
         char key[kMaxKey + 8];
         std::size_t size = 0;
-        // The first letters alone turn most words away: four ASCII letters read at once,
-        // other first letters one by one.
+        // The first letters alone turn most words away: up to four ASCII letters read at
+        // once, other first letters one by one.
         std::size_t length = 0;
         std::uint32_t prefix = 0;
         std::size_t from = 0;
-        if (word.size() >= 4) {
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::size_t head = word.size() < 4 ? word.size() : 4;
             std::uint32_t bytes = 0;
-            std::memcpy(&bytes, word.data(), 4);
+            if (head == 4) {
+                std::memcpy(&bytes, word.data(), 4);
+            } else {
+                for (std::size_t i = 0; i < head; ++i)
+                    bytes |= std::uint32_t{static_cast<unsigned char>(word[i])} << (8 * i);
+            }
+            const std::uint32_t fill = head == 4 ? ~0u : (1u << (8 * head)) - 1;
             // Each byte in lower case; bit 7 set where it is a letter a to z.
-            const std::uint32_t lower = bytes | 0x20202020u;
+            const std::uint32_t lower = (bytes | 0x20202020u) & fill;
             const std::uint32_t low = lower & 0x7F7F7F7Fu;
             const std::uint32_t letters =
                 (low + 0x1F1F1F1Fu) & ~(low + 0x05050505u) & ~bytes & 0x80808080u;
-            if (letters == 0x80808080u) {
+            if (letters == (0x80808080u & fill)) {
                 std::memcpy(key, &lower, 4);
-                prefix = std::endian::native == std::endian::little ? lower : prefixOf(key, 4);
-                from = 4;
+                prefix = lower; // the first letter in the lowest byte, as prefixOf() makes it
+                from = head;
             }
         }
         if (from == 0) {
