@@ -4,9 +4,9 @@
 // same refusals for the same inputs.
 #include "support/named_rows.h"
 #include "support/same_text.h"
+#include "support/tsv.h"
 
 #include <dervolis/dervolis.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -18,6 +18,7 @@ namespace {
 
 using dervolis::test::PrintTo;
 using dervolis::test::sameText;
+using dervolis::test::unescapedCell;
 
 struct Row {
     std::string name;
@@ -28,69 +29,12 @@ struct Row {
     std::string refusal;
 };
 
-void appendUtf8(std::string& out, unsigned long c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-/// A cell's text with \uXXXX, \UXXXXXXXX, \t and \\ replaced.
-std::string unescaped(const std::string& cell)
-{
-    std::string out;
-    for (std::size_t i = 0; i < cell.size(); ++i) {
-        if (cell[i] != '\\' || i + 1 == cell.size()) {
-            out += cell[i];
-            continue;
-        }
-        const char kind = cell[++i];
-        if (kind == 't') {
-            out += '\t';
-        } else if (kind == 'u' || kind == 'U') {
-            const std::size_t digits = kind == 'u' ? 4 : 8;
-            appendUtf8(out, std::stoul(cell.substr(i + 1, digits), nullptr, 16));
-            i += digits;
-        } else {
-            out += kind;
-        }
-    }
-    return out;
-}
-
-std::vector<std::string> cells(const std::string& line)
-{
-    std::vector<std::string> out;
-    std::stringstream stream(line);
-    std::string cell;
-    while (std::getline(stream, cell, '\t'))
-        out.push_back(cell);
-    if (!line.empty() && line.back() == '\t') out.emplace_back();
-    return out;
-}
-
 std::vector<Row> rows()
 {
-    std::ifstream file(DERVOLIS_CONVERSIONS_TSV);
     std::vector<Row> out;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> c = cells(line);
+    for (std::vector<std::string>& c : dervolis::test::tableRows(DERVOLIS_CONVERSIONS_TSV)) {
         c.resize(6);
-        Row row{c[0], c[1], {}, unescaped(c[3]), unescaped(c[4]), unescaped(c[5])};
+        Row row{c[0], c[1], {}, unescapedCell(c[3]), unescapedCell(c[4]), unescapedCell(c[5])};
         std::stringstream options(c[2]);
         std::string option;
         while (std::getline(options, option, ',')) {
