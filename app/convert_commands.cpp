@@ -197,7 +197,7 @@ TextDigitsOptions textDigitsOptions(const Options& options)
 
 void textDigitsOfLine(const Options& options, std::string_view line, std::string& result)
 {
-    result = text_digits(line, textDigitsOptions(options));
+    text_digits(line, textDigitsOptions(options), result); // into the converter's buffer
 }
 
 std::vector<TextNumber> explainTextDigits(const Options& options, std::string_view line)

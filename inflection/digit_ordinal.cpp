@@ -92,7 +92,7 @@ std::string_view ordinalLastWord(std::string_view digits, const Form& form)
     return lastOrdinalWord(digits, form);
 }
 
-std::optional<DigitOrdinal> readDigitOrdinal(std::string_view text, std::string& problem)
+std::optional<DigitOrdinal> readDigitOrdinal(std::string_view text, OrdinalProblem& problem)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -110,7 +110,7 @@ std::optional<DigitOrdinal> readDigitOrdinal(std::string_view text, std::string&
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
     const std::string_view ending = text.substr(hyphen + dash, end - hyphen - dash);
     if (digits.empty()) {
-        problem = "zero has no ordinal";
+        problem.kind = OrdinalProblem::Kind::Zero;
         return DigitOrdinal{};
     }
     const std::string key = lexicon::looseKey(ending);
@@ -135,10 +135,29 @@ std::optional<DigitOrdinal> readDigitOrdinal(std::string_view text, std::string&
     const Form base{Case::Nominative, Gender::Masculine, Kind::Ordinal, true, false};
     const Form feminine{Case::Nominative, Gender::Feminine, Kind::Ordinal, true, false};
     const Form plural{Case::Genitive, Gender::Masculine, Kind::Ordinal, true, true};
-    problem = "\"" + std::string(ending) + "\" is no ending of the ordinal of " +
-              std::string(digits) + "; its endings are such as -" + ordinalEnding(digits, base) +
-              ", -" + ordinalEnding(digits, feminine) + ", -" + ordinalEnding(digits, plural);
+    problem.kind = OrdinalProblem::Kind::NoSuchEnding;
+    problem.ending = ending;
+    problem.digits = digits;
+    problem.endings = {ordinalEnding(digits, base), ordinalEnding(digits, feminine),
+                       ordinalEnding(digits, plural)};
     return DigitOrdinal{};
+}
+
+std::optional<DigitOrdinal> readDigitOrdinal(std::string_view text, std::string& problem)
+{
+    OrdinalProblem why;
+    auto ordinal = readDigitOrdinal(text, why);
+    switch (why.kind) {
+    case OrdinalProblem::Kind::None:
+        break;
+    case OrdinalProblem::Kind::Zero:
+        problem = "zero has no ordinal";
+        break;
+    case OrdinalProblem::Kind::NoSuchEnding:
+        problem = "\"" + why.ending + "\" is no ending of the ordinal of " + why.digits;
+        break;
+    }
+    return ordinal;
 }
 
 } // namespace dervolis::inflection

@@ -6,6 +6,8 @@
 
 #include "inflection/form.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,11 +28,25 @@ struct DigitOrdinal {
     Form form;
 };
 
+/// Why a digit ordinal names no form, as data for the catalogue of messages.
+struct OrdinalProblem {
+    enum class Kind : std::uint8_t { None, Zero, NoSuchEnding };
+    Kind kind = Kind::None;
+    std::string ending;                 ///< NoSuchEnding: the ending as typed
+    std::string digits;                 ///< NoSuchEnding: the number
+    std::array<std::string, 3> endings; ///< NoSuchEnding: three of the number's endings
+    bool empty() const { return kind == Kind::None; }
+};
+
 /// Reads "2026-ųjų" or "30-tūkstantasis" (digits, a hyphen, an ending or a joined round
 /// ordinal's noun); the form is the first, in the order of kCases, masculine before
 /// feminine, definite before simple, singular before plural, whose words end so. Nothing
 /// when `text` is not digits and a hyphen; otherwise `problem` says what is wrong when the
 /// ending is none of the number's.
+std::optional<DigitOrdinal> readDigitOrdinal(std::string_view text, OrdinalProblem& problem);
+
+/// The same, with the problem in English words ("zero has no ordinal") for a caller that
+/// shows no message.
 std::optional<DigitOrdinal> readDigitOrdinal(std::string_view text, std::string& problem);
 
 } // namespace dervolis::inflection

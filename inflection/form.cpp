@@ -145,14 +145,14 @@ std::string describe(const Form& form)
     return text;
 }
 
-std::string formProblem(const Form& form)
+FormProblem formProblem(const Form& form)
 {
     if (form.kind == Kind::Collective && form.gender == Gender::Feminine)
-        return "collective numerals have no gender";
-    if (form.kind == Kind::Ordinal) return {};
-    if (form.definite) return "only an ordinal is definite";
-    if (form.plural) return "only an ordinal is asked for in the plural";
-    return {};
+        return FormProblem::CollectiveGender;
+    if (form.kind == Kind::Ordinal) return FormProblem::None;
+    if (form.definite) return FormProblem::DefiniteNotOrdinal;
+    if (form.plural) return FormProblem::PluralNotOrdinal;
+    return FormProblem::None;
 }
 
 } // namespace dervolis::inflection

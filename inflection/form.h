@@ -84,9 +84,19 @@ std::optional<Kind> parseKind(std::string_view name);
 /// "ordinal feminine definite plural dative" (definite and plural only where set).
 std::string describe(const Form& form);
 
-/// Why a form cannot be written whatever the number, or "" when it can: definite or
+/// Why a number has no words in a form, as data that the catalogue of messages words.
+enum class FormProblem : std::uint8_t {
+    None,
+    CollectiveGender,   ///< a collective numeral has no gender
+    DefiniteNotOrdinal, ///< only an ordinal is definite
+    PluralNotOrdinal,   ///< only an ordinal is asked for in the plural
+    ZeroOrdinal,        ///< zero has no ordinal
+    CollectiveRange,    ///< only 1 to 9 have a collective numeral
+};
+
+/// Why a form cannot be written whatever the number, or None when it can: definite or
 /// plural is asked of a kind other than ordinal, or a gender of a collective numeral
 /// (which has none; its forms are masculine, the default).
-std::string formProblem(const Form& form);
+FormProblem formProblem(const Form& form);
 
 } // namespace dervolis::inflection

@@ -459,13 +459,13 @@ template <typename Write> void overwrite(std::string& words, std::size_t room, W
 
 using namespace detail;
 
-std::string missingForm(std::string_view digits, const Form& form)
+FormProblem missingForm(std::string_view digits, const Form& form)
 {
-    if (std::string problem = formProblem(form); !problem.empty()) return problem;
-    if (form.kind == Kind::Ordinal && digits == "0") return "zero has no ordinal";
+    if (const FormProblem problem = formProblem(form); problem != FormProblem::None) return problem;
+    if (form.kind == Kind::Ordinal && digits == "0") return FormProblem::ZeroOrdinal;
     if (form.kind == Kind::Collective && (digits.size() != 1 || digits[0] == '0'))
-        return "only 1 to 9 have a collective numeral";
-    return {};
+        return FormProblem::CollectiveRange;
+    return FormProblem::None;
 }
 
 std::size_t integerRoom(std::size_t digitCount, const Form& form)

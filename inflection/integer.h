@@ -30,12 +30,11 @@
 
 namespace dervolis::inflection {
 
-/// Why `digits` have no words in `form`, or "" when they have: "zero has no ordinal", "only
-/// 1 to 9 have a collective numeral"; checks the form too (formProblem). A message that
-/// shows the number puts it before this one.
-std::string missingForm(std::string_view digits, const Form& form);
+/// Why `digits` have no words in `form`, or None when they have: zero has no ordinal, only
+/// 1 to 9 have a collective numeral; checks the form too (formProblem).
+FormProblem missingForm(std::string_view digits, const Form& form);
 
-/// Whether `digits` have words in `form`: missingForm() is "" (quicker).
+/// Whether `digits` have words in `form`: missingForm() is None (quicker).
 bool hasForm(std::string_view digits, const Form& form);
 
 /// The most bytes writeInteger writes for an integer of `digitCount` digits in `form`, with

@@ -36,16 +36,13 @@ std::array<bool, kCaseCount> casesSeen(Entries entries, bool last)
     return seen;
 }
 
-// The names of the cases seen: "dative or instrumental".
-std::string caseNames(const std::array<bool, kCaseCount>& seen)
+// The cases seen as bits, for a message: "dative or instrumental".
+std::uint8_t caseBits(const std::array<bool, kCaseCount>& seen)
 {
-    std::string names;
-    for (std::size_t c = 0; c < kCaseCount; ++c) {
-        if (!seen[c]) continue;
-        if (!names.empty()) names += " or ";
-        names += caseName(static_cast<Case>(c));
-    }
-    return names;
+    std::uint8_t bits = 0;
+    for (std::size_t c = 0; c < kCaseCount; ++c)
+        if (seen[c]) bits = static_cast<std::uint8_t>(bits | 1u << c);
+    return bits;
 }
 
 // The case bits of the readings of a word, a vocative as its nominative; only the readings
@@ -59,7 +56,8 @@ CaseBits casesOf(Entries entries)
         for (const Word* w : entries)
             cases |= caseBit(w->form.grammaticalCase);
     if (cases & caseBit(Case::Vocative))
-        cases = static_cast<CaseBits>((cases & ~caseBit(Case::Vocative)) | caseBit(Case::Nominative));
+        cases =
+            static_cast<CaseBits>((cases & ~caseBit(Case::Vocative)) | caseBit(Case::Nominative));
     return cases;
 }
 
@@ -76,23 +74,17 @@ CaseBits casesBefore(FormSet forms)
 
 // The forms of a noun that the words before it call for, in the cases given: "tūkstančiams"
 // or "tūkstančiais". The genitive plural is one word in every case.
-std::string wantedNoun(unsigned scale, Agreement agreement, CaseBits cases)
+std::vector<std::string_view> wantedNoun(unsigned scale, Agreement agreement, CaseBits cases)
 {
     std::vector<std::string_view> words;
     for (const Case c : kCases) {
         if (!(cases & caseBit(c))) continue;
-        const std::string_view w =
-            agreement == Agreement::GenitivePlural
-                ? nounWord(scale, true, Case::Genitive)
-                : nounWord(scale, agreement == Agreement::Plural, c);
+        const std::string_view w = agreement == Agreement::GenitivePlural
+                                       ? nounWord(scale, true, Case::Genitive)
+                                       : nounWord(scale, agreement == Agreement::Plural, c);
         if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
     }
-    std::string text;
-    for (const std::string_view w : words) {
-        if (!text.empty()) text += " or ";
-        text += text::quote(w);
-    }
-    return text;
+    return words;
 }
 
 // The scale of a noun's reading: 0 for šimtas, k for scale word k.
@@ -178,10 +170,9 @@ public:
             if ((forms_ & agreeing).none()) {
                 failed_ = true;
                 if (rightApart_) {
-                    disagreement_ = text::quote(text::wordText(text_, rightSpan_)) +
-                                    " is the multiplier of " +
-                                    text::quote(text::wordText(text_, lastSpan_)) +
-                                    " written apart, which stays nominative";
+                    disagreement_.kind = Disagreement::Kind::MultiplierApart;
+                    disagreement_.word = {rightSpan_.begin, rightSpan_.end};
+                    disagreement_.other = {lastSpan_.begin, lastSpan_.end};
                 } else {
                     // A noun with no number before it counts one, in the case of the words
                     // after it.
@@ -189,9 +180,9 @@ public:
                     CaseBits cases = casesOf(entries) & casesBefore(forms_);
                     if (!cases) cases = casesBefore(forms_);
                     if (!cases) cases = caseBit(Case::Nominative);
-                    disagreement_ = text::quote(text::wordText(text_, rightSpan_)) +
-                                    " with no number before it should be " +
-                                    wantedNoun(scaleOf(entries), Agreement::Singular, cases);
+                    disagreement_.kind = Disagreement::Kind::ShouldBeAlone;
+                    disagreement_.word = {rightSpan_.begin, rightSpan_.end};
+                    disagreement_.wanted = wantedNoun(scaleOf(entries), Agreement::Singular, cases);
                 }
                 reading_.word = {rightSpan_.begin, rightSpan_.end};
                 return;
@@ -204,9 +195,8 @@ public:
                     forms_ &= ~masks().ordinalInCase[static_cast<std::size_t>(c)];
             if (forms_.none()) {
                 failed_ = true;
-                disagreement_ = text::quote(text::wordText(text_, lastSpan_)) +
-                                " is an ordinal, and the words before it are not all in the "
-                                "nominative nor all in its case";
+                disagreement_.kind = Disagreement::Kind::OrdinalCases;
+                disagreement_.word = {lastSpan_.begin, lastSpan_.end};
                 reading_.word = {lastSpan_.begin, lastSpan_.end};
             }
         }
@@ -412,19 +402,20 @@ private:
     {
         CaseBits cases = casesOf(aboutOf(*found.known, found.room).entries);
         if (const CaseBits shared = cases & casesBefore(forms_ & allowed)) cases = shared;
-        disagreement_ = text::quote(text::wordText(text_, rightSpan_)) + " after " +
-                        text::quote(text::wordText(text_, span)) + " should be " +
-                        wantedNoun(scaleOf(aboutOf(*right_.known, right_.room).entries),
-                                   counting, cases);
+        disagreement_.kind = Disagreement::Kind::ShouldBeAfter;
+        disagreement_.word = {rightSpan_.begin, rightSpan_.end};
+        disagreement_.other = {span.begin, span.end};
+        disagreement_.wanted =
+            wantedNoun(scaleOf(aboutOf(*right_.known, right_.room).entries), counting, cases);
         reading_.word = {rightSpan_.begin, rightSpan_.end};
         return false;
     }
 
     [[gnu::noinline, gnu::cold]] bool standsBeforeJoined(text::WordSpan span)
     {
-        disagreement_ = text::quote(text::wordText(text_, span)) + " cannot stand before " +
-                        text::quote(text::wordText(text_, rightSpan_)) +
-                        ", which holds its whole multiplier";
+        disagreement_.kind = Disagreement::Kind::HoldsMultiplier;
+        disagreement_.word = {span.begin, span.end};
+        disagreement_.other = {rightSpan_.begin, rightSpan_.end};
         reading_.word = {span.begin, span.end};
         return false;
     }
@@ -436,8 +427,8 @@ private:
         bool shared = false;
         for (std::size_t c = 0; c < kCaseCount; ++c)
             shared = shared || (left[c] && right[c]);
-        disagreement_ =
-            text::quote(text::wordText(text_, span)) + " is " + caseNames(left) + ", but ";
+        disagreement_.word = {span.begin, span.end};
+        disagreement_.cases = caseBits(left);
         if (shared && count_ > 1) {
             // The word agrees with the next one: what it disagrees with is further right.
             std::array<bool, kCaseCount> after{};
@@ -446,10 +437,12 @@ private:
             after[static_cast<std::size_t>(Case::Vocative)] = false;
             if (std::none_of(after.begin(), after.end(), [](bool a) { return a; }))
                 after[static_cast<std::size_t>(Case::Nominative)] = true;
-            disagreement_ += "the words after it are " + caseNames(after);
+            disagreement_.kind = Disagreement::Kind::CasesDifferAfter;
+            disagreement_.otherCases = caseBits(after);
         } else {
-            disagreement_ +=
-                text::quote(text::wordText(text_, rightSpan_)) + " after it is " + caseNames(right);
+            disagreement_.kind = Disagreement::Kind::CasesDiffer;
+            disagreement_.other = {rightSpan_.begin, rightSpan_.end};
+            disagreement_.otherCases = caseBits(right);
         }
         reading_.word = {span.begin, span.end};
         return false;
@@ -480,7 +473,7 @@ private:
     const lexicon::Meaning* multiplier_ = nullptr;
     bool failed_ = false;
     convert::Reading reading_;
-    std::string disagreement_;
+    Disagreement disagreement_;
 };
 
 // The refusal of digits that the walk's words give, read again from their nominative
@@ -498,8 +491,7 @@ convert::Reading refusalOf(std::string_view text)
         const LookedUp found = lookUp(text::wordText(text, span), room);
         const auto put = [&](std::string_view w) {
             const lexicon::Meaning* meaning = lexicon::findWord(w);
-            if (meaning && meaning->cardinal &&
-                (meaning->cardinal->table == lexicon::Table::T)) {
+            if (meaning && meaning->cardinal && (meaning->cardinal->table == lexicon::Table::T)) {
                 const lexicon::Table wanted =
                     left ? convert::detail::nounFormAfter(*left) : lexicon::Table::T;
                 const std::size_t k = meaning->cardinal->index;

@@ -9,19 +9,41 @@
 #include "convert/to_digits.h"
 #include "inflection/form.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dervolis::inflection {
 
+/// Why the forms of words disagree, as data that the catalogue of messages words.
+struct Disagreement {
+    enum class Kind : std::uint8_t {
+        None,
+        ShouldBeAfter,    ///< `word` after `other` should be one of `wanted`
+        ShouldBeAlone,    ///< `word` with no number before it should be one of `wanted`
+        MultiplierApart,  ///< `word` is the multiplier of `other` apart, which stays nominative
+        OrdinalCases,     ///< `word` is an ordinal whose earlier words mix their cases
+        HoldsMultiplier,  ///< `word` cannot stand before `other`, which holds its multiplier
+        CasesDiffer,      ///< `word` is in `cases`, `other` after it in `otherCases`
+        CasesDifferAfter, ///< `word` is in `cases`, the words after it in `otherCases`
+    };
+    Kind kind = Kind::None;
+    convert::Span word;                   ///< the word at fault
+    convert::Span other;                  ///< the word it is read with
+    std::vector<std::string_view> wanted; ///< the forms that would agree, from the paradigms
+    std::uint8_t cases = 0;               ///< bit c for Case c
+    std::uint8_t otherCases = 0;
+    bool empty() const { return kind == Kind::None; }
+};
+
 /// What reading integer words in any form gives.
 struct FormsReading {
     /// The digits, or a refusal with the word it names (spans in the text read); a
     /// refusal of Refusal::None with empty digits is a disagreement of forms.
     convert::Reading reading;
-    std::vector<Form> forms;  ///< every form the words can be in, when read
-    std::string disagreement; ///< why the forms disagree: "\"dviem\" is dative or ..."
+    std::vector<Form> forms;   ///< every form the words can be in, when read
+    Disagreement disagreement; ///< why the forms disagree: "dviem" is dative or ...
 };
 
 /// Reads integer words in any case, gender and kind, definite or not, singular or plural.

@@ -287,6 +287,11 @@ std::string text_digits(std::string_view text, TextDigitsOptions options)
     return running_text::writeDigits(text, writeOptions(options));
 }
 
+void text_digits(std::string_view text, TextDigitsOptions options, std::string& out)
+{
+    running_text::writeDigits(text, writeOptions(options), out);
+}
+
 std::vector<TextNumber> explain_text_digits(std::string_view text, TextDigitsOptions options)
 {
     std::vector<TextNumber> numbers;

@@ -3,6 +3,7 @@
 
 #include "convert/mode.h"
 #include "lexicon/lexicon.h"
+#include "numbers/catalogue.h"
 #include "numbers/message.h"
 #include "text/text.h"
 #include "text/unicode.h"
@@ -236,9 +237,19 @@ std::optional<std::pair<std::size_t, NounMatch>> nextNoun(const std::vector<Word
     return std::nullopt;
 }
 
-[[noreturn]] void refuse(std::string message)
+using Code = Message::Code;
+
+[[noreturn]] void refuse(Message message)
 {
-    throw NumberError(std::move(message));
+    throw CodedError(std::move(message));
+}
+
+/// A refusal about `text` that names a word of it.
+Message wordMessage(Code code, std::string_view text, std::string_view word)
+{
+    Message message = messageAbout(code, text);
+    message.word = showText(word);
+    return message;
 }
 
 /// Reads the words of one amount; every message quotes the whole text first.
@@ -249,25 +260,29 @@ public:
     AmountDigits read(Separator separator)
     {
         splitPunctuated();
-        if (words_.empty()) fail("no words");
+        if (words_.empty()) refuse(messageAbout(Code::NoWords, text_));
         std::size_t begin = 0;
         const bool negative = words_.front().key == "minus";
         if (negative) ++begin;
 
         // The units and the currency's noun.
         const auto unit = nextNoun(words_, begin);
-        if (!unit) fail("no currency named; the currencies are " + unitNouns());
+        if (!unit) {
+            Message message = messageAbout(Code::NoCurrencyNamed, text_);
+            message.choices = unitNouns();
+            refuse(std::move(message));
+        }
         const auto& [unitAt, unitNoun] = *unit;
         const std::string unitText = joined(words_, unitAt, unitAt + unitNoun.length);
-        if (unitNoun.kind != NounKind::Unit) fail("no currency named before " + quote(unitText));
-        if (unitAt == begin) fail("no number before " + quote(unitText));
+        if (unitNoun.kind != NounKind::Unit)
+            refuse(wordMessage(Code::NoCurrencyBefore, text_, unitText));
+        if (unitAt == begin) refuse(wordMessage(Code::NoNumerator, text_, unitText));
         const Currency* const currency = unitNoun.currencies.front();
         const std::size_t unitEnd = unitAt + unitNoun.length;
         // A comma may part the units' noun from the cents, and stands nowhere else.
         for (std::size_t i = 0; i < words_.size(); ++i) {
             if (words_[i].commaAfter && (i + 1 != unitEnd || unitEnd == words_.size()))
-                fail("',' after " + quote(words_[i].text) +
-                     " can stand only between the currency and the cents");
+                refuse(wordMessage(Code::CommaPlace, text_, words_[i].text));
         }
         const std::string units = readNumber(begin, unitAt);
         const CaseSet unitCases = agreeing(begin, unitAt, units, unitNoun, unitText,
@@ -283,37 +298,47 @@ public:
             if (const auto head =
                     nextHead(words_, centsAt, subunit ? subunit->first : words_.size()))
                 failNamed(head->second, words_[head->first].text, currency, unitText);
-            if (!subunit)
-                fail("no " + quote(currency->subunit.genitivePlural) + " after the cents " +
-                     quote(joined(words_, centsAt, words_.size())));
+            if (!subunit) {
+                Message message =
+                    wordMessage(Code::NoCentsNoun, text_, joined(words_, centsAt, words_.size()));
+                message.next = showText(currency->subunit.genitivePlural);
+                refuse(std::move(message));
+            }
             const auto& [subunitAt, subunitNoun] = *subunit;
             const std::string subunitText =
                 joined(words_, subunitAt, subunitAt + subunitNoun.length);
             if (subunitNoun.kind == NounKind::Unit && subunitNoun.names(currency))
-                fail(quote(subunitText) + " names the currency a second time");
+                refuse(wordMessage(Code::CurrencyTwice, text_, subunitText));
             if (subunitNoun.kind == NounKind::Unit || !subunitNoun.names(currency))
-                fail(secondCurrency(subunitText, unitText));
-            if (subunitAt == centsAt) fail("no number before " + quote(subunitText));
+                refuse(secondCurrency(subunitText, unitText));
+            if (subunitAt == centsAt) refuse(wordMessage(Code::NoNumerator, text_, subunitText));
             const std::size_t after = subunitAt + subunitNoun.length;
             if (after < words_.size()) {
                 const auto other = nextNoun(words_, after);
                 if (other && !other->second.names(currency))
-                    fail(secondCurrency(
+                    refuse(secondCurrency(
                         joined(words_, other->first, other->first + other->second.length),
                         unitText));
                 if (const auto head = nextHead(words_, after, words_.size()))
                     failNamed(head->second, words_[head->first].text, currency, unitText);
-                fail(quote(words_[after].text) + " cannot follow " + quote(subunitText));
+                Message message = wordMessage(Code::CannotFollow, text_, words_[after].text);
+                message.next = showText(subunitText);
+                refuse(std::move(message));
             }
             cents = readCents(centsAt, subunitAt, subunitText);
             if (subunitNoun.kind != NounKind::Short) {
                 const CaseSet centCases =
                     agreeing(centsAt, subunitAt, cents, subunitNoun, subunitText,
                              currency->subunitCases, currency->subunitGender);
-                if ((unitCases & centCases).none())
-                    fail(quote(joined(words_, centsAt, subunitAt + subunitNoun.length)) + " is " +
-                         caseNames(centCases) + ", but " + quote(joined(words_, begin, unitEnd)) +
-                         " before it is " + caseNames(unitCases));
+                if ((unitCases & centCases).none()) {
+                    Message message =
+                        wordMessage(Code::CasesDifferBefore, text_,
+                                    joined(words_, centsAt, subunitAt + subunitNoun.length));
+                    message.cases = centCases;
+                    message.next = showText(joined(words_, begin, unitEnd));
+                    message.otherCases = unitCases;
+                    refuse(std::move(message));
+                }
             }
         }
 
@@ -329,7 +354,7 @@ public:
 private:
     [[noreturn]] void fail(const std::string& problem) const
     {
-        refuse(quote(text_) + ": " + problem);
+        throw NumberError(quote(text_) + ": " + problem);
     }
 
     /// Splits the text into words as invoices write them: a full stop may end the text
@@ -348,9 +373,10 @@ private:
             if (comma) word.remove_suffix(1);
             if (const std::size_t p = findPunctuation(word, 0); p != std::string_view::npos) {
                 const std::size_t where = at + p;
-                fail(nameCharacter(text_, characterAt(text_, where), where) + " at column " +
-                     std::to_string(columnOf(text_, where)) +
-                     " cannot stand in the words of an amount");
+                Message message = messageAbout(Code::NotInAmount, text_);
+                message.character = namedCharacter(text_, characterAt(text_, where), where);
+                message.column = columnOf(text_, where);
+                refuse(std::move(message));
             }
             if (const std::size_t digits = digitsBeforeShortNoun(word); digits > 0) {
                 // "5ct" as "5 ct": the cents in digits with their short noun joined on.
@@ -362,8 +388,9 @@ private:
             } else if (!words_.empty()) { // a comma standing alone
                 words_.back().commaAfter = true;
             } else {
-                fail("',' at column " + std::to_string(columnOf(text_, at)) +
-                     " cannot begin an amount");
+                Message message = messageAbout(Code::CommaFirst, text_);
+                message.column = columnOf(text_, at);
+                refuse(std::move(message));
             }
         });
     }
@@ -379,17 +406,19 @@ private:
         return nouns;
     }
 
-    static std::string secondCurrency(std::string_view second, std::string_view first)
+    Message secondCurrency(std::string_view second, std::string_view first) const
     {
-        return "a second currency " + quote(second) + " after " + quote(first);
+        Message message = wordMessage(Code::SecondCurrency, text_, second);
+        message.next = showText(first);
+        return message;
     }
 
     /// Refuses `noun`, which names a currency after the amount's `currency` (`unitText`).
     [[noreturn]] void failNamed(const NounMatch& match, std::string_view noun,
                                 const Currency* currency, std::string_view unitText) const
     {
-        if (match.names(currency)) fail(quote(noun) + " names the currency a second time");
-        fail(secondCurrency(noun, unitText));
+        if (match.names(currency)) refuse(wordMessage(Code::CurrencyTwice, text_, noun));
+        refuse(secondCurrency(noun, unitText));
     }
 
     /// The digits that the words [begin, end) name; the number reader's message about
@@ -399,12 +428,34 @@ private:
         const std::string piece = joined(words_, begin, end);
         try {
             return readIntegerWords(piece);
+        } catch (const CodedError& e) {
+            Message message = e.message();
+            message.text = showText(text_);
+            message.column = columnInPiece(message.column, begin, end);
+            refuse(std::move(message));
         } catch (const NumberError& e) {
             std::string_view message = e.what();
             const std::string prefix = quote(piece) + ": ";
             if (message.starts_with(prefix)) message.remove_prefix(prefix.size());
             fail(columnInText(message, begin, end));
         }
+    }
+
+    /// A column in the words [begin, end) joined by single spaces counted in the whole text
+    /// instead; 0 stays 0.
+    std::size_t columnInPiece(std::size_t inPiece, std::size_t begin, std::size_t end) const
+    {
+        if (inPiece == 0) return 0;
+        std::size_t column = 1; // of the word's first character in the piece
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::string_view word = words_[i].text;
+            const std::size_t length = columnOf(word, word.size()) - 1;
+            if (inPiece < column + length)
+                return columnOf(text_, static_cast<std::size_t>(word.data() - text_.data())) +
+                       (inPiece - column);
+            column += length + 1;
+        }
+        return inPiece;
     }
 
     /// `message` about the words [begin, end) joined by single spaces, with the column it
@@ -474,11 +525,13 @@ private:
             Case first = Case::Nominative;
             while (numberCases.any() && !numberCases.test(static_cast<std::size_t>(first)))
                 first = static_cast<Case>(static_cast<std::size_t>(first) + 1);
-            fail(quote(nounText) + " does not agree with " + quote(joined(words_, begin, end)) +
-                 " before it (" +
-                 (numberCases.any() ? caseNames(numberCases)
-                                    : std::string(inflection::genderName(gender)) + " wanted") +
-                 "), which is followed by " + quote(cases.form(agreement, first)));
+            Message message = wordMessage(
+                numberCases.any() ? Code::DoesNotAgree : Code::DoesNotAgreeGender, text_, nounText);
+            message.next = showText(joined(words_, begin, end));
+            message.cases = numberCases;
+            message.gender = gender;
+            message.other = showText(cases.form(agreement, first));
+            refuse(std::move(message));
         }
         return both;
     }
@@ -491,12 +544,12 @@ private:
         if (end - begin == 1 && allDigits(words_[begin].text)) {
             digits = words_[begin].text;
             if (digits.size() > kCentDigits)
-                fail("cents in digits are one or two digits, not " + quote(digits));
+                refuse(wordMessage(Code::CentsInDigits, text_, digits));
         } else {
             digits = readNumber(begin, end);
             if (digits.size() > kCentDigits)
-                fail(quote(joined(words_, begin, end) + ' ' + std::string(noun)) +
-                     " are 100 cents or more");
+                refuse(wordMessage(Code::HundredCents, text_,
+                                   joined(words_, begin, end) + ' ' + std::string(noun)));
         }
         return std::string(kCentDigits - digits.size(), '0') + digits;
     }
@@ -608,16 +661,22 @@ Amount readAmount(std::string_view written, std::string_view code)
     using namespace detail;
     Amount amount;
     amount.currency = findCurrency(code.empty() ? std::string_view("EUR") : code);
-    if (!amount.currency)
-        refuse("unknown currency " + quote(code) + " (the currencies are " + currencyCodes() + ")");
+    if (!amount.currency) {
+        Message message = bareMessage(Code::UnknownCurrency);
+        message.word = showText(code);
+        message.choices = currencyCodes();
+        refuse(std::move(message));
+    }
     std::string_view shown = written;
     if (shown.ends_with('\r')) shown.remove_suffix(1);
     const CurrencyMark marked = currencyMark(written);
     if (marked.currency) {
-        if (!code.empty() && marked.currency != amount.currency)
-            refuse(quote(shown) + ": " + quote(marked.mark) + " is " +
-                   std::string(marked.currency->code) + ", but the currency asked for is " +
-                   std::string(amount.currency->code));
+        if (!code.empty() && marked.currency != amount.currency) {
+            Message message = wordMessage(Code::OtherCurrency, shown, marked.mark);
+            message.figure = marked.currency->code;
+            message.second = amount.currency->code;
+            refuse(std::move(message));
+        }
         amount.currency = marked.currency;
     }
     const WrittenNumber number = readNumberIn(written, marked.number);
@@ -625,13 +684,16 @@ Amount readAmount(std::string_view written, std::string_view code)
     std::string_view fraction = number.fraction;
     while (fraction.size() > kCentDigits && fraction.back() == '0')
         fraction.remove_suffix(1);
-    if (fraction.size() > kCentDigits)
-        refuse(quote(shown) + ": an amount has at most two digits after the decimal separator");
+    if (fraction.size() > kCentDigits) refuse(messageAbout(Code::CentDigits, shown));
     const std::size_t firstDigit = number.integer.find_first_not_of('0');
     amount.units = firstDigit == std::string::npos ? "0" : number.integer.substr(firstDigit);
-    if (amount.units.size() > kMaxUnitDigits)
-        refuse(quote(shown) + ": the integer part has " + std::to_string(amount.units.size()) +
-               " digits; at most " + std::to_string(kMaxUnitDigits) + " can be put into words");
+    if (amount.units.size() > kMaxUnitDigits) {
+        Message message = messageAbout(Code::TooManyDigits, shown);
+        message.part = Message::Part::IntegerPart;
+        message.count = amount.units.size();
+        message.most = kMaxUnitDigits;
+        refuse(std::move(message));
+    }
     amount.cents = std::string(fraction) + std::string(kCentDigits - fraction.size(), '0');
     amount.negative = number.negative && (amount.units != "0" || amount.cents != "00");
     return amount;
@@ -640,11 +702,11 @@ Amount readAmount(std::string_view written, std::string_view code)
 std::string amountWords(const Amount& amount, AmountOptions options)
 {
     using namespace detail;
-    if (!amount.currency) refuse("an amount needs a currency");
+    if (!amount.currency) refuse(bareMessage(Code::AmountNeedsCurrency));
     if (amount.units.empty() || !allDigits(amount.units))
-        refuse(quote(amount.units) + ": the units of an amount are digits");
+        refuse(messageAbout(Code::UnitsNotDigits, amount.units));
     if (amount.cents.size() != kCentDigits || !allDigits(amount.cents))
-        refuse(quote(amount.cents) + ": the cents of an amount are two digits");
+        refuse(messageAbout(Code::CentsNotTwoDigits, amount.cents));
     const Currency& currency = *amount.currency;
 
     // Minus zero is zero.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "numbers/message.h"
 
+#include "numbers/catalogue.h"
+
+#include <utility>
+
 namespace dervolis::numbers::detail {
 
 NamedCharacter namedCharacter(std::string_view text, const Character& character, std::size_t at)
@@ -42,26 +46,22 @@ std::size_t columnAt(std::string_view text, std::size_t at)
     return column;
 }
 
-std::string notADigit(std::string_view text, std::size_t at, std::size_t column)
+void requireDigits(std::string_view text)
 {
-    const Character c = characterAt(text, at);
-    const std::string where = nameCharacter(text, c, at) + " at column " + std::to_string(column);
-    if (c.codePoint < 0) return where + (c.size == 1 ? " is" : " are") + " not valid UTF-8";
-    return where + " is not a digit";
-}
-
-std::string checkDigits(std::string_view text)
-{
-    if (text.empty()) return quote(text) + ": no digits";
+    if (text.empty()) throw CodedError(messageAbout(Message::Code::NoDigits, text));
     std::size_t column = 1;
     for (std::size_t at = 0; at < text.size(); ++column) {
         if (text[at] >= '0' && text[at] <= '9') {
             ++at;
             continue;
         }
-        return quote(text) + ": " + notADigit(text, at, column);
+        const Character c = characterAt(text, at);
+        Message message =
+            messageAbout(c.codePoint < 0 ? Message::Code::NotUtf8 : Message::Code::NotADigit, text);
+        message.character = namedCharacter(text, c, at);
+        message.column = column;
+        throw CodedError(std::move(message));
     }
-    return {};
 }
 
 } // namespace dervolis::numbers::detail

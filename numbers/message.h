@@ -33,12 +33,8 @@ NamedCharacter namedCharacter(std::string_view text, const Character& character,
 /// The column, counted in characters from 1, of the byte at `at` of `text`.
 std::size_t columnAt(std::string_view text, std::size_t at);
 
-/// The message for a character where a digit belongs: "'a' at column 3 is not a digit", or
-/// that its bytes are not UTF-8. `column` counts characters from 1.
-std::string notADigit(std::string_view text, std::size_t at, std::size_t column);
-
-/// The message for text that must be a non-empty string of ASCII digits and is not:
-/// `"12a": 'a' at column 3 is not a digit`, or `"": no digits`. Empty when it is one.
-std::string checkDigits(std::string_view text);
+/// Refuses text that must be a non-empty string of ASCII digits and is not, with a
+/// catalogued message: `"12a": 'a' at column 3 is not a digit`, or `"": no digits`.
+void requireDigits(std::string_view text);
 
 } // namespace dervolis::numbers::detail

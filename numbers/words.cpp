@@ -75,18 +75,51 @@ bool isNominativeCardinal(const Form& form)
            (form.grammaticalCase == Case::Nominative || form.grammaticalCase == Case::Vocative);
 }
 
-/// Why a number with a fraction cannot be written in `form`, or "".
-std::string fractionProblem(const Form& form)
+using Code = Message::Code;
+using Part = Message::Part;
+
+/// Refuses a number with a fraction in a form it has not; `text`, when given, is quoted.
+void checkFractionForm(const Form& form, std::optional<std::string_view> text = std::nullopt)
 {
-    if (form.kind != Kind::Cardinal)
-        return "a fraction has no " + std::string(inflection::kindName(form.kind)) + " numeral";
-    return inflection::formProblem(form);
+    Message message;
+    if (form.kind != Kind::Cardinal) {
+        message = bareMessage(Code::FractionKind);
+        message.kind = form.kind;
+    } else if (const auto problem = inflection::formProblem(form);
+               problem != inflection::FormProblem::None) {
+        message = messageOf(problem);
+    } else {
+        return;
+    }
+    if (text) throw CodedError::about(std::move(message), *text);
+    throw CodedError(std::move(message));
 }
 
-std::string tooManyDigits(std::size_t digits, std::size_t most, const char* part)
+/// The refusal of a part with more digits than can be put into words; `text`, when given,
+/// is quoted.
+[[noreturn]] void refuseTooManyDigits(std::size_t digits, std::size_t most, Part part,
+                                      std::optional<std::string_view> text = std::nullopt)
 {
-    return std::string("the ") + part + " has " + std::to_string(digits) + " digits; at most " +
-           std::to_string(most) + " can be put into words";
+    Message message = bareMessage(Code::TooManyDigits);
+    message.part = part;
+    message.count = digits;
+    message.most = most;
+    if (text) throw CodedError::about(std::move(message), *text);
+    throw CodedError(std::move(message));
+}
+
+/// Throws a refusal about `text` that names the text alone.
+[[noreturn]] void refuse(Code code, std::string_view text)
+{
+    throw CodedError(messageAbout(code, text));
+}
+
+/// Throws a refusal about `text` that names a word of it too.
+[[noreturn]] void refuseWord(Code code, std::string_view text, std::string_view word)
+{
+    Message message = messageAbout(code, text);
+    message.word = showText(word);
+    throw CodedError(std::move(message));
 }
 
 using text::allDigits;
@@ -129,7 +162,6 @@ std::string powerOfTen(std::size_t places)
                               const convert::Reading& reading)
 {
     using convert::Refusal;
-    using Code = Message::Code;
     const auto shown = [&](convert::Span span) {
         return showText(part.substr(span.begin, span.end - span.begin));
     };
@@ -171,16 +203,16 @@ std::string powerOfTen(std::size_t places)
     case Refusal::NoNumerator:
         message.code = Code::NoNumerator;
         break;
-    case Refusal::WrongForm: { // the forms reader words it in the words' case; a safeguard
-        const auto piece = [&](convert::Span span) {
-            return quote(part.substr(span.begin, span.end - span.begin));
-        };
-        throw NumberError(quote(whole) + ": " + piece(reading.word) +
-                          (reading.before.end > reading.before.begin
-                               ? " after " + piece(reading.before)
-                               : std::string(" with no number before it")) +
-                          " should be " + quote(reading.expected));
-    }
+    case Refusal::WrongForm: // the forms reader words it in the words' case; a safeguard
+        message.column = 0;
+        message.wanted = {std::string(reading.expected)};
+        if (reading.before.end > reading.before.begin) {
+            message.code = Code::ShouldBeAfter;
+            message.next = shown(reading.before);
+        } else {
+            message.code = Code::ShouldBeAlone;
+        }
+        break;
     }
     throw CodedError(std::move(message));
 }
@@ -189,11 +221,14 @@ std::string powerOfTen(std::size_t places)
 FormsRead readForms(std::string_view whole, std::string_view part)
 {
     inflection::FormsReading read = inflection::readIntegerForms(part);
-    if (!read.disagreement.empty()) throw NumberError(quote(whole) + ": " + read.disagreement);
+    if (!read.disagreement.empty()) {
+        Message message = messageOf(read.disagreement, part);
+        message.text = showText(whole);
+        throw CodedError(std::move(message));
+    }
     if (read.reading.digits.empty()) refuseWords(whole, part, read.reading);
     if (read.reading.digits.size() > kMaxIntegerDigits)
-        throw NumberError(quote(whole) + ": " +
-                          tooManyDigits(read.reading.digits.size(), kMaxIntegerDigits, "number"));
+        refuseTooManyDigits(read.reading.digits.size(), kMaxIntegerDigits, Part::Number, whole);
     return {std::move(read.reading.digits), std::move(read.forms)};
 }
 
@@ -203,21 +238,20 @@ std::string fractionDigits(std::string_view whole, const std::string& digits, st
 {
     if (places == 0) {
         if (digits == "0") return digits;
-        throw NumberError(quote(whole) +
-                          ": a fraction ends with a denominator word such as \"dešimtosios\"");
+        refuse(Code::EndsWithoutDenominator, whole);
     }
     if (places > kMaxFractionDigits)
-        throw NumberError(quote(whole) + ": " +
-                          tooManyDigits(places, kMaxFractionDigits, "fraction"));
+        refuseTooManyDigits(places, kMaxFractionDigits, Part::Fraction, whole);
     // Zero keeps the places its denominator names: "nulis šimtųjų" is 00.
     if (digits == "0") return std::string(places, '0');
     if (digits.size() > places) {
         const std::string_view value = dropLeadingZeros(digits);
-        const std::string numerator = value.size() <= 24
-                                          ? std::string(value)
-                                          : "of " + std::to_string(value.size()) + " digits";
-        throw NumberError(quote(whole) + ": the numerator " + numerator +
-                          " is not below the denominator " + powerOfTen(places));
+        Message message = messageAbout(
+            value.size() <= 24 ? Code::NumeratorNotBelow : Code::LongNumeratorNotBelow, whole);
+        message.figure = value;
+        message.count = value.size();
+        message.second = powerOfTen(places);
+        throw CodedError(std::move(message));
     }
     return std::string(places - digits.size(), '0') + digits;
 }
@@ -310,18 +344,15 @@ CasedFraction readCasedFraction(std::string_view whole, std::string_view part)
     const auto found = denominators().find(lexicon::looseKey(last));
     if (found == denominators().end()) {
         readForms(whole, part); // names a word that is no number word
-        throw NumberError(quote(whole) +
-                          ": a fraction ends with a denominator word such as \"dešimtosios\"");
+        refuse(Code::EndsWithoutDenominator, whole);
     }
-    if (words.size() == 1) throw NumberError(quote(whole) + ": no number before " + quote(last));
+    if (words.size() == 1) refuseWord(Code::NoNumerator, whole, last);
     const std::string_view numeratorText = wordsOf(part, words, 0, words.size() - 1);
     const FormsRead numerator = readForms(whole, numeratorText);
     const std::size_t places = found->second.front().places;
     CasedFraction result{fractionDigits(whole, numerator.digits, places), {}};
     const CaseSet numeratorCases = cardinalCases(numerator.forms, Gender::Feminine);
-    if (numeratorCases.none())
-        throw NumberError(quote(whole) + ": " + quote(numeratorText) +
-                          " is not the feminine cardinal that counts a fraction (viena, dvi)");
+    if (numeratorCases.none()) refuseWord(Code::NotFeminineCardinal, whole, numeratorText);
     for (const Case c : inflection::kCases) {
         if (!numeratorCases.test(static_cast<std::size_t>(c))) continue;
         const Form wanted = inflection::denominatorForm(numerator.digits, c);
@@ -334,10 +365,12 @@ CasedFraction readCasedFraction(std::string_view whole, std::string_view part)
         while (!numeratorCases.test(static_cast<std::size_t>(first)))
             first = static_cast<Case>(static_cast<std::size_t>(first) + 1);
         const std::string agreeing = inflection::fractionWords(result.digits, first, false);
-        throw NumberError(quote(whole) + ": " + quote(last) + " does not agree with " +
-                          quote(numeratorText) + " before it (" + caseNames(numeratorCases) +
-                          "), which is followed by " +
-                          quote(std::string_view(agreeing).substr(agreeing.rfind(' ') + 1)));
+        Message message = messageAbout(Code::DoesNotAgree, whole);
+        message.word = showText(last);
+        message.next = showText(numeratorText);
+        message.cases = numeratorCases;
+        message.other = showText(std::string_view(agreeing).substr(agreeing.rfind(' ') + 1));
+        throw CodedError(std::move(message));
     }
     return result;
 }
@@ -357,8 +390,7 @@ std::optional<std::string> nominativeDigits(std::string_view whole, std::string_
     if (mode == Mode::Fraction) return fractionDigits(whole, reading.digits, reading.places);
     // Words said as they are written name at most 186 digits; this is a safeguard.
     if (reading.digits.size() > kMaxIntegerDigits)
-        throw NumberError(quote(whole) + ": " +
-                          tooManyDigits(reading.digits.size(), kMaxIntegerDigits, "number"));
+        refuseTooManyDigits(reading.digits.size(), kMaxIntegerDigits, Part::Number, whole);
     return std::move(reading.digits);
 }
 
@@ -438,7 +470,7 @@ std::string readDecimal(std::string_view text, Separator separator, std::vector<
     if (const auto key = shortKey(text, words[0]); key && *key == "minus") {
         negative = true;
         first = 1;
-        if (words.size() == 1) throw NumberError(quote(text) + ": no number after \"minus\"");
+        if (words.size() == 1) refuse(Code::NoNumberAfterMinus, text);
     }
     std::optional<std::size_t> whole;
     const std::vector<const inflection::Word*>* wholeForms = nullptr;
@@ -451,7 +483,7 @@ std::string readDecimal(std::string_view text, Separator separator, std::vector<
         if (!shortKey(text, w)) continue;
         const auto found = wholeWords().find(lexicon::looseKey(wordText(text, w)));
         if (found == wholeWords().end()) continue;
-        if (whole) throw NumberError(quote(text) + ": a second " + quote(wordText(text, words[i])));
+        if (whole) refuseWord(Code::SecondWholeWord, text, wordText(text, words[i]));
         whole = i;
         wholeForms = &found->second;
     }
@@ -477,14 +509,13 @@ std::string readDecimal(std::string_view text, Separator separator, std::vector<
         return result;
     }
     const std::string_view wholeWord = wordText(text, words[*whole]);
-    if (*whole == first) throw NumberError(quote(text) + ": no number before " + quote(wholeWord));
+    if (*whole == first) refuseWord(Code::NoNumerator, text, wholeWord);
     std::size_t fractionStart = *whole + 1;
     if (fractionStart < words.size()) {
         const auto key = shortKey(text, words[fractionStart]);
         if (key && *key == "ir") ++fractionStart;
     }
-    if (fractionStart == words.size())
-        throw NumberError(quote(text) + ": no fraction after " + quote(wholeWord));
+    if (fractionStart == words.size()) refuseWord(Code::NoFractionAfter, text, wholeWord);
     const std::string_view integerText = wordsOf(text, words, first, *whole);
     const std::string_view fractionText = wordsOf(text, words, fractionStart, words.size());
 
@@ -525,18 +556,23 @@ std::string readDecimal(std::string_view text, Separator separator, std::vector<
             const std::string_view agreeing = inflection::wholeWord(
                 agreement != inflection::Agreement::Singular,
                 agreement == inflection::Agreement::GenitivePlural ? Case::Genitive : c);
-            throw NumberError(quote(text) + ": " + quote(wholeWord) + " does not agree with " +
-                              quote(integerText) + " before it (" +
-                              (integerCases.none() ? std::string("no masculine cardinal")
-                                                   : caseNames(integerCases)) +
-                              "), which is followed by " + quote(agreeing));
+            Message message = messageAbout(
+                integerCases.none() ? Code::DoesNotAgreeNoCardinal : Code::DoesNotAgree, text);
+            message.word = showText(wholeWord);
+            message.next = showText(integerText);
+            message.cases = integerCases;
+            message.other = showText(agreeing);
+            throw CodedError(std::move(message));
         }
         CasedFraction cased = readCasedFraction(text, fractionText);
-        if ((before & cased.cases).none())
-            throw NumberError(quote(text) + ": " + quote(fractionText) + " is " +
-                              caseNames(cased.cases) + ", but " +
-                              quote(wordsOf(text, words, first, *whole + 1)) + " before it is " +
-                              caseNames(before));
+        if ((before & cased.cases).none()) {
+            Message message = messageAbout(Code::CasesDifferBefore, text);
+            message.word = showText(fractionText);
+            message.cases = cased.cases;
+            message.next = showText(wordsOf(text, words, first, *whole + 1));
+            message.otherCases = before;
+            throw CodedError(std::move(message));
+        }
         integer = integerRead.digits;
         fraction = std::move(cased.digits);
         if (forms) {
@@ -582,8 +618,7 @@ CaseSet cardinalCases(const std::vector<Form>& forms, Gender gender)
 
 Agreement agreementOf(std::string_view digits)
 {
-    if (const std::string message = checkDigits(digits); !message.empty())
-        throw NumberError(message);
+    requireDigits(digits);
     const int last = digits.back() - '0';
     const bool teen = digits.size() >= 2 && digits[digits.size() - 2] == '1';
     if (teen || last == 0) return Agreement::GenitivePlural;
@@ -593,16 +628,14 @@ Agreement agreementOf(std::string_view digits)
 
 std::string integerWords(std::string_view digits, WordOptions options)
 {
-    if (const std::string message = checkDigits(digits); !message.empty())
-        throw NumberError(message);
+    requireDigits(digits);
     const std::string_view value = dropLeadingZeros(digits);
     if (value.size() > kMaxIntegerDigits)
-        throw NumberError(quote(digits) + ": " +
-                          tooManyDigits(value.size(), kMaxIntegerDigits, "number"));
+        refuseTooManyDigits(value.size(), kMaxIntegerDigits, Part::Number, digits);
     const Form form = options.form();
     if (!isNominativeCardinal(form)) {
         if (!inflection::hasForm(value, form))
-            throw NumberError(quote(digits) + ": " + inflection::missingForm(value, form));
+            throw CodedError::about(messageOf(inflection::missingForm(value, form)), digits);
         return inflection::integerWords(value, form, !options.lowercase);
     }
     std::string words = convert::keistiiteksta(value, Mode::Integer);
@@ -614,32 +647,39 @@ std::string integerWords(std::string_view digits, WordOptions options)
 std::string fractionWords(std::string_view digits, bool lowercase, Case grammaticalCase)
 {
     if (digits.empty()) return {};
-    if (const std::string message = checkDigits(digits); !message.empty())
-        throw NumberError(message);
+    requireDigits(digits);
     const std::string_view value = dropTrailingZeros(digits);
     if (value.empty()) return {};
     if (value.size() > kMaxFractionDigits)
-        throw NumberError(quote(digits) + ": " +
-                          tooManyDigits(value.size(), kMaxFractionDigits, "fraction"));
+        refuseTooManyDigits(value.size(), kMaxFractionDigits, Part::Fraction, digits);
     return inflection::fractionWords(value, grammaticalCase, !lowercase);
 }
 
 std::string decimalWords(std::string_view written, WordOptions options)
 {
     if (written.find('/') != std::string_view::npos) return commonFractionWords(written, options);
-    if (std::string problem; const auto ordinal = inflection::readDigitOrdinal(written, problem)) {
-        if (!problem.empty()) throw NumberError(quote(written) + ": " + problem);
-        if (options.form() != Form{})
-            throw NumberError(quote(written) +
-                              ": the ending already names the form; no other can be asked for");
+    inflection::OrdinalProblem problem;
+    if (const auto ordinal = inflection::readDigitOrdinal(written, problem)) {
+        using ProblemKind = inflection::OrdinalProblem::Kind;
+        if (problem.kind == ProblemKind::Zero) refuse(Code::ZeroOrdinal, written);
+        if (problem.kind == ProblemKind::NoSuchEnding) {
+            Message message = messageAbout(Code::NoSuchEnding, written);
+            message.word = showText(problem.ending);
+            message.figure = problem.digits;
+            message.choices =
+                "-" + problem.endings[0] + ", -" + problem.endings[1] + ", -" + problem.endings[2];
+            throw CodedError(std::move(message));
+        }
+        if (options.form() != Form{}) refuse(Code::EndingNamesForm, written);
         if (ordinal->digits.size() > kMaxIntegerDigits)
-            throw NumberError(quote(written) + ": " +
-                              tooManyDigits(ordinal->digits.size(), kMaxIntegerDigits, "number"));
+            refuseTooManyDigits(ordinal->digits.size(), kMaxIntegerDigits, Part::Number, written);
         return inflection::integerWords(ordinal->digits, ordinal->form, !options.lowercase);
     }
     const WrittenNumber number = readWrittenNumber(written);
     try {
         return decimalWords(number, options);
+    } catch (const CodedError& e) {
+        throw CodedError::about(e.message(), written);
     } catch (const NumberError& e) {
         throw NumberError(quote(written) + ": " + e.what());
     }
@@ -651,27 +691,27 @@ std::string decimalWords(const WrittenNumber& number, WordOptions options)
         number.integer.empty() ? std::string_view("0") : dropLeadingZeros(number.integer);
     const std::string_view fraction = dropTrailingZeros(number.fraction);
     if (integer.size() > kMaxIntegerDigits)
-        throw NumberError(tooManyDigits(integer.size(), kMaxIntegerDigits, "integer part"));
+        refuseTooManyDigits(integer.size(), kMaxIntegerDigits, Part::IntegerPart);
     if (fraction.size() > kMaxFractionDigits)
-        throw NumberError(tooManyDigits(fraction.size(), kMaxFractionDigits, "fraction part"));
+        refuseTooManyDigits(fraction.size(), kMaxFractionDigits, Part::FractionPart);
     if (!allDigits(integer) || !allDigits(fraction))
-        throw NumberError("a written number holds only ASCII digits");
+        throw CodedError(bareMessage(Code::OnlyAsciiDigits));
 
     const Form form = options.form();
     const bool zero = integer == "0" && fraction.empty();
     const bool negative = number.negative && !zero;
     std::string words;
     if (fraction.empty()) {
-        if (const std::string missing = inflection::missingForm(integer, form); !missing.empty())
-            throw NumberError(missing);
+        if (const auto missing = inflection::missingForm(integer, form);
+            missing != inflection::FormProblem::None)
+            throw CodedError(messageOf(missing));
         if (negative && form.kind == Kind::Collective)
-            throw NumberError("a number below zero has no collective numeral");
+            throw CodedError(bareMessage(Code::NegativeCollective));
         words = integerWords(integer, {options.gender, false, options.grammaticalCase, options.kind,
                                        options.definite, options.plural});
     } else {
         // The integer part counts "sveiki", which is masculine, whatever the options say.
-        if (const std::string problem = fractionProblem(form); !problem.empty())
-            throw NumberError(problem);
+        checkFractionForm(form);
         words = inflection::decimalWords(integer, fraction, options.grammaticalCase);
     }
     if (negative) {
@@ -686,33 +726,31 @@ std::string commonFractionWords(std::string_view written, WordOptions options)
 {
     const std::size_t slash = written.find('/');
     if (slash == std::string_view::npos || written.find('/', slash + 1) != std::string_view::npos)
-        throw NumberError(quote(written) + ": a common fraction is two numbers with one '/'");
-    const auto side = [&](std::string_view piece, const char* name, const char* where) {
+        refuse(Code::OneSlash, written);
+    const auto side = [&](std::string_view piece, bool top) {
         if (text::isBlank(piece))
-            throw NumberError(quote(written) + ": no " + name + ' ' + where + " '/'");
+            refuse(top ? Code::NoNumeratorBeforeSlash : Code::NoDenominatorAfterSlash, written);
         try {
             return readWrittenNumber(piece);
-        } catch (const NumberError& e) {
-            throw NumberError(quote(written) + ": the " + name + ' ' + e.what());
+        } catch (const WrittenNumberError& e) {
+            Message message = messageAbout(top ? Code::InNumerator : Code::InDenominator, written);
+            message.cause = std::make_shared<const Message>(messageOf(e.refusal()));
+            throw CodedError(std::move(message));
         }
     };
-    const WrittenNumber numerator = side(written.substr(0, slash), "numerator", "before");
-    const WrittenNumber denominator = side(written.substr(slash + 1), "denominator", "after");
-    const auto refuse = [&](const std::string& problem) {
-        throw NumberError(quote(written) + ": " + problem);
-    };
+    const WrittenNumber numerator = side(written.substr(0, slash), true);
+    const WrittenNumber denominator = side(written.substr(slash + 1), false);
     if (!numerator.fraction.empty() || !denominator.fraction.empty())
-        refuse("a common fraction is written with whole numbers");
-    if (denominator.negative) refuse("the sign goes before the numerator");
+        refuse(Code::WholeNumbersInFraction, written);
+    if (denominator.negative) refuse(Code::SignBeforeNumerator, written);
     const std::string_view top = dropLeadingZeros(numerator.integer);
     const std::string_view bottom = dropLeadingZeros(denominator.integer);
-    if (bottom == "0") refuse("the denominator is zero");
+    if (bottom == "0") refuse(Code::ZeroDenominator, written);
     if (top.size() > kMaxIntegerDigits)
-        refuse(tooManyDigits(top.size(), kMaxIntegerDigits, "numerator"));
+        refuseTooManyDigits(top.size(), kMaxIntegerDigits, Part::Numerator, written);
     if (bottom.size() > kMaxIntegerDigits)
-        refuse(tooManyDigits(bottom.size(), kMaxIntegerDigits, "denominator"));
-    if (const std::string problem = fractionProblem(options.form()); !problem.empty())
-        refuse(problem);
+        refuseTooManyDigits(bottom.size(), kMaxIntegerDigits, Part::Denominator, written);
+    checkFractionForm(options.form(), written);
     std::string words = inflection::commonFractionWords(top, bottom, options.grammaticalCase);
     if (numerator.negative && top != "0") {
         lowercaseFirstWord(words);
@@ -755,8 +793,7 @@ std::string readOrdinalWithDigits(std::string_view words)
         }
     }
     if (chosen) return read.digits + "-" + inflection::ordinalEnding(read.digits, *chosen);
-    throw NumberError(quote(words) + ": the words are no ordinal (such as \"dvidešimt "
-                                     "šeštųjų\")");
+    refuse(Code::NotAnOrdinal, words);
 }
 
 std::string readWordsLeniently(std::string_view words, bool fraction)

@@ -365,22 +365,66 @@ std::string textSignature(std::string_view typed)
 // a plain builtin of the package that hands its call on to the pybind11 one: pickle
 // finds it by its name, and the call costs one C call more, not a Python frame.
 constexpr std::array kPublicFunctions{
-    "words", "fraction_words", "digits", "integer_digits", "fraction_digits",
-    "read",  "ordinal_digits", "amount", "read_amount",    "currencies",
+    "words",       "fraction_words",      "digits",     "integer_digits",    "fraction_digits",
+    "read",        "ordinal_digits",      "amount",     "read_amount",       "currencies",
     "text_digits", "explain_text_digits", "text_words", "explain_text_words"};
 
 struct Forwarded {
     std::string doc;
     PyObject* target = nullptr; // kept for the life of the process
     PyMethodDef method{};
+    Py_ssize_t positional = -1; // how many arguments may be positional; -1: any
+    std::string keywords;       // the keyword-only options: "feminine=, lowercase=, ..."
 };
+
+/// The number of positional parameters and the keyword-only ones of a plain signature
+/// "words(written, *, feminine=False, lowercase=False)": 1 and "feminine=, lowercase=".
+void readSignature(std::string_view signature, Forwarded& f)
+{
+    const std::size_t open = signature.find('(');
+    const std::size_t close = signature.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return;
+    const std::string_view parameters = signature.substr(open + 1, close - open - 1);
+    Py_ssize_t positional = 0;
+    bool keywordOnly = false;
+    for (std::size_t at = 0; at <= parameters.size();) {
+        std::size_t end = std::min(parameters.find(',', at), parameters.size());
+        std::string_view parameter = parameters.substr(at, end - at);
+        while (!parameter.empty() && parameter.front() == ' ')
+            parameter.remove_prefix(1);
+        at = end + 1;
+        if (parameter.empty() || parameter == "/") continue;
+        if (parameter == "*") {
+            keywordOnly = true;
+            continue;
+        }
+        if (!keywordOnly) {
+            ++positional;
+            continue;
+        }
+        if (!f.keywords.empty()) f.keywords += ", ";
+        f.keywords += parameter.substr(0, parameter.find('='));
+        f.keywords += '=';
+    }
+    if (keywordOnly) f.positional = positional;
+}
 
 std::array<Forwarded, kPublicFunctions.size()> forwarded;
 
 template <std::size_t I>
 PyObject* forward(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* names)
 {
-    return PyObject_Vectorcall(forwarded[I].target, args, static_cast<std::size_t>(nargs), names);
+    const Forwarded& f = forwarded[I];
+    // An option given by position: one clear TypeError rather than pybind11's overloads.
+    if (f.positional >= 0 && nargs > f.positional) {
+        PyErr_Format(PyExc_TypeError,
+                     "%s() takes %zd positional argument%s (%zd given); its options are "
+                     "keyword-only: %s",
+                     kPublicFunctions[I], f.positional, f.positional == 1 ? "" : "s", nargs,
+                     f.keywords.c_str());
+        return nullptr;
+    }
+    return PyObject_Vectorcall(f.target, args, static_cast<std::size_t>(nargs), names);
 }
 
 // The signature of a METH_FASTCALL | METH_KEYWORDS builtin.
@@ -399,8 +443,9 @@ template <std::size_t I> void makePicklable(py::module_& module)
     std::size_t rest = firstLineEnd;
     while (rest < doc.size() && doc[rest] == '\n')
         ++rest;
-    f.doc = textSignature(std::string_view(doc).substr(0, firstLineEnd)) + "\n--\n\n" +
-            doc.substr(rest);
+    const std::string signature = textSignature(std::string_view(doc).substr(0, firstLineEnd));
+    readSignature(signature, f);
+    f.doc = signature + "\n--\n\n" + doc.substr(rest);
     f.target = target.inc_ref().ptr();
     f.method = {name,
                 reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(FastCall{&forward<I>})),
@@ -465,8 +510,8 @@ std::pair<std::string, bool> runningText(const py::handle& text)
 py::object sameKind(const std::string& text, bool bytes)
 {
     if (bytes) return py::bytes(text);
-    auto decoded = py::reinterpret_steal<py::object>(PyUnicode_DecodeUTF8(
-        text.data(), static_cast<Py_ssize_t>(text.size()), "surrogateescape"));
+    auto decoded = py::reinterpret_steal<py::object>(
+        PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "surrogateescape"));
     if (!decoded) throw py::error_already_set();
     return decoded;
 }

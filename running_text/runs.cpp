@@ -5,6 +5,7 @@
 #include "text/text.h"
 #include "text/unicode.h"
 
+#include <bit>
 #include <bitset>
 #include <cstring>
 #include <memory>
@@ -89,11 +90,13 @@ constexpr std::array<unsigned char, 128> kExtendedA = [] {
 }
 
 /// The key of a word: its letters as keyLetter() gives them; 0 when it has a character
-/// that no numeral has, or is longer than kMaxKey.
-[[gnu::always_inline]] inline std::size_t keyOf(std::string_view word, char* key)
+/// that no numeral has, or is longer than kMaxKey. The first `from` bytes of the word
+/// are ASCII letters whose key is in `key` already.
+[[gnu::always_inline]] inline std::size_t keyOf(std::string_view word, char* key,
+                                                std::size_t from = 0)
 {
-    std::size_t length = 0;
-    for (std::size_t at = 0; at < word.size();) {
+    std::size_t length = from;
+    for (std::size_t at = from; at < word.size();) {
         std::size_t size = 0;
         const unsigned char letter = keyLetter(word.data() + at, word.size() - at, size);
         at += size;
@@ -161,45 +164,76 @@ public:
         }
         for (const Special& s : kSpecials)
             entries.emplace_back(std::string(s.word), s.kinds);
-        cells_.resize(std::size_t{1} << 15);
-        mask_ = cells_.size() - 1;
-        for (const auto& [word, kinds] : entries)
-            add(word, kinds, 0);
+        std::vector<std::pair<std::string, std::uint8_t>> halves;
         for (const Halves& h : kHalvesStems)
             for (const std::string_view ending : kHalvesEndings) {
                 const std::string word = std::string(h.stem) + std::string(ending);
                 const std::size_t n = keyOf(word, key);
-                add(std::string(key, n), kHalves, h.whole);
+                halves.emplace_back(std::string(key, n), h.whole);
             }
-        // A joined round ordinal (dutūkstantasis): a combining form before a noun ordinal.
-        for (const inflection::Combining& c : inflection::combiningForms()) {
-            const std::size_t n = keyOf(c.text, key);
-            combining_.emplace_back(key, n);
+        std::vector<std::string> combining;
+        for (const inflection::Combining& c : inflection::combiningForms())
+            combining.emplace_back(key, keyOf(c.text, key));
+        const std::size_t count =
+            entries.size() + halves.size() + combining.size() * nounOrdinals.size();
+        std::size_t size = 1;
+        while (size < 2 * count)
+            size *= 2;
+        cells_.resize(size);
+        mask_ = cells_.size() - 1;
+        for (const auto& [word, kinds] : entries)
+            add(word, kinds, 0);
+        for (const auto& [word, whole] : halves)
+            add(word, kHalves, whole);
+        // A joined round ordinal (dutūkstantasis): a combining form before a noun ordinal,
+        // a numeral unless the whole word is a word of its own.
+        char joined[2 * kMaxKey + 8];
+        for (const std::string& form : combining) {
+            std::memcpy(joined, form.data(), form.size());
             for (const std::string& ordinal : nounOrdinals) {
-                const std::string joined = combining_.back() + ordinal;
-                const std::size_t slot = slotOf(prefixOf(joined.data(), joined.size()));
-                prefixes_.set(slot);
-                joinedPrefixes_.set(slot);
+                const std::size_t n = form.size() + ordinal.size();
+                if (n > kMaxKey) continue;
+                std::memcpy(joined + form.size(), ordinal.data(), ordinal.size());
+                const std::uint64_t h = hashOf(joined, n);
+                if (lookUp(h)) continue;
+                prefixes_.set(slotOf(prefixOf(joined, n)));
+                add(h, kNumeral, 0);
             }
         }
     }
 
     /// What a word may be (see kindsOf()).
-    std::uint16_t find(std::string_view word, std::uint8_t& whole) const
+    [[gnu::always_inline]] std::uint16_t find(std::string_view word, std::uint8_t& whole) const
     {
         char key[kMaxKey + 8];
         std::size_t size = 0;
-        // The first letters alone turn most words away: four ASCII letters read at once,
-        // other first letters one by one.
+        // The first letters alone turn most words away: up to four ASCII letters read at
+        // once, other first letters one by one.
         std::size_t length = 0;
         std::uint32_t prefix = 0;
-        bool ascii = word.size() >= 4;
-        for (std::size_t i = 0; ascii && i < 4; ++i) {
-            const auto c = static_cast<unsigned char>(word[i] | 0x20);
-            ascii = c >= 'a' && c <= 'z';
-            prefix |= static_cast<std::uint32_t>(c) << (8 * i);
+        std::size_t from = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::size_t head = word.size() < 4 ? word.size() : 4;
+            std::uint32_t bytes = 0;
+            if (head == 4) {
+                std::memcpy(&bytes, word.data(), 4);
+            } else {
+                for (std::size_t i = 0; i < head; ++i)
+                    bytes |= std::uint32_t{static_cast<unsigned char>(word[i])} << (8 * i);
+            }
+            const std::uint32_t fill = head == 4 ? ~0u : (1u << (8 * head)) - 1;
+            // Each byte in lower case; bit 7 set where it is a letter a to z.
+            const std::uint32_t lower = (bytes | 0x20202020u) & fill;
+            const std::uint32_t low = lower & 0x7F7F7F7Fu;
+            const std::uint32_t letters =
+                (low + 0x1F1F1F1Fu) & ~(low + 0x05050505u) & ~bytes & 0x80808080u;
+            if (letters == (0x80808080u & fill)) {
+                std::memcpy(key, &lower, 4);
+                prefix = lower; // the first letter in the lowest byte, as prefixOf() makes it
+                from = head;
+            }
         }
-        if (!ascii) {
+        if (from == 0) {
             for (std::size_t at = 0; at < word.size() && length < 4;) {
                 const unsigned char letter = keyLetter(word.data() + at, word.size() - at, size);
                 at += size;
@@ -210,18 +244,11 @@ public:
         }
         const std::size_t slot = slotOf(prefix);
         if (!prefixes_.test(slot)) return 0;
-        length = keyOf(word, key);
+        length = keyOf(word, key, from);
         if (length == 0) return 0;
-        const std::string_view k(key, length);
         if (const Cell* cell = lookUp(hashOf(key, length))) {
             whole = cell->whole;
             return cell->kinds;
-        }
-        if (!joinedPrefixes_.test(slot)) return 0;
-        for (const std::string& form : combining_) {
-            if (!k.starts_with(form)) continue;
-            const Cell* cell = lookUp(hashOf(k.substr(form.size())));
-            if (cell && (cell->kinds & kNounOrdinal)) return kNumeral;
         }
         return 0;
     }
@@ -241,7 +268,12 @@ private:
     void add(const std::string& key, std::uint16_t kinds, std::uint8_t whole)
     {
         prefixes_.set(slotOf(prefixOf(key.data(), key.size())));
-        const std::uint64_t h = hashOf(key) | 1;
+        add(hashOf(key), kinds, whole);
+    }
+
+    void add(std::uint64_t hash, std::uint16_t kinds, std::uint8_t whole)
+    {
+        const std::uint64_t h = hash | 1;
         for (std::size_t at = static_cast<std::size_t>(h) & mask_;; at = (at + 1) & mask_) {
             Cell& cell = cells_[at];
             if (cell.hash == 0 || cell.hash == h) {
@@ -264,10 +296,8 @@ private:
     }
 
     std::bitset<std::size_t{1} << 16> prefixes_;
-    std::bitset<std::size_t{1} << 16> joinedPrefixes_; // of joined round ordinals
     std::vector<Cell> cells_;
     std::size_t mask_ = 0;
-    std::vector<std::string> combining_;
 };
 
 const Words& words()
@@ -302,6 +332,33 @@ constexpr std::array<ByteClass, 256> kByteClasses = [] {
     }
     return classes;
 }();
+
+/// The bytes from `at` on that are surely part of a word, by eight at a time: ASCII
+/// letters, continuation bytes and the leads C4 and C5 of the letters ą … ž. The walk
+/// goes on byte by byte from the first other byte.
+[[gnu::always_inline]] inline std::size_t letterBytes(const char* text, std::size_t at,
+                                                      std::size_t n)
+{
+    if constexpr (std::endian::native != std::endian::little) return at;
+    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x80 * kEach;
+    while (n - at >= 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, text + at, 8);
+        // Bit 7 of each byte that is an ASCII letter, in either case.
+        const std::uint64_t low = (x | 0x20 * kEach) & 0x7F * kEach;
+        const std::uint64_t letter = (low + 0x1F * kEach) & ~(low + 0x05 * kEach) & ~x;
+        // Of each continuation byte: 10xxxxxx.
+        const std::uint64_t continuation = x & ~(x << 1);
+        // Of each C4 or C5.
+        const std::uint64_t y = (x & 0xFE * kEach) ^ (0xC4 * kEach);
+        const std::uint64_t lead = ~(((y & 0x7F * kEach) + 0x7F * kEach) | y);
+        const std::uint64_t other = ~(letter | continuation | lead) & kHigh;
+        if (other) return at + static_cast<std::size_t>(std::countr_zero(other) >> 3);
+        at += 8;
+    }
+    return at;
+}
 
 /// Whether a character beyond ASCII ends a word: punctuation, a separator or another
 /// character that is not seen (a combining mark is part of its word), a symbol.
@@ -340,7 +397,7 @@ public:
     }
 
 private:
-    std::array<RunWord, kInlineWords> inline_{};
+    std::array<RunWord, kInlineWords> inline_; // the first count_ are set
     std::vector<RunWord> more_;
     std::size_t count_ = 0;
     bool numbers_ = false;
@@ -384,6 +441,7 @@ void findRuns(std::string_view text, RunSink& sink)
         // A word: to the next blank, punctuation or symbol.
         const std::size_t begin = at;
         for (;;) {
+            at = letterBytes(text.data(), at, n);
             while (at < n && kByteClasses[static_cast<unsigned char>(text[at])] == ByteClass::Word)
                 ++at;
             if (at == n || kByteClasses[static_cast<unsigned char>(text[at])] != ByteClass::Other)

@@ -29,12 +29,13 @@ enum WordKind : std::uint16_t {
     kNounOrdinal = 1u << 8, ///< some reading is the ordinal of šimtas or a scale word
 };
 
-/// A word of running text that may take part in a number: its bytes [begin, end).
+/// A word of running text that may take part in a number: its bytes [begin, end). No
+/// member has a default, so that a run's words need no setting before they are found.
 struct RunWord {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::uint16_t kinds = 0;
-    std::uint8_t whole = 0; ///< kHalves: the whole number below the half (1 for pusantro)
+    std::size_t begin;
+    std::size_t end;
+    std::uint16_t kinds;
+    std::uint8_t whole; ///< kHalves: the whole number below the half (1 for pusantro)
 };
 
 /// What a word may be: the WordKind bits of `word` (any letter case, marks optional), 0 for

@@ -217,6 +217,13 @@ private:
     /// the text may have parted by tabs or several blanks.
     std::string_view span(std::size_t first, std::size_t last)
     {
+        // Most text parts its words by one space: the words are read where they stand.
+        std::size_t parted = first + 1;
+        while (parted < last && words_[parted].begin == words_[parted - 1].end + 1 &&
+               text_[words_[parted - 1].end] == ' ')
+            ++parted;
+        if (parted >= last)
+            return text_.substr(words_[first].begin, words_[last - 1].end - words_[first].begin);
         joined_.clear();
         for (std::size_t i = first; i < last; ++i) {
             if (i > first) joined_ += ' ';

@@ -2,7 +2,9 @@
 #include "ui/exception_report.h"
 
 #include "convert/conversion_error.h"
+#include "numbers/catalogue.h"
 #include "text/text.h"
+#include "ui/number_paste.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -98,6 +100,10 @@ QString exceptionMessage(const std::exception_ptr& error)
         std::rethrow_exception(error);
     } catch (const convert::ConversionError& conversion) {
         return conversionMessage(conversion);
+    } catch (const numbers::CodedError& coded) {
+        // A refusal of the core, in the window's language.
+        return QCoreApplication::translate("ExceptionReport", "Unexpected error: %1")
+            .arg(QString::fromStdString(numbers::worded(coded.message(), noteLanguage())));
     } catch (const std::exception& other) {
         return QCoreApplication::translate("ExceptionReport", "Unexpected error: %1")
             .arg(QString::fromUtf8(other.what()));

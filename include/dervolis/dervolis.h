@@ -223,6 +223,11 @@ struct TextDigitsOptions { bool all = false; unsigned min = 0; bool group = true
 /// taken (ill-formed UTF-8 passes through); nothing is thrown for text.
 DERVOLIS_EXPORT std::string text_digits(std::string_view text, TextDigitsOptions options = {});
 
+/// text_digits() appended to `out`, for a caller that writes line after line into one
+/// buffer: nothing is allocated for the text once `out` has room. Never throws for any text.
+DERVOLIS_EXPORT void text_digits(std::string_view text, TextDigitsOptions options,
+                                 std::string& out);
+
 /// Every number that text_digits() finds, left to right, with what it became and the forms
 /// the reader saw; numbers that stay words are listed with their words as the result and
 /// the rule that kept them.

@@ -126,8 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A common fraction where the words can be nothing else; words that can be an
         // ordinal as well are the ordinal's number.
         Case{"digits_common_fraction", {"digits", "dvi trečiosios"}, "", "2/3\n", 0, {}},
-        Case{"digits_common_fraction_in_a_case", {"digits", "trims dvidešimt penktosioms"}, "",
-             "3/25\n", 0, {}},
+        Case{"digits_common_fraction_in_a_case",
+             {"digits", "trims dvidešimt penktosioms"},
+             "",
+             "3/25\n",
+             0,
+             {}},
         Case{"digits_fraction_or_ordinal", {"digits", "dvidešimt trečiųjų"}, "", "23\n", 0, {}},
         Case{"digits_dative", {"digits", "dvidešimt penkiais"}, "", "25\n", 0, {}},
         Case{"digits_ordinal_ending",
@@ -714,8 +718,9 @@ TEST(ConvertUsage, DigitOrdinalWithAnOptionOfTheForm)
                                    "names the form; no other can be asked for\n"));
 }
 
-// Under a Lithuanian locale a line's refusal of a written number or of words is in
-// Lithuanian, as the window words it; any other locale gets English.
+// Under a Lithuanian locale a line's refusal (a written number, words, a form, forms
+// that disagree, an amount) is in Lithuanian, as the window words it; any other locale
+// gets English.
 TEST(ConvertLanguage, RefusalsFollowTheLocale)
 {
     const struct {
@@ -736,6 +741,25 @@ TEST(ConvertLanguage, RefusalsFollowTheLocale)
          {"LC_ALL=lt_LT.UTF-8", "LANG=C"},
          {"amount", "1 0"},
          "dervolis-convert: eilutė 1: „1 0“: grupėje po skyriklio turi būti trys skaitmenys\n"},
+        {"form_the_number_has_not",
+         {"LANG=lt_LT.UTF-8"},
+         {"words", "--ordinal", "0"},
+         "dervolis-convert: eilutė 1: „0“: nulis neturi kelintinio skaitvardžio\n"},
+        {"forms_that_disagree",
+         {"LANG=lt_LT.UTF-8"},
+         {"digits", "dviejų tūkstantis"},
+         "dervolis-convert: eilutė 1: „dviejų tūkstantis“: „tūkstantis“ po „dviejų“ turėtų būti "
+         "„tūkstančių“\n"},
+        {"amount_in_digits",
+         {"LANG=lt_LT.UTF-8"},
+         {"amount", "12,345"},
+         "dervolis-convert: eilutė 1: „12,345“: sumoje po dešimtainio skyriklio gali būti ne "
+         "daugiau kaip du skaitmenys\n"},
+        {"amount_in_words",
+         {"LANG=lt_LT.UTF-8"},
+         {"amount", "--read", "penki eurai trys doleriai"},
+         "dervolis-convert: eilutė 1: „penki eurai trys doleriai“: antra valiuta „doleriai“ po "
+         "„eurai“\n"},
         {"other_language",
          {"LANG=de_DE.UTF-8"},
          {"digits", "du kažkas"},

@@ -7,6 +7,7 @@
 #include "inflection/integer.h"
 #include "inflection/paradigms.h"
 #include "lexicon/lexicon.h"
+#include "numbers/catalogue.h"
 #include "support/named_rows.h"
 #include "support/same_text.h"
 
@@ -56,11 +57,14 @@ struct FormRow {
     std::string expected;
 };
 
-/// The words, or "missing: WHY" when the number has no such form.
+/// The words, or "missing: WHY" when the number has no such form (WHY as the catalogue
+/// words it in English).
 std::string written(const std::string& digits, const Form& form)
 {
-    const std::string missing = missingForm(digits, form);
-    return missing.empty() ? integerWords(digits, form) : "missing: " + missing;
+    const FormProblem missing = missingForm(digits, form);
+    if (missing == FormProblem::None) return integerWords(digits, form);
+    using dervolis::numbers::Language;
+    return "missing: " + worded(dervolis::numbers::messageOf(missing), Language::English);
 }
 
 class IntegerForms : public testing::TestWithParam<FormRow> {};
@@ -240,7 +244,7 @@ TEST(MissingForms, QuickCheckAgreesWithTheMessage)
             for (const bool definite : {false, true})
                 for (const bool plural : {false, true}) {
                     const Form form{Nom, M, kind, definite, plural};
-                    EXPECT_EQ(hasForm(digits, form), missingForm(digits, form).empty())
+                    EXPECT_EQ(hasForm(digits, form), missingForm(digits, form) == FormProblem::None)
                         << digits << ' ' << describe(form);
                 }
 }

@@ -5,6 +5,7 @@
 #include "inflection/form.h"
 #include "inflection/integer.h"
 #include "inflection/reading.h"
+#include "numbers/catalogue.h"
 #include "support/named_rows.h"
 #include "support/same_text.h"
 
@@ -42,7 +43,12 @@ std::string outcome(const std::string& text)
 {
     const FormsReading r = readIntegerForms(text);
     if (!r.reading.digits.empty()) return r.reading.digits + "\t" + describeForms(r.forms);
-    if (!r.disagreement.empty()) return "disagree: " + r.disagreement;
+    if (!r.disagreement.empty()) {
+        // Worded as the catalogue words it, without the text quoted before it.
+        dervolis::numbers::Message message = dervolis::numbers::messageOf(r.disagreement, text);
+        message.showsText = false;
+        return "disagree: " + worded(message, dervolis::numbers::Language::English);
+    }
     const auto& s = r.reading.word;
     return "refused " + std::to_string(static_cast<int>(r.reading.refusal)) + " [" +
            text.substr(s.begin, s.end - s.begin) + "]";

@@ -282,9 +282,26 @@ def test_bytes_are_read_as_utf8():
     check(dervolis.digits("du šimtai".encode()), "200")
 
 
-def test_options_given_positionally_raise_type_error():
-    with pytest.raises(TypeError):
-        dervolis.words("12", True)
+@pytest.mark.parametrize(
+    "call, message",
+    [
+        pytest.param(
+            lambda: dervolis.words("21", True),
+            "words() takes 1 positional argument (2 given); its options are keyword-only: "
+            "feminine=, lowercase=, case=, gender=, kind=, definite=, plural=",
+            id="words",
+        ),
+        pytest.param(
+            lambda: dervolis.digits("du", True),
+            "digits() takes 1 positional argument (2 given); its options are keyword-only: point=",
+            id="digits",
+        ),
+    ],
+)
+def test_options_given_positionally_are_one_type_error_naming_them(call, message):
+    with pytest.raises(TypeError) as caught:
+        call()
+    assert str(caught.value) == message
 
 
 @pytest.mark.parametrize(

@@ -51,6 +51,10 @@ TEST_P(TextDigitsTable, WritesTheNumbers)
 {
     const Row& row = GetParam();
     EXPECT_TRUE(sameText(dervolis::text_digits(row.text, row.options), row.expected));
+    // Appended to a buffer that holds a line already, as the converter writes line by line.
+    std::string appended = "before|";
+    dervolis::text_digits(row.text, row.options, appended);
+    EXPECT_TRUE(sameText(appended, "before|" + row.expected));
 }
 
 // The numbers explained, put into the text where they changed it, give text_digits'

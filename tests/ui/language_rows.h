@@ -8,6 +8,7 @@
 
 #include "convert/conversion_error.h"
 #include "convert/mode.h"
+#include "numbers/catalogue.h"
 
 #include <QString>
 #include <exception>
@@ -150,7 +151,8 @@ struct FailureReport {
 };
 
 /// Failures other than too many digits: digits that are not digits, a conversion
-/// error of no known kind, any other exception, and one that is none.
+/// error of no known kind, a refusal of the core (in the window's language), any other
+/// exception, and one that is none.
 inline std::vector<FailureReport> failureReports()
 {
     using convert::ConversionError;
@@ -170,6 +172,11 @@ inline std::vector<FailureReport> failureReports()
         {"standard", std::make_exception_ptr(std::logic_error("a word piece does not fit")),
          QStringLiteral("Unexpected error: a word piece does not fit"),
          QStringLiteral("Netikėta klaida: a word piece does not fit")},
+        {"core_refusal",
+         std::make_exception_ptr(
+             numbers::CodedError(numbers::messageAbout(numbers::Message::Code::ZeroOrdinal, "0"))),
+         QStringLiteral("Unexpected error: \"0\": zero has no ordinal"),
+         QStringLiteral("Netikėta klaida: „0“: nulis neturi kelintinio skaitvardžio")},
         {"not_standard", std::make_exception_ptr(42), QStringLiteral("Unknown error"),
          QStringLiteral("Nežinoma klaida")},
     };

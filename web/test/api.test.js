@@ -201,12 +201,17 @@ describe("errors and results", () => {
         ["a character", () => dervolis.words("12a"), "„12a“: „a“ (stulpelis 3) nėra skaitmuo"],
         ["words out of order", () => dervolis.integerDigits("du trys"), "„du trys“: „du“ (stulpelis 1) negali būti prieš „trys“"],
         ["no digits", () => dervolis.words("-"), "„-“: nėra skaitmenų"],
-        ["not in the catalogue yet", () => dervolis.words("0", { kind: "ordinal" }), '"0": zero has no ordinal'],
+        ["a form the number has not", () => dervolis.words("0", { kind: "ordinal" }), "„0“: nulis neturi kelintinio skaitvardžio"],
+        ["forms that disagree", () => dervolis.integerDigits("dviejų tūkstantis"),
+         "„dviejų tūkstantis“: „tūkstantis“ po „dviejų“ turėtų būti „tūkstančių“"],
+        ["an amount", () => dervolis.amount("12,345"),
+         "„12,345“: sumoje po dešimtainio skyriklio gali būti ne daugiau kaip du skaitmenys"],
+        ["a case name, not in the catalogue yet", () => dervolis.words("1", { case: "kažkas" }), null],
     ]) {
         test(`messageIn words a refusal in Lithuanian: ${name}`, () => {
             assert.throws(call, (error) => {
                 assert.ok(error instanceof dervolis.NumberError);
-                sameText(error.messageIn("lt"), lithuanian);
+                sameText(error.messageIn("lt"), lithuanian ?? error.message);
                 for (const language of ["en", "de", undefined]) sameText(error.messageIn(language), error.message);
                 return true;
             });

@@ -185,7 +185,15 @@ describe("the page in Chromium", { skip }, () => {
                     await choose("#kind", "ordinal");
                     await browser.type("#integer-digits", "0");
                 },
-                expect: { integerDigits: "0", integerWords: "", integerWordsNote: SOME_NOTE, whole: "", copyDisabled: true },
+                expect: { integerDigits: "0", integerWords: "", integerWordsNote: "„0“: nulis neturi kelintinio skaitvardžio",
+                          whole: "", copyDisabled: true },
+            },
+            {
+                name: "words whose forms disagree: the core's reason in Lithuanian, naming the form wanted",
+                steps: () => browser.type("#integer-words", "dviejų tūkstantis"),
+                expect: { integerDigits: "", integerWords: "dviejų tūkstantis",
+                          integerWordsNote: "„dviejų tūkstantis“: „tūkstantis“ po „dviejų“ turėtų būti „tūkstančių“",
+                          whole: "", copyDisabled: true },
             },
             {
                 name: "du trys typed as words: the digits empty, the words kept, nothing to copy",
