@@ -125,16 +125,24 @@ public:
     {
         // --explain writes whole lines, none for a line without numbers.
         const bool explaining = request_.command->text && request_.options.explain;
+        // Running text in UTF-8 is said straight into the block's output: no copy per line.
+        const bool direct = request_.command->text && !explaining && !charset_;
+        std::string& target = direct ? block.output : result_;
         try {
             for (std::size_t i = 0; i < block.lines(); ++i) {
                 std::string_view line = block.line(i);
                 const bool cr = !line.empty() && line.back() == '\r';
                 if (cr) line.remove_suffix(1);
-                if (std::optional<std::string> failure = convert(line, block.firstLine + i))
+                const std::size_t mark = direct ? block.output.size() : 0;
+                if (!direct) result_.clear();
+                if (std::optional<std::string> failure =
+                        convert(line, block.firstLine + i, target)) {
+                    target.resize(mark);
                     block.failures.push_back(
                         {block.firstLine + i, block.output.size(), std::move(*failure)});
-                else
+                } else if (!direct) {
                     block.output += result_;
+                }
                 if (explaining) continue;
                 if (cr && keepCr_) block.output += '\r';
                 block.output += '\n';
@@ -147,13 +155,14 @@ public:
     }
 
 private:
-    /// Converts line `number` without its line end into result_; the message when it fails.
-    std::optional<std::string> convert(std::string_view line, std::size_t number)
+    /// Converts line `number` without its line end, appending to `target`; the message when
+    /// it fails.
+    std::optional<std::string> convert(std::string_view line, std::size_t number,
+                                       std::string& target)
     {
-        result_.clear();
         std::optional<std::string> failure;
         try {
-            convertLine(line, number);
+            convertLine(line, number, target);
             return std::nullopt;
         } catch (const NumberError& e) {
             failure = oneLine(message(e, language_));
@@ -172,8 +181,9 @@ private:
         return failure;
     }
 
-    /// Converts one line (without its line end) into result_, in the charset of the output.
-    void convertLine(std::string_view line, std::size_t number)
+    /// Converts one line (without its line end), appending to `target` in the charset of the
+    /// output; `target` is result_ wherever a charset or an explanation is at work.
+    void convertLine(std::string_view line, std::size_t number, std::string& target)
     {
         std::string decoded;
         if (charset_) {
@@ -185,7 +195,7 @@ private:
             if (request_.options.explain && request_.command->explain)
                 explainLine(line, number);
             else
-                request_.command->convert(request_.options, line, result_);
+                request_.command->convert(request_.options, line, target);
             if (charset_) result_ = charset_->fromUtf8(result_);
             return;
         }
