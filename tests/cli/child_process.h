@@ -13,6 +13,20 @@
 
 namespace dervolis::test {
 
+/// Whether the tests run under AddressSanitizer, whose shadow memory does not fit the
+/// memory limits that some tests set.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 /// What a finished run left behind.
 struct RunResult {
     /// The exit status, or 128 + the signal number when a signal ended the child.

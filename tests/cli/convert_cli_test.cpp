@@ -19,6 +19,7 @@ namespace {
 
 using namespace std::string_literals;
 using dervolis::test::ChildProcess;
+using dervolis::test::kSanitized;
 using dervolis::test::RunResult;
 using dervolis::test::sameText;
 
@@ -976,18 +977,6 @@ RunResult runShell(const std::string& command, std::string_view input = {})
 {
     return dervolis::test::runProgram("/bin/sh", {"-c", command}, input);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // When memory runs out while reading a long line, the run says so and fails; it
 // never ends as if the input had been converted.

@@ -16,6 +16,7 @@
 namespace {
 
 using dervolis::test::ChildProcess;
+using dervolis::test::kSanitized;
 using dervolis::test::RunResult;
 using dervolis::test::sameText;
 
@@ -236,18 +237,6 @@ TEST(ConvertJobsPipe, AnswersEachLineAtOnce)
               std::vector<std::string>{
                   "dervolis-convert: line 2: \"1a\": 'a' at column 2 is not a digit"});
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // A line that can be read but not also copied into a block, the memory being short,
 // fails alone; the lines around it are converted.
