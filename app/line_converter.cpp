@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <unistd.h>
 #include <vector>
 
 namespace dervolis::cli {
@@ -128,6 +129,16 @@ public:
         // Running text in UTF-8 is said straight into the block's output: no copy per line.
         const bool direct = request_.command->text && !explaining && !charset_;
         std::string& target = direct ? block.output : result_;
+        // Lines of running text that keep their CR go to the command all at once when it
+        // takes them so; should that fail (memory), line by line, each failure its own.
+        if (direct && keepCr_ && request_.command->convertLines) {
+            try {
+                request_.command->convertLines(block.text, block.output);
+                return;
+            } catch (const std::exception&) {
+                block.output.clear();
+            }
+        }
         try {
             for (std::size_t i = 0; i < block.lines(); ++i) {
                 std::string_view line = block.line(i);
@@ -294,6 +305,9 @@ private:
     /// bounds the memory a run holds (a longer line is a block of its own).
     static constexpr std::size_t kBlockBytes = 1 << 17;
 
+    /// Results of at least this many bytes are written past the output stream's buffer.
+    static constexpr std::size_t kStraightBytes = 1 << 16;
+
     static std::vector<BlockPool::Converter> converters(const Request& request,
                                                         Language language, bool keepCr)
     {
@@ -336,15 +350,16 @@ private:
         std::size_t written = 0;
         for (const LineFailure& failure : block->failures) {
             status_ = kSomeFailed;
-            writeText(out_, std::string_view(block->output).substr(written, failure.at - written));
+            if (!writeOutput(std::string_view(block->output).substr(written, failure.at - written)))
+                return false;
             written = failure.at;
             // Results written before the message stay before it where both streams meet.
             std::fflush(out_);
             if (!checkOutput()) return false;
             report(lineName(failure.line) + failure.message);
         }
-        writeText(out_, std::string_view(block->output).substr(written));
-        if (!checkOutput()) return false;
+        if (!writeOutput(std::string_view(block->output).substr(written)) || !checkOutput())
+            return false;
         if (block->error != 0) {
             std::fflush(out_);
             reportSystemError(err_,
@@ -363,6 +378,32 @@ private:
     {
         return (language_ == Language::Lithuanian ? "eilutė " : "line ") +
                std::to_string(number) + ": ";
+    }
+
+    /// Writes results to the output: a large piece, to a stream with a descriptor, goes
+    /// straight to the descriptor once the stream's buffer is out, which spares a copy of it.
+    /// False when it cannot be written (reported).
+    bool writeOutput(std::string_view text)
+    {
+        const int fd = text.size() >= kStraightBytes ? fileno(out_) : -1;
+        if (fd < 0) {
+            writeText(out_, text);
+            return true; // checked by checkOutput
+        }
+        if (std::fflush(out_) != 0) return checkOutput();
+        while (!text.empty()) {
+            const ssize_t wrote = ::write(fd, text.data(), text.size());
+            if (wrote < 0) {
+                if (errno == EINTR) continue;
+                const int error = errno;
+                if (!outputFailed_) reportSystemError(err_, "cannot write output", error);
+                outputFailed_ = true;
+                status_ = kSomeFailed;
+                return false;
+            }
+            text.remove_prefix(static_cast<std::size_t>(wrote));
+        }
+        return true;
     }
 
     bool checkOutput()

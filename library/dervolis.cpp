@@ -312,6 +312,11 @@ void text_words(std::string_view text, std::string& out)
     running_text::sayNumbers(text, out);
 }
 
+void text_words_lines(std::string_view text, std::string& out)
+{
+    running_text::sayLines(text, out);
+}
+
 std::vector<TextNumber> explain_text_words(std::string_view text)
 {
     std::vector<running_text::SaidNumber> found;
