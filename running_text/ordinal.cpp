@@ -138,13 +138,13 @@ std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, st
     if (!ordinal || !problem.empty()) return std::nullopt;
     Written number;
     number.integer = ordinal->digits;
-    std::optional<std::string> words = numberWords(number, ordinal->form);
-    if (!words) return std::nullopt;
+    std::string words = spareWords();
+    if (!appendNumberWords(number, ordinal->form, words)) return std::nullopt;
     Why why("ending -");
     why += text.substr(hyphen + 1, end - hyphen - 1);
     why += ": ";
     why += describeOrdinal(ordinal->form);
-    return Said{begin, end, std::move(*words), std::move(why), ordinal->form};
+    return Said{begin, end, std::move(words), std::move(why), ordinal->form};
 }
 
 } // namespace dervolis::running_text::detail

@@ -131,13 +131,13 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
             why = Why("in a sentence, an adverbial of time: locative");
         }
         const Form form = ordinalForm(c, Gender::Masculine, false);
-        std::optional<std::string> words = numberWords(number, form);
-        if (!words) return std::nullopt;
-        *words += ' ';
-        *words += nounForms(abbreviation.noun).singular[caseIndex(c)];
+        std::string words = spareWords();
+        if (!appendNumberWords(number, form, words)) return std::nullopt;
+        words += ' ';
+        words += nounForms(abbreviation.noun).singular[caseIndex(c)];
         why += "; ";
         why += abbreviation.written;
-        return Said{begin, end, std::move(*words), std::move(why), form};
+        return Said{begin, end, std::move(words), std::move(why), form};
     }
     // A noun of the table written in full: its ending says the form.
     const Word noun = wordAfter(text, numeralEnd);
@@ -151,15 +151,15 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
         if (said.readings.empty()) return std::nullopt;
         const NounReading& reading = said.readings.front();
         const Form form = ordinalForm(reading.grammaticalCase, known.gender, reading.plural);
-        std::optional<std::string> words = numberWords(number, form);
-        if (!words) return std::nullopt;
+        std::string words = spareWords();
+        if (!appendNumberWords(number, form, words)) return std::nullopt;
         Why why("noun ");
         why += noun.text;
         why += ": ";
         why += inflection::caseName(reading.grammaticalCase);
         why += reading.plural ? " plural " : " singular ";
         why += inflection::genderName(known.gender);
-        return Said{begin, numeralEnd, std::move(*words), std::move(why), form};
+        return Said{begin, numeralEnd, std::move(words), std::move(why), form};
     }
     return std::nullopt;
 }

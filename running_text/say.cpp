@@ -379,6 +379,8 @@ void sayFrom(std::string_view text, std::size_t at, std::string& out,
         out += said->words;
         if (found)
             found->push_back({said->begin, said->end, std::move(said->words), said->why.text()});
+        else
+            recycleWords(std::move(said->words));
         copied = said->end;
         at = said->end;
     }

@@ -137,6 +137,17 @@ struct Written {
 /// Nothing when the number has no words in that form (the ordinal of 0) or is too long.
 std::optional<std::string> numberWords(const Written& number, const Form& form);
 
+/// Appends the words of a number in a form (as numberWords gives them) to `out`; false, and
+/// `out` as it was, when there are none.
+bool appendNumberWords(const Written& number, const Form& form, std::string& out);
+
+/// An empty string for a token's words, with the room of one said before on this thread
+/// (given back by recycleWords), so that saying a token allocates nothing.
+std::string spareWords();
+
+/// Gives back a string whose words have been written out, for spareWords.
+void recycleWords(std::string&& words);
+
 /// The words of a number in a form as numberWords gives them, written anew each time.
 std::optional<std::string> writtenWords(const Written& number, const Form& form);
 
@@ -178,9 +189,10 @@ const NounForms& nounForms(std::string_view nominative);
 std::string_view countedNoun(const NounForms& noun, const Written& number,
                              inflection::Case grammaticalCase);
 
-/// The number and the noun it counts, in a case: "trys kilometrai", "su trimis kilometrais".
-std::optional<std::string> countedWords(const Written& number, const NounForms& noun,
-                                        inflection::Case grammaticalCase);
+/// Appends the number and the noun it counts, in a case, to `out`: "trys kilometrai", "su
+/// trimis kilometrais"; false, and `out` as it was, when the number has no words.
+bool appendCountedWords(const Written& number, const NounForms& noun,
+                        inflection::Case grammaticalCase, std::string& out);
 
 // ---- Tokens ----------------------------------------------------------------------------
 

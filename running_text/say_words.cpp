@@ -93,13 +93,36 @@ std::uint32_t formKey(const Form& form, bool negative)
 
 Remembered& slotFor(std::uint32_t value, std::uint32_t form)
 {
-    thread_local std::array<Remembered, 512> slots;
+    thread_local std::array<Remembered, 2048> slots;
     return slots[(value * 37 + form * 101) % slots.size()];
+}
+
+// Strings given back by the scanner once their words are written out, with their room.
+std::vector<std::string>& spares()
+{
+    thread_local std::vector<std::string> list;
+    return list;
 }
 
 } // namespace
 
-std::optional<std::string> numberWords(const Written& number, const Form& form)
+std::string spareWords()
+{
+    std::vector<std::string>& list = spares();
+    if (list.empty()) return {};
+    std::string words = std::move(list.back());
+    list.pop_back();
+    words.clear();
+    return words;
+}
+
+void recycleWords(std::string&& words)
+{
+    std::vector<std::string>& list = spares();
+    if (list.size() < 8 && words.capacity() > 15) list.push_back(std::move(words));
+}
+
+bool appendNumberWords(const Written& number, const Form& form, std::string& out)
 {
     if (number.isInteger() && !number.integer.empty() && number.integer.size() <= 4) {
         std::uint32_t value = 0;
@@ -107,15 +130,27 @@ std::optional<std::string> numberWords(const Written& number, const Form& form)
             value = value * 10 + static_cast<std::uint32_t>(c - '0');
         const std::uint32_t key = formKey(form, number.negative && value != 0);
         Remembered& slot = slotFor(value, key);
-        if (slot.form == key && slot.value == value) return slot.words;
-        std::optional<std::string> words = writtenWords(number, form);
-        if (!words) return std::nullopt;
-        slot.value = value;
-        slot.form = key;
-        slot.words = *words;
-        return words;
+        if (slot.form != key || slot.value != value) {
+            std::optional<std::string> words = writtenWords(number, form);
+            if (!words) return false;
+            slot.value = value;
+            slot.form = key;
+            slot.words = std::move(*words);
+        }
+        out += slot.words;
+        return true;
     }
-    return writtenWords(number, form);
+    std::optional<std::string> words = writtenWords(number, form);
+    if (!words) return false;
+    out += *words;
+    return true;
+}
+
+std::optional<std::string> numberWords(const Written& number, const Form& form)
+{
+    std::string words;
+    if (!appendNumberWords(number, form, words)) return std::nullopt;
+    return words;
 }
 
 std::optional<std::string> writtenWords(const Written& number, const Form& form)
