@@ -46,7 +46,7 @@ std::string_view labelBefore(std::string_view text, std::size_t begin)
 } // namespace
 
 std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                                const Written& number)
+                                const Written& number, std::string& spare)
 {
     Form form;
     Why why;
@@ -102,7 +102,7 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
         form.grammaticalCase = choice.grammaticalCase;
         why = choice.why;
     }
-    std::string words = spareWords();
+    std::string words = takeWords(spare);
     if (!appendNumberWords(number, form, words)) return std::nullopt;
     return Said{begin, numberEnd, std::move(words), why, form};
 }

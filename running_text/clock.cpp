@@ -45,7 +45,7 @@ std::size_t afterHourAbbreviation(std::string_view text, std::size_t end)
 
 } // namespace
 
-std::optional<Said> sayClock(std::string_view text, std::size_t begin)
+std::optional<Said> sayClock(std::string_view text, std::size_t begin, std::string& spare)
 {
     std::size_t colon = begin;
     while (colon < text.size() && isDigit(text[colon]) && colon - begin < 3)
@@ -76,7 +76,7 @@ std::optional<Said> sayClock(std::string_view text, std::size_t begin)
     static const NounForms& valanda = nounForms("valanda");
     static const NounForms& minute = nounForms("minutė");
     static const NounForms& sekunde = nounForms("sekundė");
-    std::string words = spareWords();
+    std::string words = takeWords(spare);
     if (!appendCountedWords(writtenOf(hours), valanda, choice.grammaticalCase, words))
         return std::nullopt;
     for (const auto& [value, noun] : {std::pair{minutes, &minute}, std::pair{seconds, &sekunde}}) {

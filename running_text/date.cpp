@@ -91,7 +91,7 @@ std::size_t dayAbbreviation(std::string_view text, std::size_t at)
 } // namespace
 
 std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                            const Written& number)
+                            const Written& number, std::string& spare)
 {
     if (number.negative || !number.isInteger() || numberEnd - begin != 4 || text[begin] == '0')
         return std::nullopt;
@@ -100,7 +100,7 @@ std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_
     const std::size_t afterYear = m + 2;
     const Word month = wordAfter(text, afterYear);
     if (month.found() && monthOfGenitive(month.text) != 0) {
-        std::string words = spareWords();
+        std::string words = takeWords(spare);
         if (!appendYear(number.integer, Case::Genitive, words)) return std::nullopt;
         const std::size_t dayBegin = month.end + blanksAt(text, month.end);
         const std::size_t dayEnd = dayBegin > month.end ? dayAt(text, dayBegin) : 0;
@@ -138,14 +138,14 @@ std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_
     } else {
         c = dateCase(text, begin, end, Case::Instrumental);
     }
-    std::string words = spareWords();
+    std::string words = takeWords(spare);
     if (!appendYear(number.integer, c.grammaticalCase, words)) return std::nullopt;
     return Said{begin, end, std::move(words), std::move(c.why),
                 ordinalForm(c.grammaticalCase, inflection::Gender::Masculine, true)};
 }
 
 std::optional<Said> sayDayOfMonth(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                                  const Written& number)
+                                  const Written& number, std::string& spare)
 {
     if (number.negative || !number.isInteger() || numberEnd - begin > 2) return std::nullopt;
     const Word month = wordBefore(text, begin);
@@ -154,7 +154,7 @@ std::optional<Said> sayDayOfMonth(std::string_view text, std::size_t begin, std:
     const std::size_t abbreviation = dayAbbreviation(text, numberEnd);
     const std::size_t end = abbreviation ? abbreviation : numberEnd;
     DateCase c = dateCase(text, month.begin, end, Case::Accusative);
-    std::string words = spareWords();
+    std::string words = takeWords(spare);
     if (!appendDay(text.substr(begin, numberEnd - begin), c.grammaticalCase, abbreviation != 0,
                    words))
         return std::nullopt;
@@ -164,7 +164,7 @@ std::optional<Said> sayDayOfMonth(std::string_view text, std::size_t begin, std:
                 ordinalForm(c.grammaticalCase, inflection::Gender::Feminine, false)};
 }
 
-std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin)
+std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin, std::string& spare)
 {
     if (begin + 10 > text.size()) return std::nullopt;
     const std::string_view date = text.substr(begin, 10);
@@ -180,7 +180,7 @@ std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin)
         if (next.codePoint == '-' && end + 1 < text.size() && isDigit(text[end + 1]))
             return std::nullopt;
     }
-    std::string words = spareWords();
+    std::string words = takeWords(spare);
     if (!appendYear(date.substr(0, 4), Case::Genitive, words)) return std::nullopt;
     DateCase c = dateCase(text, begin, end, Case::Accusative);
     words += ' ';

@@ -243,7 +243,7 @@ bool appendCountedWords(const Written& number, const NounForms& noun, inflection
 }
 
 std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                               const Written& number)
+                               const Written& number, std::string& spare)
 {
     std::size_t end = 0;
     const Unit* unit = unitAt(text, numberEnd + blanksAt(text, numberEnd), end);
@@ -260,7 +260,7 @@ std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::si
     }
     CaseChoice choice = caseByPreposition(text, begin, counted ? counted->follows : unit->follows);
     const NounForms& noun = nounForms(unit->noun);
-    std::string words = spareWords();
+    std::string words = takeWords(spare);
     if (!appendCountedWords(number, noun, choice.grammaticalCase, words)) return std::nullopt;
     if (!unit->after.empty()) {
         words += ' ';

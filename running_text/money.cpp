@@ -18,7 +18,7 @@ constexpr std::string_view kEuroSigns[] = {"€", "Eur", "EUR", "eur"};
 } // namespace
 
 std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                             const Written& number)
+                             const Written& number, std::string& spare)
 {
     if (!number.denominator.empty() || number.fraction.size() > 2) return std::nullopt;
     const std::size_t at = numberEnd + blanksAt(text, numberEnd);
@@ -47,7 +47,7 @@ std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size
     Written centsNumber;
     centsNumber.negative = negative;
     centsNumber.integer = cents[0] == '0' ? cents.substr(1) : cents;
-    std::string words = spareWords();
+    std::string words = takeWords(spare);
     if (units == "0" && cents != "00") {
         // Cents alone: "0,99 €" → "devyniasdešimt devyni centai".
         static const NounForms& centas = nounForms("centas");

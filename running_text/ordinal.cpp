@@ -114,7 +114,8 @@ bool mayBeJoinedNoun(std::string_view ending)
 
 } // namespace
 
-std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, std::size_t& skip)
+std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, std::size_t& skip,
+                                    std::string& spare)
 {
     std::size_t hyphen = begin;
     while (hyphen < text.size() && text[hyphen] >= '0' && text[hyphen] <= '9')
@@ -138,7 +139,7 @@ std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, st
     if (!ordinal || !problem.empty()) return std::nullopt;
     Written number;
     number.integer = ordinal->digits;
-    std::string words = spareWords();
+    std::string words = takeWords(spare);
     if (!appendNumberWords(number, ordinal->form, words)) return std::nullopt;
     Why why("ending -");
     why += text.substr(hyphen + 1, end - hyphen - 1);

@@ -85,7 +85,8 @@ unsigned romanValue(std::string_view letters)
     return letters.empty() ? value : 0;
 }
 
-std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool range)
+std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, std::string& spare,
+                               bool range)
 {
     const std::size_t numeralEnd = romanEnd(text, begin);
     if (numeralEnd < text.size() && isWordCharacter(text::characterAt(text, numeralEnd).codePoint))
@@ -100,7 +101,8 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
         if (!range || !text.substr(numeralEnd).starts_with(dash)) continue;
         const std::size_t second = numeralEnd + dash.size();
         if (second >= text.size() || romanEnd(text, second) == second) break;
-        const std::optional<Said> after = sayRomanAt(text, second, false);
+        std::string other;
+        const std::optional<Said> after = sayRomanAt(text, second, other, false);
         if (!after || !after->form) return std::nullopt;
         std::optional<std::string> words = numberWords(number, *after->form);
         if (!words) return std::nullopt;
@@ -131,7 +133,7 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
             why = Why("in a sentence, an adverbial of time: locative");
         }
         const Form form = ordinalForm(c, Gender::Masculine, false);
-        std::string words = spareWords();
+        std::string words = takeWords(spare);
         if (!appendNumberWords(number, form, words)) return std::nullopt;
         words += ' ';
         words += nounForms(abbreviation.noun).singular[caseIndex(c)];
@@ -151,7 +153,7 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
         if (said.readings.empty()) return std::nullopt;
         const NounReading& reading = said.readings.front();
         const Form form = ordinalForm(reading.grammaticalCase, known.gender, reading.plural);
-        std::string words = spareWords();
+        std::string words = takeWords(spare);
         if (!appendNumberWords(number, form, words)) return std::nullopt;
         Why why("noun ");
         why += noun.text;

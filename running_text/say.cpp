@@ -71,22 +71,24 @@ Bytes mayBegin(Bytes block, Bytes next)
     return inRange(block, '0', 10) | (inRange(block, 'C', 'X' - 'C' + 1) & ~inRange(next, 'a', 26));
 }
 
-// The first byte of `found` (0xFF bytes) from `from` on that is a digit or a Roman capital
-// indeed, or npos.
-std::size_t firstFound(const char* bytes, std::size_t from, Bytes found)
+// The first byte of `found` (0xFF bytes) from `from` on, past its first `passed` bytes,
+// that is a digit or a Roman capital indeed, or npos.
+std::size_t firstFound(const char* bytes, std::size_t from, Bytes found, std::size_t passed = 0)
 {
     std::uint64_t halves[2];
     std::memcpy(halves, &found, sizeof halves);
+    // Little-endian: the lowest byte of a half comes first.
+    halves[0] &= passed >= 8 ? 0 : ~std::uint64_t{0} << (8 * passed);
+    halves[1] &= passed <= 8 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (8 * (passed - 8));
     if constexpr (std::endian::native != std::endian::little) {
         for (std::size_t i = 0; i < 16; ++i) {
             const auto b = static_cast<unsigned char>(bytes[from + i]);
-            if (found[i] != 0 && (isDigit(b) || isRomanLetter(b))) return from + i;
+            if (i >= passed && found[i] != 0 && (isDigit(b) || isRomanLetter(b))) return from + i;
         }
         return std::string_view::npos;
     }
     for (std::size_t h = 0; h < 2; ++h) {
         for (std::uint64_t bits = halves[h]; bits != 0;) {
-            // Little-endian: the lowest byte of a half comes first.
             const int shift = __builtin_ctzll(bits) & ~7;
             const std::size_t p = from + 8 * h + static_cast<std::size_t>(shift / 8);
             const auto b = static_cast<unsigned char>(bytes[p]);
@@ -136,12 +138,10 @@ std::size_t nextCandidate(std::string_view text, std::size_t at)
     // bytes already passed, its last byte followed by none.
     if (at < size && size >= 16) {
         const std::size_t from = size - 16;
-        char next[16] = {};
-        std::memcpy(next, bytes + from + 1, 15);
-        Bytes found = mayBegin(load(bytes + from), load(next));
-        for (std::size_t i = 0; i < at - from; ++i)
-            found[i] = 0;
-        const std::size_t p = firstFound(bytes, from, found);
+        const Bytes block = load(bytes + from);
+        const Bytes next = __builtin_shufflevector(block, Bytes{}, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                   11, 12, 13, 14, 15, 16);
+        const std::size_t p = firstFound(bytes, from, mayBegin(block, next), at - from);
         return p == std::string_view::npos ? size : p;
     }
 #else
@@ -199,12 +199,12 @@ std::size_t digitsEnd(std::string_view text, std::size_t at)
 } // namespace
 
 std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::size_t& skip,
-                                bool range)
+                                std::string& spare, bool range)
 {
     skip = endOfWord(text, digit);
-    if (auto date = sayIsoDate(text, digit)) return date;
-    if (auto time = sayClock(text, digit)) return time;
-    if (auto ordinal = sayDigitOrdinal(text, digit, skip)) return ordinal;
+    if (auto date = sayIsoDate(text, digit, spare)) return date;
+    if (auto time = sayClock(text, digit, spare)) return time;
+    if (auto ordinal = sayDigitOrdinal(text, digit, skip, spare)) return ordinal;
     // 3-jų, 5-eri: an ending that is no ordinal's is left as it is.
     if (const std::size_t hyphen = digitsEnd(text, digit);
         hyphen + 1 < text.size() && text[hyphen] == '-' &&
@@ -274,8 +274,8 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
     if (end < text.size()) {
         const text::Character next = text::characterAt(text, end);
         if (isWordCharacter(next.codePoint)) {
-            if (auto money = sayMoney(text, begin, end, number)) return money;
-            if (auto measure = sayMeasure(text, begin, end, number)) return measure;
+            if (auto money = sayMoney(text, begin, end, number, spare)) return money;
+            if (auto measure = sayMeasure(text, begin, end, number, spare)) return measure;
             skip = endOfWord(text, end);
             return std::nullopt;
         }
@@ -286,7 +286,8 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
         const std::size_t second = end + dash.size();
         if (second >= text.size() || !isDigit(static_cast<unsigned char>(text[second]))) break;
         std::size_t ignored = 0;
-        const std::optional<Said> after = sayNumberAt(text, second, ignored, false);
+        std::string other;
+        const std::optional<Said> after = sayNumberAt(text, second, ignored, other, false);
         if (!after || !after->form || after->begin != second) break;
         std::optional<std::string> words = numberWords(number, *after->form);
         if (!words) break;
@@ -303,9 +304,10 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
         (joint.text == "iki" || joint.text == "ir" || joint.text == "ar" || joint.text == "arba")) {
         const std::size_t second = joint.end + blanksAt(text, joint.end);
         std::size_t ignored = 0;
+        std::string other;
         const std::optional<Said> after =
             second < text.size() && isDigit(static_cast<unsigned char>(text[second]))
-                ? sayNumberAt(text, second, ignored, false)
+                ? sayNumberAt(text, second, ignored, other, false)
                 : std::nullopt;
         if (after && after->form && after->begin == second && after->form->kind == Kind::Ordinal) {
             CaseChoice choice = caseByPreposition(text, begin, Follows::Time);
@@ -322,11 +324,11 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
             }
         }
     }
-    if (auto date = sayDate(text, begin, end, number)) return date;
-    if (auto day = sayDayOfMonth(text, begin, end, number)) return day;
-    if (auto money = sayMoney(text, begin, end, number)) return money;
-    if (auto measure = sayMeasure(text, begin, end, number)) return measure;
-    return sayCardinal(text, begin, end, number);
+    if (auto date = sayDate(text, begin, end, number, spare)) return date;
+    if (auto day = sayDayOfMonth(text, begin, end, number, spare)) return day;
+    if (auto money = sayMoney(text, begin, end, number, spare)) return money;
+    if (auto measure = sayMeasure(text, begin, end, number, spare)) return measure;
+    return sayCardinal(text, begin, end, number, spare);
 }
 
 } // namespace detail
@@ -335,9 +337,10 @@ using namespace detail;
 
 namespace {
 
-// sayNumbers, its scan begun at `at`: no byte before it may begin a number.
+// sayNumbers, its scan begun at `at`: no byte before it may begin a number. `spare` lends
+// its room to each token's words and gets it back.
 void sayFrom(std::string_view text, std::size_t at, std::string& out,
-             std::vector<SaidNumber>* found)
+             std::vector<SaidNumber>* found, std::string& spare)
 {
     std::size_t copied = 0;
     const std::size_t size = text.size();
@@ -367,9 +370,9 @@ void sayFrom(std::string_view text, std::size_t at, std::string& out,
         }
         std::optional<Said> said;
         if (isDigit(b))
-            said = sayNumberAt(text, at, skip);
+            said = sayNumberAt(text, at, skip, spare);
         else
-            said = sayRomanAt(text, at);
+            said = sayRomanAt(text, at, spare);
         if (!said || said->begin < copied || said->end <= said->begin) {
             at = skip > at ? skip : at + 1;
             continue;
@@ -380,7 +383,7 @@ void sayFrom(std::string_view text, std::size_t at, std::string& out,
         if (found)
             found->push_back({said->begin, said->end, std::move(said->words), said->why.text()});
         else
-            recycleWords(std::move(said->words));
+            spare = std::move(said->words);
         copied = said->end;
         at = said->end;
     }
@@ -391,11 +394,13 @@ void sayFrom(std::string_view text, std::size_t at, std::string& out,
 
 void sayNumbers(std::string_view text, std::string& out, std::vector<SaidNumber>* found)
 {
-    sayFrom(text, 0, out, found);
+    std::string spare;
+    sayFrom(text, 0, out, found, spare);
 }
 
 void sayLines(std::string_view text, std::string& out)
 {
+    std::string spare;
     std::size_t at = 0; // the first line not written yet
     while (at < text.size()) {
         const std::size_t first = nextCandidate(text, at);
@@ -407,7 +412,8 @@ void sayLines(std::string_view text, std::string& out)
         std::size_t end = std::min(text.find('\n', first), text.size());
         const bool cr = end > begin && text[end - 1] == '\r';
         out.append(text.substr(at, begin - at));
-        sayFrom(text.substr(begin, end - begin - (cr ? 1 : 0)), first - begin, out, nullptr);
+        sayFrom(text.substr(begin, end - begin - (cr ? 1 : 0)), first - begin, out, nullptr,
+                spare);
         if (cr) out += '\r';
         if (end < text.size()) out += '\n';
         at = end + 1;

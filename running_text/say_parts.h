@@ -141,12 +141,14 @@ std::optional<std::string> numberWords(const Written& number, const Form& form);
 /// `out` as it was, when there are none.
 bool appendNumberWords(const Written& number, const Form& form, std::string& out);
 
-/// An empty string for a token's words, with the room of one said before on this thread
-/// (given back by recycleWords), so that saying a token allocates nothing.
-std::string spareWords();
-
-/// Gives back a string whose words have been written out, for spareWords.
-void recycleWords(std::string&& words);
+/// An empty string for a token's words, taken from `spare`: a string that the scanner gives
+/// back once the words of the token before are written out, so that its room serves again.
+inline std::string takeWords(std::string& spare)
+{
+    std::string words = std::move(spare);
+    words.clear();
+    return words;
+}
 
 /// The words of a number in a form as numberWords gives them, written anew each time.
 std::optional<std::string> writtenWords(const Written& number, const Form& form);
@@ -209,29 +211,32 @@ struct Said {
 /// day, an amount, a measure, a digit ordinal or a plain number. Nothing when the text there
 /// is no number to say (a digit glued to letters, an unknown ending); then `skip` is where
 /// the scan goes on. `range`: a number before a dash and another is said in the other's form.
+/// Each reader below takes its words' string from `spare` (see takeWords).
 std::optional<Said> sayNumberAt(std::string_view text, std::size_t begin, std::size_t& skip,
-                                bool range = true);
+                                std::string& spare, bool range = true);
 
 /// A Roman numeral at `begin` before a century, a millennium or another noun counted so
 /// (`range` as for sayNumberAt).
-std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool range = true);
+std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, std::string& spare,
+                               bool range = true);
 
 /// The integer value of a Roman numeral written canonically (XIX), or 0.
 unsigned romanValue(std::string_view letters);
 
 // The kinds, each given the number read at `begin` (sign included) up to `numberEnd`.
 std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                            const Written& number);
-std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin);
+                            const Written& number, std::string& spare);
+std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin, std::string& spare);
 std::optional<Said> sayDayOfMonth(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                                  const Written& number);
-std::optional<Said> sayClock(std::string_view text, std::size_t begin);
+                                  const Written& number, std::string& spare);
+std::optional<Said> sayClock(std::string_view text, std::size_t begin, std::string& spare);
 std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                             const Written& number);
+                             const Written& number, std::string& spare);
 std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                               const Written& number);
-std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, std::size_t& skip);
+                               const Written& number, std::string& spare);
+std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, std::size_t& skip,
+                                    std::string& spare);
 std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                                const Written& number);
+                                const Written& number, std::string& spare);
 
 } // namespace dervolis::running_text::detail

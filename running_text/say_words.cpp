@@ -97,30 +97,7 @@ Remembered& slotFor(std::uint32_t value, std::uint32_t form)
     return slots[(value * 37 + form * 101) % slots.size()];
 }
 
-// Strings given back by the scanner once their words are written out, with their room.
-std::vector<std::string>& spares()
-{
-    thread_local std::vector<std::string> list;
-    return list;
-}
-
 } // namespace
-
-std::string spareWords()
-{
-    std::vector<std::string>& list = spares();
-    if (list.empty()) return {};
-    std::string words = std::move(list.back());
-    list.pop_back();
-    words.clear();
-    return words;
-}
-
-void recycleWords(std::string&& words)
-{
-    std::vector<std::string>& list = spares();
-    if (list.size() < 8 && words.capacity() > 15) list.push_back(std::move(words));
-}
 
 bool appendNumberWords(const Written& number, const Form& form, std::string& out)
 {
