@@ -219,7 +219,8 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
     Written number;
     if (digit > 0 && text[digit - 1] == '-') {
         begin = digit - 1;
-    } else if (digit >= 3 && text.substr(digit - 3, 3) == "\xE2\x88\x92") { // U+2212
+    } else if (digit >= 3 && text[digit - 1] == '\x92' &&
+               text.substr(digit - 3, 3) == "\xE2\x88\x92") { // U+2212
         begin = digit - 3;
     }
     if (begin < digit) {
@@ -281,8 +282,10 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
         }
     }
     // A range, 5–10 km: the first number in the form of the second.
+    // (Its first byte rules most numbers out before the dashes are compared.)
+    const bool dashAfter = range && end < text.size() && (text[end] == '-' || text[end] == '\xE2');
     for (const std::string_view dash : {std::string_view("–"), std::string_view("-")}) {
-        if (!range || !text.substr(end).starts_with(dash)) continue;
+        if (!dashAfter || !text.substr(end).starts_with(dash)) continue;
         const std::size_t second = end + dash.size();
         if (second >= text.size() || !isDigit(static_cast<unsigned char>(text[second]))) break;
         std::size_t ignored = 0;

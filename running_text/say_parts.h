@@ -86,13 +86,29 @@ inline Before characterBefore(std::string_view text, std::size_t at)
     return characterBeforeBeyondAscii(text, at);
 }
 
+/// blankAt for a blank beyond ASCII, from its first byte (0xC2 or 0xE2).
+std::size_t blankBeyondAscii(std::string_view text, std::size_t at);
+
 /// The bytes of a blank at `at` that may stand between a number and its word: a space, a
 /// no-break space (U+00A0), a thin space (U+2009) or a narrow no-break space (U+202F); 0
 /// for anything else.
-std::size_t blankAt(std::string_view text, std::size_t at);
+inline std::size_t blankAt(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return 0;
+    const auto b = static_cast<unsigned char>(text[at]);
+    if (b == ' ') return 1;
+    if (b != 0xC2 && b != 0xE2) return 0;
+    return blankBeyondAscii(text, at);
+}
 
 /// The bytes of the blanks from `at` on (as blankAt).
-std::size_t blanksAt(std::string_view text, std::size_t at);
+inline std::size_t blanksAt(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    while (const std::size_t n = blankAt(text, end))
+        end += n;
+    return end - at;
+}
 
 /// A word of letters in the text: where it is and its bytes.
 struct Word {

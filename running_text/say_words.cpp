@@ -209,8 +209,12 @@ CaseChoice caseByPreposition(std::string_view text, std::size_t begin, Follows f
 {
     // The second number of a range (nuo 5–10, iki XIV–XV) takes the case of the preposition
     // before the first.
+    // (The byte before rules most numbers out before the dashes are compared.)
+    const bool dashBefore = begin > 0 && (text[begin - 1] == '-' || text[begin - 1] == '\x93');
     for (const std::string_view dash : {std::string_view("–"), std::string_view("-")}) {
-        if (begin < dash.size() || text.substr(begin - dash.size(), dash.size()) != dash) continue;
+        if (!dashBefore || begin < dash.size() ||
+            text.substr(begin - dash.size(), dash.size()) != dash)
+            continue;
         std::size_t first = begin - dash.size();
         while (first > 0 && (std::string_view("0123456789,IVXLCDM").find(text[first - 1]) !=
                              std::string_view::npos))
@@ -221,8 +225,9 @@ CaseChoice caseByPreposition(std::string_view text, std::size_t begin, Follows f
     Word before = wordBefore(text, begin);
     // The second of two numbers joined by ir, ar, arba or bei (tarp 5 ir 10 vaikų) takes
     // the case of the preposition before the first.
-    const bool joined = before.found() && (before.text == "ir" || before.text == "ar" ||
-                                           before.text == "arba" || before.text == "bei");
+    const bool joined = before.found() && before.text.size() <= 4 &&
+                        (before.text == "ir" || before.text == "ar" || before.text == "arba" ||
+                         before.text == "bei");
     if (joined) {
         std::size_t first = before.begin;
         while (first > 0 && text[first - 1] == ' ')
