@@ -5,6 +5,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstring>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -47,6 +48,29 @@ struct LineBlock {
             text.resize(size);
             throw;
         }
+    }
+
+    /// Adds whole lines, each with its LF; how many. When memory runs out, throws
+    /// std::bad_alloc and leaves the block as it was.
+    std::size_t addLines(std::string_view lines)
+    {
+        const std::size_t size = text.size();
+        const std::size_t count = ends.size();
+        try {
+            text.append(lines);
+            for (std::size_t at = 0; at < lines.size();) {
+                const auto* lf =
+                    static_cast<const char*>(std::memchr(lines.data() + at, '\n', lines.size() - at));
+                const auto end = static_cast<std::size_t>(lf - lines.data());
+                ends.push_back(size + end);
+                at = end + 1;
+            }
+        } catch (...) {
+            text.resize(size);
+            ends.resize(count);
+            throw;
+        }
+        return ends.size() - count;
     }
 
     std::size_t lines() const { return ends.size(); }

@@ -274,6 +274,38 @@ public:
         return send();
     }
 
+    /// Adds whole lines, each with its LF, many at once. Returns false when the output
+    /// cannot be written (already reported).
+    bool addLines(std::string_view lines)
+    {
+        while (!lines.empty()) {
+            // Up to the block's room in whole lines (at least one).
+            const std::size_t room =
+                kBlockBytes > block_->text.size() ? kBlockBytes - block_->text.size() : 0;
+            std::size_t take = lines.size();
+            if (take > room) {
+                const std::size_t lf = lines.rfind('\n', room == 0 ? 0 : room - 1);
+                take = lf != std::string_view::npos ? lf + 1 : lines.find('\n') + 1;
+            }
+            const std::string_view piece = lines.substr(0, take);
+            lines.remove_prefix(take);
+            if (block_->lines() == 0) block_->firstLine = number_ + 1;
+            try {
+                number_ += block_->addLines(piece);
+            } catch (const std::bad_alloc&) {
+                // Line by line, each with what add does when memory runs out.
+                for (std::string_view rest = piece; !rest.empty();) {
+                    const std::size_t lf = rest.find('\n');
+                    if (!add(rest.substr(0, lf))) return false;
+                    rest.remove_prefix(lf + 1);
+                }
+                continue;
+            }
+            if (block_->text.size() >= kBlockBytes && !send()) return false;
+        }
+        return true;
+    }
+
     /// Converts and writes every line added so far and flushes the output; false when the
     /// output cannot be written (reported). Run before a read that would wait, so that a
     /// line's result is out before the next line is asked for, and at the end.
@@ -449,8 +481,10 @@ int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FI
     bool outputOk = true;
     LineReader reader(in, [&] { outputOk = road.finish() && outputOk; });
     std::string_view line;
+    bool withEnds = false;
     for (;;) {
-        const LineReader::Status status = reader.next(line);
+        // Whole lines waiting in the reader's block go into the road many at once.
+        const LineReader::Status status = reader.nextLines(line, withEnds);
         if (!outputOk) return road.status();
         if (status == LineReader::Status::End) break;
         if (status == LineReader::Status::Error) {
@@ -463,7 +497,7 @@ int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FI
             return road.status();
         }
         if (road.lines() == 0) line = text::dropByteOrderMark(line);
-        if (!road.add(line)) return road.status();
+        if (!(withEnds ? road.addLines(line) : road.add(line))) return road.status();
     }
     road.finish();
     return road.status();
