@@ -5,8 +5,8 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -59,8 +59,8 @@ struct LineBlock {
         try {
             text.append(lines);
             for (std::size_t at = 0; at < lines.size();) {
-                const auto* lf =
-                    static_cast<const char*>(std::memchr(lines.data() + at, '\n', lines.size() - at));
+                const auto* lf = static_cast<const char*>(
+                    std::memchr(lines.data() + at, '\n', lines.size() - at));
                 const auto end = static_cast<std::size_t>(lf - lines.data());
                 ends.push_back(size + end);
                 at = end + 1;

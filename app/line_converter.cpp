@@ -20,8 +20,8 @@
 #include <new>
 #include <optional>
 #include <string>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace dervolis::cli {

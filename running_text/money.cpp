@@ -66,9 +66,8 @@ std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size
         if (cents != "00") {
             centsNumber.negative = false;
             words += ' ';
-            if (!appendNumberWords(centsNumber,
-                                   Form{c, euro->subunitGender, Kind::Cardinal, false, false},
-                                   words))
+            if (!appendNumberWords(
+                    centsNumber, Form{c, euro->subunitGender, Kind::Cardinal, false, false}, words))
                 return std::nullopt;
             words += ' ';
             words += euro->subunitCases.form(numbers::agreementOf(cents), c);

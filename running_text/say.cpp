@@ -409,14 +409,12 @@ void sayLines(std::string_view text, std::string& out)
         const std::size_t first = nextCandidate(text, at);
         if (first >= text.size()) break;
         // The line that holds it, without its CR; the lines before it as they are.
-        const auto* lf = static_cast<const char*>(
-            memrchr(text.data() + at, '\n', first - at));
+        const auto* lf = static_cast<const char*>(memrchr(text.data() + at, '\n', first - at));
         const std::size_t begin = lf ? static_cast<std::size_t>(lf - text.data()) + 1 : at;
         std::size_t end = std::min(text.find('\n', first), text.size());
         const bool cr = end > begin && text[end - 1] == '\r';
         out.append(text.substr(at, begin - at));
-        sayFrom(text.substr(begin, end - begin - (cr ? 1 : 0)), first - begin, out, nullptr,
-                spare);
+        sayFrom(text.substr(begin, end - begin - (cr ? 1 : 0)), first - begin, out, nullptr, spare);
         if (cr) out += '\r';
         if (end < text.size()) out += '\n';
         at = end + 1;

@@ -141,7 +141,8 @@ TEST(TextWordsPipe, ManyLinesComeOutAsEachAlone)
             expected += "Dvidešimtasis amžius.\r\n";
         } else {
             input += i % 2 ? "Vilniuje šiandien saulėta, o Kaune – debesuota.\n" : "Labas, CD!\r\n";
-            expected += i % 2 ? "Vilniuje šiandien saulėta, o Kaune – debesuota.\n" : "Labas, CD!\r\n";
+            expected +=
+                i % 2 ? "Vilniuje šiandien saulėta, o Kaune – debesuota.\n" : "Labas, CD!\r\n";
         }
     }
     for (const char* jobs : {"1", "2"}) {

@@ -166,10 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
 // bytes, each text also cut short at every length.
 TEST(SaidLines, AreSaidAsEachLineAlone)
 {
-    const char* const pieces[] = {
-        "Vilniuje", "Mes", "XX", "a.",   "5",  "km",    "CD",      "TV",    "XIV",
-        "12,50 €",  "ūkis", "Ūkis", "Č", "\xC5", "2026 m.", "gruodžio", "18", "d.",
-        ",",        "–",   "-3",    "I", "X",  "Mūsų",  "aaaaaaaaaaaaaaaaaaaa", "Z"};
+    const char* const pieces[] = {"Vilniuje", "Mes",  "XX", "a.",   "5",
+                                  "km",       "CD",   "TV", "XIV",  "12,50 €",
+                                  "ūkis",     "Ūkis", "Č",  "\xC5", "2026 m.",
+                                  "gruodžio", "18",   "d.", ",",    "–",
+                                  "-3",       "I",    "X",  "Mūsų", "aaaaaaaaaaaaaaaaaaaa",
+                                  "Z"};
     std::uint32_t state = 12345;
     const auto next = [&](std::uint32_t n) {
         state = state * 1103515245u + 12345u;
