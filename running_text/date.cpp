@@ -148,6 +148,24 @@ std::optional<Said> sayDayOfMonth(std::string_view text, std::size_t begin, std:
                                   const Written& number, std::string& spare)
 {
     if (number.negative || !number.isInteger() || numberEnd - begin > 2) return std::nullopt;
+    // Every month's genitive ends in -o or -s: the letter before the blanks rules most
+    // numbers out before the word is read.
+    std::size_t blanksBefore = begin;
+    for (;;) {
+        const std::string_view head = text.substr(0, blanksBefore);
+        if (head.ends_with(' '))
+            blanksBefore -= 1;
+        else if (head.ends_with("\xC2\xA0")) // U+00A0
+            blanksBefore -= 2;
+        else if (head.ends_with("\xE2\x80\x89") || head.ends_with("\xE2\x80\xAF"))
+            blanksBefore -= 3;
+        else
+            break;
+    }
+    if (blanksBefore == begin || blanksBefore == 0) return std::nullopt;
+    if (const char last = text[blanksBefore - 1];
+        last != 'o' && last != 's' && last != 'O' && last != 'S')
+        return std::nullopt;
     const Word month = wordBefore(text, begin);
     if (!month.found() || monthOfGenitive(month.text) == 0) return std::nullopt;
     if (dayAt(text, begin) != numberEnd) return std::nullopt;
