@@ -2,7 +2,8 @@
 // The sentences of tests/data/text_words.tsv through the public library: each one
 // said as the table says, each number's rule as explain_text_words names it, and
 // the explanation's pieces put back together give the same text (and the appending
-// text_words gives it after what its buffer held). The Python module's
+// text_words gives it after what its buffer held; all of them as lines of one text,
+// text_words_lines). The Python module's
 // and the npm package's tests read the same file.
 #include "support/named_rows.h"
 #include "support/same_text.h"
@@ -71,6 +72,25 @@ TEST_P(TextWordsTable, SaysTheTextAndNamesEachRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, TextWordsTable, testing::ValuesIn(rows()), nameOfRow<Row>);
+
+// The table's sentences as the lines of one text, ends of both kinds, said at once as
+// each alone.
+TEST(TextWordsTable, LinesAreSaidAtOnceAsEachAlone)
+{
+    std::string text;
+    std::string said;
+    bool crlf = false;
+    for (const Row& row : rows()) {
+        if (row.text.find_first_of("\r\n") != std::string::npos) continue;
+        const char* end = crlf ? "\r\n" : "\n";
+        text += row.text + end;
+        said += row.said + end;
+        crlf = !crlf;
+    }
+    std::string out = "before|";
+    dervolis::text_words_lines(text, out);
+    EXPECT_TRUE(sameText(out, "before|" + said));
+}
 
 TEST(TextWordsTable, NamesAreUnique)
 {
