@@ -30,6 +30,25 @@ constexpr std::size_t kMaxDigits = 186;
 
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
+/// The numbers of a run that its first allocation makes room for.
+constexpr std::size_t kNumbersAtOnce = 8;
+
+/// Appends digits to `out`, grouped by three from the right with a no-break space when
+/// `group` is set and they are five or more.
+void appendDigits(std::string& out, std::string_view digits, bool group)
+{
+    if (!group || digits.size() < 5) {
+        out.append(digits);
+        return;
+    }
+    const std::size_t head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    out.append(digits.substr(0, head));
+    for (std::size_t at = head; at < digits.size(); at += 3) {
+        out.append(kNoBreakSpace);
+        out.append(digits.substr(at, 3));
+    }
+}
+
 /// Why words stay words.
 constexpr std::string_view kManyWhy =
     "a plural scale word with no number before it means many: it stays a word";
@@ -223,6 +242,7 @@ public:
     {
         words_ = words;
         numbers_.clear();
+        numbers_.reserve(kNumbersAtOnce); // once for a line with numbers
         try {
             findNumbers();
             putNumbers();
@@ -446,7 +466,7 @@ private:
         if (negative && !zero) result += '-';
         switch (number.shape) {
         case Shape::Integer:
-            result += options_.group ? groupedDigits(number.digits) : number.digits;
+            appendDigits(result, number.digits, options_.group);
             break;
         case Shape::Ordinal:
             result += withEnding(number.digits, number.forms,
@@ -456,7 +476,7 @@ private:
         case Shape::Decimal: {
             const std::size_t comma = number.digits.find(',');
             const std::string_view whole = std::string_view(number.digits).substr(0, comma);
-            result += options_.group ? groupedDigits(whole) : std::string(whole);
+            appendDigits(result, whole, options_.group);
             result += std::string_view(number.digits).substr(comma);
             break;
         }
@@ -515,15 +535,9 @@ using namespace detail;
 
 std::string groupedDigits(std::string_view digits)
 {
-    if (digits.size() < 5) return std::string(digits);
     std::string grouped;
     grouped.reserve(digits.size() + digits.size() / 3 * kNoBreakSpace.size());
-    const std::size_t head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    grouped.append(digits.substr(0, head));
-    for (std::size_t at = head; at < digits.size(); at += 3) {
-        grouped.append(kNoBreakSpace);
-        grouped.append(digits.substr(at, 3));
-    }
+    appendDigits(grouped, digits, true);
     return grouped;
 }
 
