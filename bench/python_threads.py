@@ -6,6 +6,7 @@ functions on paragraphs of running text (bench/corpus_text.py). Run by
 scripts/bench with the build's package on PYTHONPATH."""
 
 import pathlib
+import statistics
 import sys
 import threading
 import time
@@ -26,11 +27,19 @@ def convert(count):
         dervolis.words(NUMBERS[i % len(NUMBERS)])
 
 
-def wall_time(threads, work=convert, calls=CALLS):
-    """The fewest seconds of five runs of `calls` calls, split over `threads` threads."""
+def wall_time(threads, work=convert, calls=CALLS, runs=5, busy=None):
+    """The fewest seconds of `runs` runs of `calls` calls, split over `threads` threads; the
+    share of each thread's wall time it spent on a core is appended to `busy`."""
     best = None
-    for _ in range(5):
-        workers = [threading.Thread(target=work, args=(calls // threads,)) for _ in range(threads)]
+    for _ in range(runs):
+        shares = []
+
+        def timed(count):
+            cpu, wall = time.thread_time(), time.perf_counter()
+            work(count)
+            shares.append((time.thread_time() - cpu) / (time.perf_counter() - wall))
+
+        workers = [threading.Thread(target=timed, args=(calls // threads,)) for _ in range(threads)]
         start = time.perf_counter()
         for worker in workers:
             worker.start()
@@ -38,33 +47,47 @@ def wall_time(threads, work=convert, calls=CALLS):
             worker.join()
         took = time.perf_counter() - start
         best = took if best is None else min(best, took)
+        if busy is not None:
+            busy.extend(shares)
     return best
 
 
-def row(name, one, two):
-    print(f"{name:40s} {one:8.3f} s {two:8.3f} s {one / two:8.2f}x")
+def paired(work, calls, pairs=9):
+    """One thread against two on the same calls, in turns, so that a change of the machine's
+    speed touches both sides: the fewest seconds of each side over `pairs` turns, and the
+    median share of its time that a thread of the two spent on a core (below 1 where it
+    waited, for the GIL or for a core)."""
+    one = two = None
+    busy = []
+    for _ in range(pairs):
+        took = wall_time(1, work, calls, runs=1)
+        one = took if one is None else min(one, took)
+        took = wall_time(2, work, calls, runs=1, busy=busy)
+        two = took if two is None else min(two, took)
+    return one, two, statistics.median(busy)
 
 
-one = wall_time(1)
-two = wall_time(2)
+def row(name, one, two, busy=None):
+    share = "" if busy is None else f" {busy:8.0%}"
+    print(f"{name:48s} {one:8.3f} s {two:8.3f} s {one / two:8.2f}x{share}")
+
+
 print()
-print(f"The Python module, {CALLS} calls of words() and of digits(), wall time, fewest of 5 runs")
-print(f"{'':40s} {'1 thread':>10s} {'2 threads':>10s} {'speed-up':>9s}")
-row("dervolis.words + dervolis.digits", one, two)
+print(f"The Python module in one thread and in two, wall time, the fewest of 9 turns of each")
+print(f"{'':48s} {'1 thread':>10s} {'2 threads':>10s} {'speed-up':>9s} {'on a core':>9s}")
+row(f"dervolis.words + dervolis.digits, {CALLS} calls", *paired(convert, CALLS))
 
-# Paragraphs of running text, a few hundred bytes to a kilobyte each.
+# Paragraphs of running text, a few hundred bytes to a kilobyte each, as str and as bytes.
 PARAGRAPHS = list(corpus_text.paragraphs(2_000_000))
-for name in ("text_words", "text_digits"):
-    function = getattr(dervolis, name, None)
-    if function is None:
-        print(f"dervolis.{name}: not in this build")
-        continue
-    texts = PARAGRAPHS if name == "text_words" else [dervolis.text_words(p) for p in PARAGRAPHS]
+SAID = [dervolis.text_words(p) for p in PARAGRAPHS]
+for name, texts in (("text_words", PARAGRAPHS), ("text_digits", SAID)):
+    function = getattr(dervolis, name)
+    for kind, given in (("str", texts), ("bytes", [t.encode() for t in texts])):
 
-    def paragraphs(count, function=function, texts=texts):
-        for i in range(count):
-            function(texts[i % len(texts)])
+        def paragraphs(count, function=function, given=given):
+            for i in range(count):
+                function(given[i % len(given)])
 
-    calls = len(texts)
-    row(f"dervolis.{name}, {calls} paragraphs", wall_time(1, paragraphs, calls),
-        wall_time(2, paragraphs, calls))
+        # Each turn converts every paragraph three times over.
+        row(f"dervolis.{name}, {len(given)} paragraphs ({kind})",
+            *paired(paragraphs, 3 * len(given)))

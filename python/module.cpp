@@ -2,10 +2,12 @@
 // The Python module dervolis._dervolis over libdervolis; the package dervolis
 // re-exports it (python/dervolis/__init__.py) with its type stub beside it.
 #include "dervolis/dervolis.h"
+#include "stored_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <pybind11/eval.h>
 #include <pybind11/pybind11.h>
@@ -516,6 +518,72 @@ py::object sameKind(const std::string& text, bool bytes)
     return decoded;
 }
 
+/// Runs `convert(utf8, out)` on running text without the GIL and hands the result back as
+/// the text came: bytes for bytes, a str for a str. A str's characters become UTF-8, and the
+/// result a str's characters, without the GIL too, so that threads hold it only to make the
+/// result's str; a str holding surrogates (bytes kept by surrogateescape) takes the codec's
+/// road, under the GIL.
+template <class Convert> py::object convertRunningText(const py::handle& text, Convert convert)
+{
+    // Kept by each thread from call to call: no allocation, and nothing freed under the GIL;
+    // a thread that once took a book keeps no book's room.
+    constexpr std::size_t kKept = std::size_t{1} << 20;
+    thread_local std::string out;
+    thread_local std::string utf8;
+    thread_local dervolis::python::DecodedText decoded;
+    for (std::string* buffer : {&out, &utf8, &decoded.storage}) {
+        if (buffer->capacity() > kKept) std::string().swap(*buffer);
+        buffer->clear();
+    }
+    if (PyBytes_Check(text.ptr())) { // immutable, and kept alive by the caller: no copy
+        const std::string_view bytes(PyBytes_AS_STRING(text.ptr()),
+                                     static_cast<std::size_t>(PyBytes_GET_SIZE(text.ptr())));
+        {
+            py::gil_scoped_release release;
+            convert(bytes, out);
+        }
+        return py::bytes(out);
+    }
+    if (!PyUnicode_Check(text.ptr()) || PyUnicode_READY(text.ptr()) < 0) {
+        const auto [bytes, isBytes] = runningText(text); // a bytearray, or the refusal
+        {
+            py::gil_scoped_release release;
+            convert(bytes, out);
+        }
+        return sameKind(out, isBytes);
+    }
+    const bool ascii = PyUnicode_IS_ASCII(text.ptr());
+    const dervolis::python::StoredText stored{
+        static_cast<int>(PyUnicode_KIND(text.ptr())), PyUnicode_DATA(text.ptr()),
+        static_cast<std::size_t>(PyUnicode_GET_LENGTH(text.ptr()))};
+    bool encoded = false;
+    bool wellFormed = false;
+    {
+        py::gil_scoped_release release;
+        encoded = ascii || dervolis::python::appendUtf8(stored, utf8);
+        if (encoded) {
+            convert(ascii ? std::string_view(static_cast<const char*>(stored.data), stored.length)
+                          : std::string_view(utf8),
+                    out);
+            wellFormed = dervolis::python::decodeUtf8(out, decoded);
+        }
+    }
+    if (!encoded) {
+        const auto [bytes, isBytes] = runningText(text);
+        {
+            py::gil_scoped_release release;
+            convert(bytes, out);
+        }
+        return sameKind(out, isBytes);
+    }
+    if (!wellFormed) return sameKind(out, false);
+    PyObject* result = PyUnicode_New(static_cast<Py_ssize_t>(decoded.length),
+                                     static_cast<Py_UCS4>(decoded.widest));
+    if (!result) throw py::error_already_set();
+    std::memcpy(PyUnicode_DATA(result), decoded.storage.data(), decoded.storage.size());
+    return py::reinterpret_steal<py::object>(result);
+}
+
 /// The characters (code points) of UTF-8 text before byte `at`, as a str counts them; ill-formed
 /// bytes count one each, as surrogateescape decodes them.
 std::size_t charactersBefore(std::string_view text, std::size_t at)
@@ -743,13 +811,9 @@ def __init__(self, message, text=None, column=None):
     module.def(
         "text_words",
         [](const py::handle& text) {
-            const auto [bytes, isBytes] = runningText(text);
-            std::string said;
-            {
-                py::gil_scoped_release release;
-                said = dervolis::text_words(bytes);
-            }
-            return sameKind(said, isBytes);
+            return convertRunningText(text, [](std::string_view utf8, std::string& out) {
+                dervolis::text_words(utf8, out);
+            });
         },
         "text"_a,
         "Running Lithuanian text with each number in it said in words, in the form the sentence "
@@ -791,14 +855,10 @@ def __init__(self, message, text=None, column=None):
     module.def(
         "text_digits",
         [](const py::handle& text, Flag all, unsigned min, Flag group) {
-            const auto [bytes, isBytes] = runningText(text);
             const dervolis::TextDigitsOptions options{option(all, false), min, option(group, true)};
-            std::string result;
-            {
-                py::gil_scoped_release release;
-                result = dervolis::text_digits(bytes, options);
-            }
-            return sameKind(result, isBytes);
+            return convertRunningText(text, [&options](std::string_view utf8, std::string& out) {
+                dervolis::text_digits(utf8, options, out);
+            });
         },
         "text"_a, py::kw_only(), "all"_a = false, "min"_a = 0u, "group"_a = true,
         "Running Lithuanian text with its number words written in digits, everything else "

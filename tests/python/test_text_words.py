@@ -80,3 +80,31 @@ def test_threads_give_the_same_text():
     for thread in threads:
         thread.join()
     assert results == [expected] * 4
+
+
+# A str's characters are one, two or four bytes each as Python keeps them, and the result's
+# width is that of its own widest character, not the text's: each width both ways, beside
+# the same text as bytes.
+@pytest.mark.parametrize(
+    "text, said, written",
+    [
+        pytest.param("", "", "", id="empty"),
+        pytest.param("Jai 32 metai.", "Jai trisdešimt dveji metai.", "Jai 32 metai.",
+                     id="ascii-to-two-bytes"),
+        pytest.param("su 3 vaikais", "su trimis vaikais", "su 3 vaikais", id="ascii-to-ascii"),
+        pytest.param("café 3 km", "café trys kilometrai", "café 3 kilometrai", id="latin1"),
+        pytest.param("Kaina – 12,99 €.", "Kaina – dvylika eurų devyniasdešimt devyni centai.",
+                     "Kaina – 12 eurų 99 centai.", id="two-bytes"),
+        pytest.param("🙂 su 4 draugais 🙂", "🙂 su keturiais draugais 🙂",
+                     "🙂 su 4 draugais 🙂", id="four-bytes"),
+        pytest.param("\udcc4 5 \udcff", "\udcc4 penki \udcff", "\udcc4 5 \udcff",
+                     id="bytes-kept-as-surrogates"),
+    ],
+)
+def test_every_width_of_a_str(text, said, written):
+    check(dervolis.text_words(text), said)
+    check(dervolis.text_digits(said), written)
+    for given, expected, function in ((text, said, dervolis.text_words),
+                                      (said, written, dervolis.text_digits)):
+        encoded = given.encode("utf-8", "surrogateescape")
+        check(function(encoded).decode("utf-8", "surrogateescape"), expected)
