@@ -10,7 +10,6 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -258,7 +257,11 @@ public:
         bool joins = false;      // a combining form ends here: a noun ordinal may follow
     };
 
-    Trie() { nodes_.push_back(empty()); }
+    explicit Trie(std::size_t room)
+    {
+        nodes_.reserve(room);
+        nodes_.push_back(empty());
+    }
 
     /// The node of `key` (its letters a to z), made with those on its way if need be.
     Node& add(std::string_view key)
@@ -306,6 +309,7 @@ public:
             std::sort(nodes.begin(), nodes.begin() + size);
         }
         std::span<const std::int32_t> all() const { return {nodes.data(), size}; }
+        bool operator==(const Joined&) const = default;
     };
 
     Builder(const Trie& words, const Trie& ordinals) : words_(words), ordinals_(ordinals)
@@ -321,11 +325,8 @@ public:
         if (node >= 0 && words_[node].joins) joined.add(0);
         // The noun ordinals' nodes alone are reached from many combining forms: once each.
         const bool shared = node < 0 && depth + kLongestOrdinal <= kMaxKey;
-        const std::vector<std::int32_t> sharedKey =
-            shared ? std::vector<std::int32_t>(joined.all().begin(), joined.all().end())
-                   : std::vector<std::int32_t>();
         if (shared)
-            if (const auto found = joinedStates_.find(sharedKey); found != joinedStates_.end())
+            if (const auto found = joinedStates_.find(joined); found != joinedStates_.end())
                 return found->second;
         State built{};
         built.about = node >= 0 ? words_[node].about : 0;
@@ -346,9 +347,9 @@ public:
                     built.next[letter] = state(next, nextJoined, depth + 1);
             }
         }
-        const auto [at, added] = rows_.emplace(built, states_.size());
+        const auto [at, added] = rows_.try_emplace(built, states_.size());
         if (added) states_.push_back(built);
-        if (shared) joinedStates_.emplace(sharedKey, at->second);
+        if (shared) joinedStates_.try_emplace(joined, at->second);
         return at->second;
     }
 
@@ -376,16 +377,27 @@ private:
     const Trie& words_;
     const Trie& ordinals_;
     std::vector<State> states_;
+    struct JoinedHash {
+        std::size_t operator()(const Joined& joined) const
+        {
+            std::uint64_t h = joined.size;
+            for (const std::int32_t node : joined.all())
+                h = (h ^ static_cast<std::uint32_t>(node)) * 0x9E3779B97F4A7C15ULL;
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+
     std::unordered_map<State, std::uint32_t, StateHash> rows_;
-    std::map<std::vector<std::int32_t>, std::uint32_t> joinedStates_;
+    std::unordered_map<Joined, std::uint32_t, JoinedHash> joinedStates_;
 };
 
 Machine::Machine()
 {
     // Every word of the paradigms. A plural šimtas or scale word is kPluralNoun though it
     // is also a simple ordinal's plural (šimtai: hundredths), which speech hardly uses.
-    Trie words;
-    Trie ordinals;
+    // Room for the nodes of the words' keys, about three for each word.
+    Trie words(3 * inflection::paradigmWords().size());
+    Trie ordinals(inflection::paradigmWords().size());
     char key[kMaxKey];
     for (const inflection::Word& w : inflection::paradigmWords()) {
         const std::size_t n = keyOf(w.text, key);
