@@ -5,11 +5,15 @@
 #include "text/text.h"
 #include "text/unicode.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
-#include <bitset>
 #include <cstring>
-#include <memory>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace dervolis::running_text {
 namespace detail {
@@ -70,8 +74,9 @@ constexpr std::array<unsigned char, 128> kExtendedA = [] {
 
 /// The letter a character stands for in a key: ASCII letters in lower case, the letters
 /// of Lithuanian without their marks; combining marks are left out (0xFF), and any
-/// other character is in no key (0). `size` is set to the character's bytes.
-[[gnu::always_inline]] inline unsigned char keyLetter(const char* p, std::size_t available,
+/// other character is in no key (0). `size` is set to the character's bytes. The
+/// machine (Machine) reads words as keys are made here.
+unsigned char keyLetter(const char* p, std::size_t available,
                                                      std::size_t& size)
 {
     const auto b = static_cast<unsigned char>(p[0]);
@@ -90,13 +95,11 @@ constexpr std::array<unsigned char, 128> kExtendedA = [] {
 }
 
 /// The key of a word: its letters as keyLetter() gives them; 0 when it has a character
-/// that no numeral has, or is longer than kMaxKey. The first `from` bytes of the word
-/// are ASCII letters whose key is in `key` already.
-[[gnu::always_inline]] inline std::size_t keyOf(std::string_view word, char* key,
-                                                std::size_t from = 0)
+/// that no numeral has, or is longer than kMaxKey.
+std::size_t keyOf(std::string_view word, char* key)
 {
-    std::size_t length = from;
-    for (std::size_t at = from; at < word.size();) {
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < word.size();) {
         std::size_t size = 0;
         const unsigned char letter = keyLetter(word.data() + at, word.size() - at, size);
         at += size;
@@ -108,203 +111,102 @@ constexpr std::array<unsigned char, 128> kExtendedA = [] {
     return length;
 }
 
-/// A key's hash, eight letters at a time; `key` has room for the zeros after its end.
-inline std::uint64_t hashOf(char* key, std::size_t length)
-{
-    std::memset(key + length, 0, 8);
-    std::uint64_t h = length * 0x9E3779B97F4A7C15ULL;
-    for (std::size_t i = 0; i < length; i += 8) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, key + i, 8);
-        h = (h ^ chunk) * 0xFF51AFD7ED558CCDULL;
-        h ^= h >> 32;
-    }
-    return h;
-}
+/// The letters of a key, numbered 0 to 25; kLetters is one past them.
+constexpr std::size_t kLetters = 26;
 
-inline std::uint64_t hashOf(std::string_view key)
-{
-    char copy[kMaxKey + 8];
-    std::memcpy(copy, key.data(), key.size());
-    return hashOf(copy, key.size());
-}
-
-/// The first letters of a key: up to four, as the bytes of a number (zeros after a
-/// shorter key), the first in the lowest byte.
-std::uint32_t prefixOf(const char* key, std::size_t length)
-{
-    std::uint32_t prefix = 0;
-    const std::size_t n = length < 4 ? length : 4;
-    for (std::size_t i = 0; i < n; ++i)
-        prefix |= static_cast<std::uint32_t>(static_cast<unsigned char>(key[i])) << (8 * i);
-    return prefix;
-}
-
-/// The words that may take part in a number, by key; and the first letters of every key,
-/// for the check that turns most words away before their key is made.
-class Words {
-public:
-    Words()
-    {
-        // Every word of the paradigms. A plural šimtas or scale word is kPluralNoun though
-        // it is also a simple ordinal's plural (šimtai: hundredths), which speech hardly uses.
-        std::vector<std::pair<std::string, std::uint16_t>> entries;
-        std::vector<std::string> nounOrdinals;
-        char key[kMaxKey];
-        for (const inflection::Word& w : inflection::paradigmWords()) {
-            const std::size_t n = keyOf(w.text, key);
-            if (n == 0) continue;
-            std::uint16_t kinds = w.role == inflection::Role::Whole ? kWhole : kNumeral;
-            if (w.role == inflection::Role::Noun && w.plural) kinds |= kPluralNoun;
-            if (w.role == inflection::Role::NounOrdinal) {
-                kinds |= kNounOrdinal;
-                nounOrdinals.emplace_back(key, n);
-            }
-            entries.emplace_back(std::string(key, n), kinds);
-        }
-        for (const Special& s : kSpecials)
-            entries.emplace_back(std::string(s.word), s.kinds);
-        std::vector<std::pair<std::string, std::uint8_t>> halves;
-        for (const Halves& h : kHalvesStems)
-            for (const std::string_view ending : kHalvesEndings) {
-                const std::string word = std::string(h.stem) + std::string(ending);
-                const std::size_t n = keyOf(word, key);
-                halves.emplace_back(std::string(key, n), h.whole);
-            }
-        std::vector<std::string> combining;
-        for (const inflection::Combining& c : inflection::combiningForms())
-            combining.emplace_back(key, keyOf(c.text, key));
-        const std::size_t count =
-            entries.size() + halves.size() + combining.size() * nounOrdinals.size();
-        std::size_t size = 1;
-        while (size < 2 * count)
-            size *= 2;
-        cells_.resize(size);
-        mask_ = cells_.size() - 1;
-        for (const auto& [word, kinds] : entries)
-            add(word, kinds, 0);
-        for (const auto& [word, whole] : halves)
-            add(word, kHalves, whole);
-        // A joined round ordinal (dutūkstantasis): a combining form before a noun ordinal,
-        // a numeral unless the whole word is a word of its own.
-        char joined[2 * kMaxKey + 8];
-        for (const std::string& form : combining) {
-            std::memcpy(joined, form.data(), form.size());
-            for (const std::string& ordinal : nounOrdinals) {
-                const std::size_t n = form.size() + ordinal.size();
-                if (n > kMaxKey) continue;
-                std::memcpy(joined + form.size(), ordinal.data(), ordinal.size());
-                const std::uint64_t h = hashOf(joined, n);
-                if (lookUp(h)) continue;
-                prefixes_.set(slotOf(prefixOf(joined, n)));
-                add(h, kNumeral, 0);
-            }
-        }
-    }
-
-    /// What a word may be (see kindsOf()).
-    [[gnu::always_inline]] std::uint16_t find(std::string_view word, std::uint8_t& whole) const
-    {
-        char key[kMaxKey + 8];
-        std::size_t size = 0;
-        // The first letters alone turn most words away: up to four ASCII letters read at
-        // once, other first letters one by one.
-        std::size_t length = 0;
-        std::uint32_t prefix = 0;
-        std::size_t from = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            const std::size_t head = word.size() < 4 ? word.size() : 4;
-            std::uint32_t bytes = 0;
-            if (head == 4) {
-                std::memcpy(&bytes, word.data(), 4);
-            } else {
-                for (std::size_t i = 0; i < head; ++i)
-                    bytes |= std::uint32_t{static_cast<unsigned char>(word[i])} << (8 * i);
-            }
-            const std::uint32_t fill = head == 4 ? ~0u : (1u << (8 * head)) - 1;
-            // Each byte in lower case; bit 7 set where it is a letter a to z.
-            const std::uint32_t lower = (bytes | 0x20202020u) & fill;
-            const std::uint32_t low = lower & 0x7F7F7F7Fu;
-            const std::uint32_t letters =
-                (low + 0x1F1F1F1Fu) & ~(low + 0x05050505u) & ~bytes & 0x80808080u;
-            if (letters == (0x80808080u & fill)) {
-                std::memcpy(key, &lower, 4);
-                prefix = lower; // the first letter in the lowest byte, as prefixOf() makes it
-                from = head;
-            }
-        }
-        if (from == 0) {
-            for (std::size_t at = 0; at < word.size() && length < 4;) {
-                const unsigned char letter = keyLetter(word.data() + at, word.size() - at, size);
-                at += size;
-                if (letter == 0) return 0;
-                if (letter != 0xFF) key[length++] = static_cast<char>(letter);
-            }
-            prefix = prefixOf(key, length);
-        }
-        const std::size_t slot = slotOf(prefix);
-        if (!prefixes_.test(slot)) return 0;
-        length = keyOf(word, key, from);
-        if (length == 0) return 0;
-        if (const Cell* cell = lookUp(hashOf(key, length))) {
-            whole = cell->whole;
-            return cell->kinds;
-        }
-        return 0;
-    }
-
-private:
-    struct Cell {
-        std::uint64_t hash = 0; // 0: empty
-        std::uint16_t kinds = 0;
-        std::uint8_t whole = 0;
-    };
-
-    static std::size_t slotOf(std::uint32_t prefix)
-    {
-        return (prefix * 0x9E3779B1u) >> (32 - 16);
-    }
-
-    void add(const std::string& key, std::uint16_t kinds, std::uint8_t whole)
-    {
-        prefixes_.set(slotOf(prefixOf(key.data(), key.size())));
-        add(hashOf(key), kinds, whole);
-    }
-
-    void add(std::uint64_t hash, std::uint16_t kinds, std::uint8_t whole)
-    {
-        const std::uint64_t h = hash | 1;
-        for (std::size_t at = static_cast<std::size_t>(h) & mask_;; at = (at + 1) & mask_) {
-            Cell& cell = cells_[at];
-            if (cell.hash == 0 || cell.hash == h) {
-                cell.hash = h;
-                cell.kinds = static_cast<std::uint16_t>(cell.kinds | kinds);
-                cell.whole = whole ? whole : cell.whole;
-                return;
-            }
-        }
-    }
-
-    const Cell* lookUp(std::uint64_t hash) const
-    {
-        const std::uint64_t h = hash | 1;
-        for (std::size_t at = static_cast<std::size_t>(h) & mask_;; at = (at + 1) & mask_) {
-            const Cell& cell = cells_[at];
-            if (cell.hash == h) return &cell;
-            if (cell.hash == 0) return nullptr;
-        }
-    }
-
-    std::bitset<std::size_t{1} << 16> prefixes_;
-    std::vector<Cell> cells_;
-    std::size_t mask_ = 0;
+/// What a byte is to the machine that reads words (Machine): a letter in either case (0 to
+/// 25); a blank; a byte that ends the word or must be decoded to tell (ASCII punctuation,
+/// the lead of a character beyond Latin Extended-A); a byte that no key has (a digit, a
+/// continuation byte that is no Lithuanian letter's, a byte that starts no character);
+/// the leads C4 and C5; and the continuation bytes of ą … ž, grouped by the letter they
+/// make after C4 or C5 (under the other lead they make no Lithuanian letter).
+enum Column : std::uint8_t {
+    kBlankByte = kLetters,
+    kStopByte,
+    kForeign,
+    kLeadC4,
+    kLeadC5,
+    kTrailA, // 84 85: Ą ą after C4
+    kTrailC, // 8C 8D: Č č
+    kTrailE, // 96 97 98 99: Ė ė Ę ę
+    kTrailI, // AE AF: Į į
+    kTrailS, // A0 A1: Š š after C5
+    kTrailU, // AA AB B2 B3: Ū ū Ų ų
+    kTrailZ, // BD BE: Ž ž
+    kAbout,  // not a byte: what the row's state accepts
+    kColumns,
 };
 
-const Words& words()
-{
-    static const Words built;
-    return built;
-}
+constexpr std::array<std::uint8_t, 256> kColumnOf = [] {
+    std::array<std::uint8_t, 256> columns{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        const auto c = static_cast<char>(b);
+        std::uint8_t column = kStopByte;
+        if (b <= 0x20) column = kBlankByte;
+        else if (c >= 'a' && c <= 'z') column = static_cast<std::uint8_t>(c - 'a');
+        else if (c >= 'A' && c <= 'Z') column = static_cast<std::uint8_t>(c - 'A');
+        else if (c >= '0' && c <= '9') column = kForeign;
+        else if (b >= 0x80 && b < 0xC0) column = kForeign;
+        else if (b == 0xC0 || b == 0xC1 || b > 0xF4) column = kForeign;
+        else if (b == 0xC4) column = kLeadC4;
+        else if (b == 0xC5) column = kLeadC5;
+        columns[b] = column;
+    }
+    const auto trail = [&](std::initializer_list<unsigned> bytes, Column column) {
+        for (const unsigned b : bytes) columns[b] = column;
+    };
+    trail({0x84, 0x85}, kTrailA);
+    trail({0x8C, 0x8D}, kTrailC);
+    trail({0x96, 0x97, 0x98, 0x99}, kTrailE);
+    trail({0xAE, 0xAF}, kTrailI);
+    trail({0xA0, 0xA1}, kTrailS);
+    trail({0xAA, 0xAB, 0xB2, 0xB3}, kTrailU);
+    trail({0xBD, 0xBE}, kTrailZ);
+    return columns;
+}();
+
+/// The trail columns after each lead, with the letter they make.
+constexpr std::pair<Column, char> kAfterC4[] = {
+    {kTrailA, 'a'}, {kTrailC, 'c'}, {kTrailE, 'e'}, {kTrailI, 'i'}};
+constexpr std::pair<Column, char> kAfterC5[] = {{kTrailS, 's'}, {kTrailU, 'u'}, {kTrailZ, 'z'}};
+
+/// A step of the machine that leaves it (a blank after a key, a byte that ends the word or
+/// is to be decoded): the row it leaves, with this bit.
+constexpr std::uint32_t kStop = 0x80000000;
+
+/// The kAbout column: the kinds in the low 16 bits, `whole` above them, and kPending for a
+/// row that has read a lead byte and waits for its trail.
+constexpr std::uint32_t kPending = 1u << 24;
+
+/// The words that may take part in a number, as a machine that reads text as written (any
+/// letter case, marks optional) once, left to right: one row of the table per state, one
+/// column per kind of byte (kColumnOf), and the words' kinds in the row. It is the smallest
+/// machine for the keys: paradigm words, the words of kSpecials, the halves, and the joined
+/// round ordinals (a combining form before a noun ordinal), which share the states of the
+/// noun ordinals. A state reached by a lead byte (C4, C5) has a row of its own that takes
+/// the trail byte. A blank after a word that is no key starts the next word without
+/// leaving the machine, so that most words cost their bytes alone.
+class Machine {
+public:
+    Machine();
+
+    /// Reads from `at` over blanks and words that are no keys, and stops after a key (at
+    /// the blank or the end after it), at punctuation or a symbol, or at the text's end;
+    /// `at` is left there. Returns what the kAbout column holds for the word that ends
+    /// there (0: no key), and sets `stop` to the bytes of the punctuation or symbol (0 for
+    /// none).
+    [[gnu::always_inline]] std::uint32_t scan(const char* text, std::size_t& at, std::size_t n,
+                                              std::size_t& stop) const;
+
+private:
+    std::vector<std::uint32_t> table_; // row by row, each kColumns wide
+    std::uint32_t root_ = 0;           // the row of the empty key
+    std::uint32_t dead_ = 0;           // the row of a word that is no key, whatever follows
+};
+
+/// Whether a character beyond ASCII ends a word: punctuation, a separator or another
+/// character that is not seen (a combining mark is part of its word), a symbol.
+bool endsWord(std::int32_t c);
 
 /// What a byte is, for the walk: a blank; ASCII that ends a word (punctuation, symbols);
 /// part of a word: ASCII letters and digits, the bytes of U+0100 to U+017F (Latin
@@ -333,33 +235,6 @@ constexpr std::array<ByteClass, 256> kByteClasses = [] {
     return classes;
 }();
 
-/// The bytes from `at` on that are surely part of a word, by eight at a time: ASCII
-/// letters, continuation bytes and the leads C4 and C5 of the letters ą … ž. The walk
-/// goes on byte by byte from the first other byte.
-[[gnu::always_inline]] inline std::size_t letterBytes(const char* text, std::size_t at,
-                                                      std::size_t n)
-{
-    if constexpr (std::endian::native != std::endian::little) return at;
-    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHigh = 0x80 * kEach;
-    while (n - at >= 8) {
-        std::uint64_t x = 0;
-        std::memcpy(&x, text + at, 8);
-        // Bit 7 of each byte that is an ASCII letter, in either case.
-        const std::uint64_t low = (x | 0x20 * kEach) & 0x7F * kEach;
-        const std::uint64_t letter = (low + 0x1F * kEach) & ~(low + 0x05 * kEach) & ~x;
-        // Of each continuation byte: 10xxxxxx.
-        const std::uint64_t continuation = x & ~(x << 1);
-        // Of each C4 or C5.
-        const std::uint64_t y = (x & 0xFE * kEach) ^ (0xC4 * kEach);
-        const std::uint64_t lead = ~(((y & 0x7F * kEach) + 0x7F * kEach) | y);
-        const std::uint64_t other = ~(letter | continuation | lead) & kHigh;
-        if (other) return at + static_cast<std::size_t>(std::countr_zero(other) >> 3);
-        at += 8;
-    }
-    return at;
-}
-
 /// Whether a character beyond ASCII ends a word: punctuation, a separator or another
 /// character that is not seen (a combining mark is part of its word), a symbol.
 bool endsWord(std::int32_t c)
@@ -370,6 +245,313 @@ bool endsWord(std::int32_t c)
     if ((c >= 0xA0 && c <= 0xBF) || c == 0xD7 || c == 0xF7) return true; // Latin-1 signs
     if (c >= 0x2000 && c <= 0x2BFF) return true; // punctuation, symbols, arrows …
     return text::unicode::isPunctuation(c) || text::unicode::isInvisible(c);
+}
+
+/// A trie of keys, for building the machine: node 0 is the root, -1 no node.
+class Trie {
+public:
+    struct Node {
+        std::array<std::int32_t, kLetters> next;
+        std::uint32_t letters = 0; // bit l for each letter l that next has
+        std::uint32_t about = 0;   // the kAbout column, 0 for no key
+        bool joins = false;      // a combining form ends here: a noun ordinal may follow
+    };
+
+    explicit Trie(std::size_t room)
+    {
+        nodes_.reserve(room);
+        nodes_.push_back(empty());
+    }
+
+    /// The node of `key` (its letters a to z), made with those on its way if need be.
+    Node& add(std::string_view key)
+    {
+        std::size_t at = 0;
+        for (const char c : key) {
+            const auto letter = static_cast<std::size_t>(c - 'a');
+            if (nodes_[at].next[letter] < 0) {
+                nodes_[at].next[letter] = static_cast<std::int32_t>(nodes_.size());
+                nodes_[at].letters |= 1u << letter;
+                nodes_.push_back(empty());
+            }
+            at = static_cast<std::size_t>(nodes_[at].next[letter]);
+        }
+        return nodes_[at];
+    }
+    const Node& operator[](std::int32_t i) const { return nodes_[static_cast<std::size_t>(i)]; }
+
+private:
+    static Node empty()
+    {
+        Node node;
+        node.next.fill(-1);
+        return node;
+    }
+    std::vector<Node> nodes_;
+};
+
+/// Builds the smallest machine for the words of one trie and the joined round ordinals:
+/// a state is a node of the words' trie (or none) with the nodes of the noun ordinals'
+/// trie that the combining forms before it lead to; states with the same row are one.
+class Builder {
+public:
+    /// The ordinals' nodes that a state stands for: a few, sorted, each once.
+    struct Joined {
+        std::array<std::int32_t, 6> nodes{};
+        std::size_t size = 0;
+
+        void add(std::int32_t node)
+        {
+            if (std::find(nodes.begin(), nodes.begin() + size, node) != nodes.begin() + size)
+                return;
+            if (size == nodes.size()) throw std::logic_error("too many combining forms in a row");
+            nodes[size++] = node;
+            std::sort(nodes.begin(), nodes.begin() + size);
+        }
+        std::span<const std::int32_t> all() const { return {nodes.data(), size}; }
+        bool operator==(const Joined&) const = default;
+    };
+
+    Builder(const Trie& words, const Trie& ordinals) : words_(words), ordinals_(ordinals)
+    {
+        states_.push_back({}); // state 0: no key goes on from here
+        rows_.emplace(states_.front(), 0);
+    }
+
+    /// The state of the words' node `node` (or -1) and the ordinals' nodes `joined`, at
+    /// `depth` letters from the start: its number among states().
+    std::uint32_t state(std::int32_t node, Joined joined, std::size_t depth)
+    {
+        if (node >= 0 && words_[node].joins) joined.add(0);
+        // The noun ordinals' nodes alone are reached from many combining forms: once each.
+        const bool shared = node < 0 && depth + kLongestOrdinal <= kMaxKey;
+        if (shared)
+            if (const auto found = joinedStates_.find(joined); found != joinedStates_.end())
+                return found->second;
+        State built{};
+        built.about = node >= 0 ? words_[node].about : 0;
+        if (built.about == 0 && std::any_of(joined.all().begin(), joined.all().end(),
+                                            [&](std::int32_t j) { return ordinals_[j].about != 0; }))
+            built.about = kNumeral; // a joined round ordinal
+        std::uint32_t letters = node >= 0 ? words_[node].letters : 0;
+        for (const std::int32_t j : joined.all())
+            letters |= ordinals_[j].letters;
+        if (depth < kMaxKey) {
+            for (; letters; letters &= letters - 1) {
+                const auto letter = static_cast<std::size_t>(std::countr_zero(letters));
+                const std::int32_t next = node >= 0 ? words_[node].next[letter] : -1;
+                Joined nextJoined;
+                for (const std::int32_t j : joined.all())
+                    if (ordinals_[j].next[letter] >= 0) nextJoined.add(ordinals_[j].next[letter]);
+                if (next >= 0 || nextJoined.size > 0)
+                    built.next[letter] = state(next, nextJoined, depth + 1);
+            }
+        }
+        const auto [at, added] = rows_.try_emplace(built, states_.size());
+        if (added) states_.push_back(built);
+        if (shared) joinedStates_.try_emplace(joined, at->second);
+        return at->second;
+    }
+
+    struct State {
+        std::array<std::uint32_t, kLetters> next{}; // 0: no key goes on
+        std::uint32_t about = 0;
+        bool operator==(const State&) const = default;
+    };
+    const std::vector<State>& states() const { return states_; }
+
+    /// The longest noun ordinal's key: beyond kMaxKey - this, a joined word may be too long.
+    static constexpr std::size_t kLongestOrdinal = 32;
+
+private:
+    struct StateHash {
+        std::size_t operator()(const State& state) const
+        {
+            std::uint64_t h = state.about;
+            for (const std::uint32_t next : state.next)
+                h = (h ^ next) * 0x9E3779B97F4A7C15ULL;
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+
+    const Trie& words_;
+    const Trie& ordinals_;
+    std::vector<State> states_;
+    struct JoinedHash {
+        std::size_t operator()(const Joined& joined) const
+        {
+            std::uint64_t h = joined.size;
+            for (const std::int32_t node : joined.all())
+                h = (h ^ static_cast<std::uint32_t>(node)) * 0x9E3779B97F4A7C15ULL;
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+
+    std::unordered_map<State, std::uint32_t, StateHash> rows_;
+    std::unordered_map<Joined, std::uint32_t, JoinedHash> joinedStates_;
+};
+
+Machine::Machine()
+{
+    // Every word of the paradigms. A plural šimtas or scale word is kPluralNoun though it
+    // is also a simple ordinal's plural (šimtai: hundredths), which speech hardly uses.
+    // Room for the nodes of the words' keys, about three for each word.
+    Trie words(3 * inflection::paradigmWords().size());
+    Trie ordinals(inflection::paradigmWords().size());
+    char key[kMaxKey];
+    for (const inflection::Word& w : inflection::paradigmWords()) {
+        const std::size_t n = keyOf(w.text, key);
+        if (n == 0) continue;
+        std::uint32_t kinds = w.role == inflection::Role::Whole ? kWhole : kNumeral;
+        if (w.role == inflection::Role::Noun && w.plural) kinds |= kPluralNoun;
+        if (w.role == inflection::Role::NounOrdinal) {
+            kinds |= kNounOrdinal;
+            if (n > Builder::kLongestOrdinal) throw std::logic_error("a noun ordinal too long");
+            ordinals.add(std::string_view(key, n)).about = kNumeral;
+        }
+        words.add(std::string_view(key, n)).about |= kinds;
+    }
+    for (const Special& s : kSpecials)
+        words.add(s.word).about |= s.kinds;
+    for (const Halves& h : kHalvesStems)
+        for (const std::string_view ending : kHalvesEndings) {
+            const std::string word = std::string(h.stem) + std::string(ending);
+            Trie::Node& node = words.add(std::string_view(key, keyOf(word, key)));
+            node.about = (node.about & 0xFFFFu) | kHalves | std::uint32_t{h.whole} << 16;
+        }
+    // A joined round ordinal (dutūkstantasis): a combining form before a noun ordinal, a
+    // numeral unless the whole word is a word of its own.
+    for (const inflection::Combining& c : inflection::combiningForms())
+        words.add(std::string_view(key, keyOf(c.text, key))).joins = true;
+    Builder builder(words, ordinals);
+    const std::uint32_t root = builder.state(0, Builder::Joined(), 0);
+    const std::vector<Builder::State>& states = builder.states();
+
+    // The rows: each state's, then a lead's row for a state that a letter of that lead
+    // goes on from.
+    const auto goesOn = [&](const Builder::State& state, std::span<const std::pair<Column, char>> after) {
+        return std::any_of(after.begin(), after.end(), [&](const auto& trail) {
+            return state.next[static_cast<std::size_t>(trail.second - 'a')] != 0;
+        });
+    };
+    // Row 0 is no key's: every byte of a word keeps it there.
+    dead_ = 0;
+    std::vector<std::uint32_t> rowOf(states.size(), dead_);
+    std::vector<std::uint32_t> c4RowOf(states.size(), dead_);
+    std::vector<std::uint32_t> c5RowOf(states.size(), dead_);
+    std::uint32_t rows = 1;
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        rowOf[i] = rows++ * kColumns;
+        if (goesOn(states[i], kAfterC4)) c4RowOf[i] = rows++ * kColumns;
+        if (goesOn(states[i], kAfterC5)) c5RowOf[i] = rows++ * kColumns;
+    }
+    root_ = rowOf[root];
+    if (std::size_t{rows} * kColumns >= kStop) throw std::logic_error("too many rows");
+    table_.assign(std::size_t{rows} * kColumns, dead_);
+    table_[dead_ + kBlankByte] = root_;
+    table_[dead_ + kStopByte] = dead_ | kStop;
+    table_[dead_ + kAbout] = 0;
+    const auto fillLead = [&](std::uint32_t row, const Builder::State& state,
+                              std::span<const std::pair<Column, char>> after) {
+        std::uint32_t* cells = table_.data() + row;
+        cells[kBlankByte] = root_;
+        cells[kStopByte] = row | kStop;
+        cells[kAbout] = kPending;
+        for (const auto& [column, letter] : after)
+            cells[column] = rowOf[state.next[static_cast<std::size_t>(letter - 'a')]];
+    };
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        const Builder::State& state = states[i];
+        std::uint32_t* cells = table_.data() + rowOf[i];
+        for (std::size_t letter = 0; letter < kLetters; ++letter)
+            cells[letter] = rowOf[state.next[letter]];
+        cells[kBlankByte] = (state.about & 0xFFFFu) ? rowOf[i] | kStop : root_;
+        cells[kStopByte] = rowOf[i] | kStop;
+        cells[kLeadC4] = c4RowOf[i];
+        cells[kLeadC5] = c5RowOf[i];
+        cells[kAbout] = state.about;
+        if (c4RowOf[i] != dead_) fillLead(c4RowOf[i], state, kAfterC4);
+        if (c5RowOf[i] != dead_) fillLead(c5RowOf[i], state, kAfterC5);
+    }
+}
+
+[[gnu::always_inline]] inline std::uint32_t Machine::scan(const char* text, std::size_t& at,
+                                                          std::size_t n, std::size_t& stop) const
+{
+    const std::uint32_t* const table = table_.data();
+    std::size_t row = root_;
+    for (;;) {
+        // Eight bytes at a time while eight remain, then one by one.
+        bool stopped = false;
+        while (n - at >= 8) {
+            const char* const bytes = text + at;
+            const auto step = [&](std::size_t k) {
+                row = table[row + kColumnOf[static_cast<unsigned char>(bytes[k])]];
+                if (row & kStop) {
+                    at += k;
+                    return false;
+                }
+                return true;
+            };
+            if (!step(0) || !step(1) || !step(2) || !step(3) || !step(4) || !step(5) ||
+                !step(6) || !step(7)) {
+                stopped = true;
+                break;
+            }
+            at += 8;
+        }
+        if (!stopped)
+            for (; at < n; ++at) {
+                row = table[row + kColumnOf[static_cast<unsigned char>(text[at])]];
+                if (row & kStop) break;
+            }
+        row &= ~std::size_t{kStop};
+        const std::uint32_t about = table[row + kAbout] & ~kPending;
+        // The text's end, a blank after a key, punctuation, or a character beyond Latin
+        // Extended-A: it ends the word, or it is part of it; a combining mark (as NFD
+        // writes marks) is left out of the key.
+        if (at == n) return about;
+        const ByteClass c = kByteClasses[static_cast<unsigned char>(text[at])];
+        if (c == ByteClass::Blank) return about;
+        if (c != ByteClass::Other) {
+            stop = 1;
+            return about;
+        }
+        const text::unicode::Decoded d = text::unicode::decode(text + at, n - at);
+        if (endsWord(d.codePoint)) {
+            stop = d.size;
+            return about;
+        }
+        at += d.size;
+        if (d.codePoint < 0x300 || d.codePoint > 0x36F || (table[row + kAbout] & kPending))
+            row = dead_;
+    }
+}
+
+/// Where the word that ends at `end` begins: after the last blank before it, or at `from`.
+[[gnu::always_inline]] inline std::size_t wordBegin(const char* text, std::size_t from,
+                                                    std::size_t end)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+        while (end - from >= 8) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, text + end - 8, 8);
+            // Bit 7 of each byte that is a blank (0x00 to 0x20).
+            const std::uint64_t blanks = ~(((x & 0x7F * kEach) + 0x5F * kEach) | x) & 0x80 * kEach;
+            if (blanks) return end - static_cast<std::size_t>(std::countl_zero(blanks) >> 3);
+            end -= 8;
+        }
+    }
+    while (end > from && static_cast<unsigned char>(text[end - 1]) > 0x20)
+        --end;
+    return end;
+}
+
+const Machine& machine()
+{
+    static const Machine built;
+    return built;
 }
 
 /// The run being gathered: words inline, more on the heap.
@@ -385,6 +567,7 @@ public:
         more_.push_back(word);
         ++count_;
     }
+    bool empty() const { return count_ == 0; }
     void note(std::uint16_t kinds) { numbers_ = numbers_ || (kinds & (kNumeral | kHalves)); }
     void hand(RunSink& sink)
     {
@@ -410,54 +593,51 @@ using namespace detail;
 
 std::uint16_t kindsOf(std::string_view word, std::uint8_t& whole)
 {
-    return words().find(word, whole);
+    // A blank or punctuation is in no key.
+    if (std::any_of(word.begin(), word.end(), [](char c) { return text::isBlankByte(c); }))
+        return 0;
+    std::size_t at = 0;
+    std::size_t stop = 0;
+    const std::uint32_t about = machine().scan(word.data(), at, word.size(), stop);
+    if (at != word.size() || about == 0) return 0;
+    whole = static_cast<std::uint8_t>(about >> 16);
+    return static_cast<std::uint16_t>(about);
 }
 
 void findRuns(std::string_view text, RunSink& sink)
 {
-    const Words& known = words();
+    const Machine& known = machine();
     Gathered run;
     const std::size_t n = text.size();
+    const auto blank = [&](std::size_t i) {
+        return kByteClasses[static_cast<unsigned char>(text[i])] == ByteClass::Blank;
+    };
+    std::size_t last = 0; // the end of the run's last word
     std::size_t at = 0;
     while (at < n) {
-        const ByteClass c = kByteClasses[static_cast<unsigned char>(text[at])];
-        if (c == ByteClass::Blank) {
-            ++at;
-            continue;
-        }
-        if (c == ByteClass::Ends) {
-            run.hand(sink);
-            ++at;
-            continue;
-        }
-        if (c == ByteClass::Other) {
-            const text::unicode::Decoded d = text::unicode::decode(text.data() + at, n - at);
-            if (endsWord(d.codePoint)) {
-                run.hand(sink);
-                at += d.size;
-                continue;
+        const std::size_t from = at;
+        std::size_t stop = 0;
+        const std::uint32_t about = known.scan(text.data(), at, n, stop);
+        if (const auto kinds = static_cast<std::uint16_t>(about)) {
+            // The key's word: back to the blank before it. It joins the run when blanks
+            // alone part it from the run's last word.
+            const std::size_t begin = wordBegin(text.data(), from, at);
+            if (!run.empty()) {
+                std::size_t parted = begin;
+                while (parted > last && blank(parted - 1))
+                    --parted;
+                if (parted != last) run.hand(sink);
             }
+            run.add({begin, at, kinds, static_cast<std::uint8_t>(about >> 16)});
+            run.note(kinds);
+            last = at;
         }
-        // A word: to the next blank, punctuation or symbol.
-        const std::size_t begin = at;
-        for (;;) {
-            at = letterBytes(text.data(), at, n);
-            while (at < n && kByteClasses[static_cast<unsigned char>(text[at])] == ByteClass::Word)
-                ++at;
-            if (at == n || kByteClasses[static_cast<unsigned char>(text[at])] != ByteClass::Other)
-                break;
-            const text::unicode::Decoded d = text::unicode::decode(text.data() + at, n - at);
-            if (endsWord(d.codePoint)) break;
-            at += d.size;
-        }
-        std::uint8_t whole = 0;
-        const std::uint16_t kinds = known.find(text.substr(begin, at - begin), whole);
-        if (kinds == 0) {
+        // Words that are no keys end a run; the machine stops for none of them but at
+        // punctuation, a symbol or the text's end, which end it too.
+        if (stop) { // punctuation or a symbol
             run.hand(sink);
-            continue;
+            at += stop;
         }
-        run.add({begin, at, kinds, whole});
-        run.note(kinds);
     }
     run.hand(sink);
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Running text, words → digits (the text-digits road, first step): where number words
-// may stand in a sentence. The text is walked once; each word is checked against the
-// first letters of every numeral before anything else looks at it, so that a sentence
-// without numbers costs one pass over its bytes and no allocation. Words that may take
-// part in a number (numerals in any form, and minus, sveiki, su puse, pusantro …)
-// standing with blanks alone between them make a run, which running_text/write.cpp reads.
+// may stand in a sentence. The text is walked once, byte by byte, by a machine made from
+// the numerals' words at start-up, which tells whether a word may take part in a number
+// as it reads it, so that a sentence without numbers costs one pass over its bytes and no
+// allocation. Words that may take part in a number (numerals in any form, and minus,
+// sveiki, su puse, pusantro …) standing with blanks alone between them make a run, which
+// running_text/write.cpp reads.
 #pragma once
 
 #include <array>

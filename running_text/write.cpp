@@ -30,6 +30,25 @@ constexpr std::size_t kMaxDigits = 186;
 
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
+/// The numbers of a run that its first allocation makes room for.
+constexpr std::size_t kNumbersAtOnce = 8;
+
+/// Appends digits to `out`, grouped by three from the right with a no-break space when
+/// `group` is set and they are five or more.
+void appendDigits(std::string& out, std::string_view digits, bool group)
+{
+    if (!group || digits.size() < 5) {
+        out.append(digits);
+        return;
+    }
+    const std::size_t head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    out.append(digits.substr(0, head));
+    for (std::size_t at = head; at < digits.size(); at += 3) {
+        out.append(kNoBreakSpace);
+        out.append(digits.substr(at, 3));
+    }
+}
+
 /// Why words stay words.
 constexpr std::string_view kManyWhy =
     "a plural scale word with no number before it means many: it stays a word";
@@ -135,6 +154,26 @@ bool below(std::string_view digits, unsigned min)
     return valueOf(digits.substr(0, std::min(digits.find(','), digits.size()))) < min;
 }
 
+/// Whether lexicon::lowercase() leaves a word as it is, by a check that most words pass:
+/// ASCII without capitals, and the small letters ą č ė ę į š ū ų ž.
+bool isLowercase(std::string_view word)
+{
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto b = static_cast<unsigned char>(word[i]);
+        if (b < 0x80) {
+            if (b >= 'A' && b <= 'Z') return false;
+            continue;
+        }
+        if (i + 1 == word.size()) return false;
+        const auto c = static_cast<unsigned char>(word[++i]);
+        const bool small =
+            (b == 0xC4 && (c == 0x85 || c == 0x8D || c == 0x97 || c == 0x99 || c == 0xAF)) ||
+            (b == 0xC5 && (c == 0xA1 || c == 0xAB || c == 0xB3 || c == 0xBE));
+        if (!small) return false;
+    }
+    return true;
+}
+
 /// The ordinal of `digits` with the ending of the form its last word is typed in: the
 /// first of the forms whose last word ends the typed one letter for letter (aštuntu is
 /// instrumental, though typed without marks it may be aštuntų), else the first whose last
@@ -144,7 +183,9 @@ std::string withEnding(const std::string& digits, const std::vector<Form>& forms
 {
     const Form* chosen = nullptr;
     const Form* spelled = nullptr;
-    const std::string typed = lexicon::lowercase(typedLast);
+    std::string lowered;
+    const std::string_view typed =
+        isLowercase(typedLast) ? typedLast : std::string_view(lowered = lexicon::lowercase(typedLast));
     for (const Form& f : forms) {
         if (f.kind != Kind::Ordinal) continue;
         if (!chosen) chosen = &f;
@@ -201,6 +242,7 @@ public:
     {
         words_ = words;
         numbers_.clear();
+        numbers_.reserve(kNumbersAtOnce); // once for a line with numbers
         try {
             findNumbers();
             putNumbers();
@@ -345,8 +387,10 @@ private:
         // A round ordinal apart from a one-word multiplier (trys šimtosios) is the fraction
         // 3/100: the ordinal 300 is written joined (trišimtosios), and speech says
         // hundredths so. A longer multiplier is written apart (devyni šimtai aštuoniolika
-        // tūkstantųjų: 918 000th).
-        if (number.shape == Shape::Ordinal && number.last - number.first == 2)
+        // tūkstantųjų: 918 000th). Its digits end in two zeros at least, as the words of a
+        // denominator of 100 or more do; no others are read again.
+        if (number.shape == Shape::Ordinal && number.last - number.first == 2 &&
+            number.digits.ends_with("00"))
             if (const auto fraction = numbers::readCommonFraction(span(number.first, number.last));
                 fraction && isRoundApart(number.digits, *fraction)) {
                 number = {number.first, number.last, Shape::Fraction,
@@ -422,7 +466,7 @@ private:
         if (negative && !zero) result += '-';
         switch (number.shape) {
         case Shape::Integer:
-            result += options_.group ? groupedDigits(number.digits) : number.digits;
+            appendDigits(result, number.digits, options_.group);
             break;
         case Shape::Ordinal:
             result += withEnding(number.digits, number.forms,
@@ -432,7 +476,7 @@ private:
         case Shape::Decimal: {
             const std::size_t comma = number.digits.find(',');
             const std::string_view whole = std::string_view(number.digits).substr(0, comma);
-            result += options_.group ? groupedDigits(whole) : std::string(whole);
+            appendDigits(result, whole, options_.group);
             result += std::string_view(number.digits).substr(comma);
             break;
         }
@@ -491,15 +535,9 @@ using namespace detail;
 
 std::string groupedDigits(std::string_view digits)
 {
-    if (digits.size() < 5) return std::string(digits);
     std::string grouped;
     grouped.reserve(digits.size() + digits.size() / 3 * kNoBreakSpace.size());
-    const std::size_t head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    grouped.append(digits.substr(0, head));
-    for (std::size_t at = head; at < digits.size(); at += 3) {
-        grouped.append(kNoBreakSpace);
-        grouped.append(digits.substr(at, 3));
-    }
+    appendDigits(grouped, digits, true);
     return grouped;
 }
 

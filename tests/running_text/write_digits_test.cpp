@@ -82,7 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                     KindRow{"pusdesimto", "pusdešimto", rt::kHalves},
                     KindRow{"weekday", "penktadienį", 0}, KindRow{"noun", "vienatvė", 0},
                     KindRow{"digit_inside", "penki5", 0}, KindRow{"other_letter", "pénki", 0},
-                    KindRow{"cyrillic", "пять", 0}, KindRow{"empty", "", 0}),
+                    KindRow{"cyrillic", "пять", 0}, KindRow{"empty", "", 0},
+                    KindRow{"capitals_with_marks", "ŠIMTĄ", rt::kNumeral},
+                    KindRow{"long_ordinal", "devyniasdešimtosiose", rt::kNumeral},
+                    KindRow{"start_of_a_numeral", "dvidešim", 0},
+                    KindRow{"numeral_and_more", "dvidešimtx", 0},
+                    KindRow{"lead_byte_at_the_end", "du\xC4", 0},
+                    KindRow{"lead_byte_before_a_mark", "s\xC5\u030Cimtas", 0},
+                    KindRow{"joined_after_tri", "tritūkstantasis", rt::kNumeral},
+                    KindRow{"joined_after_trisdesimt", "trisdešimttūkstantasis", rt::kNumeral},
+                    KindRow{"joined_without_ordinal", "trisdešimttūkstantis", 0},
+                    KindRow{"two_words", "du trys", 0}, KindRow{"punctuation", "du,", 0}),
     dervolis::test::nameOfRow<KindRow>);
 
 TEST(Halves, NameTheWholeNumberBelowTheHalf)
@@ -114,6 +124,27 @@ TEST(Runs, EndAtPunctuationAndAtOtherWords)
     rt::findRuns(collect.text, collect);
     EXPECT_EQ(collect.runs, (std::vector<std::string>{"Su|dvidešimt|penkiais", "šeši|ir|septyni",
                                                       "aštuoni"}));
+}
+
+// A word that is no numeral parts two runs as punctuation does, whatever blanks stand
+// around it; blanks alone do not.
+TEST(Runs, ArePartedByAnyWordThatIsNoNumeral)
+{
+    struct Collect final : rt::RunSink {
+        std::string text;
+        std::vector<std::string> runs;
+        void run(std::span<const rt::RunWord> words) override
+        {
+            std::string joined;
+            for (const rt::RunWord& w : words)
+                joined += (joined.empty() ? "" : "|") + text.substr(w.begin, w.end - w.begin);
+            runs.push_back(joined);
+        }
+    } collect;
+    collect.text = "  penki namai \t šeši  \t septyni x du\xC4 trys pénki keturi šimtąsias";
+    rt::findRuns(collect.text, collect);
+    EXPECT_EQ(collect.runs, (std::vector<std::string>{"penki", "šeši|septyni", "trys",
+                                                      "keturi|šimtąsias"}));
 }
 
 class Grouped : public testing::TestWithParam<TextRow> {};
