@@ -202,11 +202,19 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
                                 std::string& spare, bool range)
 {
     skip = endOfWord(text, digit);
-    if (auto date = sayIsoDate(text, digit, spare)) return date;
-    if (auto time = sayClock(text, digit, spare)) return time;
-    if (auto ordinal = sayDigitOrdinal(text, digit, skip, spare)) return ordinal;
+    // The byte after the digits tells which readers may take them: a hyphen an ISO date
+    // (four digits) or a digit ordinal, a colon or a full stop a time of day (one or two).
+    const std::size_t digitsStop = digitsEnd(text, digit);
+    const char stopByte = digitsStop < text.size() ? text[digitsStop] : '\0';
+    if (stopByte == '-') {
+        if (digitsStop - digit == 4)
+            if (auto date = sayIsoDate(text, digit, spare)) return date;
+        if (auto ordinal = sayDigitOrdinal(text, digit, skip, spare)) return ordinal;
+    } else if ((stopByte == ':' || stopByte == '.') && digitsStop - digit <= 2) {
+        if (auto time = sayClock(text, digit, spare)) return time;
+    }
     // 3-jų, 5-eri: an ending that is no ordinal's is left as it is.
-    if (const std::size_t hyphen = digitsEnd(text, digit);
+    if (const std::size_t hyphen = digitsStop;
         hyphen + 1 < text.size() && text[hyphen] == '-' &&
         isWordCharacter(text::characterAt(text, hyphen + 1).codePoint) &&
         !isDigit(static_cast<unsigned char>(text[hyphen + 1]))) {
@@ -230,7 +238,7 @@ std::optional<Said> sayNumberAt(std::string_view text, std::size_t digit, std::s
     number.negative = begin < digit;
 
     // The integer, its groups of three after a space, a no-break or a thin space.
-    std::size_t end = digitsEnd(text, digit);
+    std::size_t end = digitsStop;
     number.integer.assign(text.substr(digit, end - digit));
     if (end - digit <= 3) {
         for (;;) {
@@ -371,11 +379,8 @@ void sayFrom(std::string_view text, std::size_t at, std::string& out,
             at = endOfWord(text, at);
             continue;
         }
-        std::optional<Said> said;
-        if (isDigit(b))
-            said = sayNumberAt(text, at, skip, spare);
-        else
-            said = sayRomanAt(text, at, spare);
+        std::optional<Said> said =
+            isDigit(b) ? sayNumberAt(text, at, skip, spare) : sayRomanAt(text, at, spare);
         if (!said || said->begin < copied || said->end <= said->begin) {
             at = skip > at ? skip : at + 1;
             continue;

@@ -32,16 +32,24 @@ class Why {
 public:
     Why() = default;
     Why(std::string_view piece) { *this += piece; }
+    // Only the pieces in use are copied: a reason is copied with each reading that may
+    // become the token's, and most hold three or four pieces of the ten.
+    Why(const Why& other) { copyFrom(other); }
+    Why& operator=(const Why& other)
+    {
+        copyFrom(other);
+        return *this;
+    }
 
     Why& operator+=(std::string_view piece)
     {
-        if (count_ < pieces_.size()) pieces_[count_++] = piece;
+        if (count_ < kMost) pieces_[count_++] = {piece.data(), piece.size()};
         return *this;
     }
     Why& operator+=(const Why& other)
     {
         for (std::size_t i = 0; i < other.count_; ++i)
-            *this += other.pieces_[i];
+            *this += other.piece(i);
         return *this;
     }
     /// The pieces joined.
@@ -49,15 +57,28 @@ public:
     {
         std::string out;
         for (std::size_t i = 0; i < count_; ++i)
-            out += pieces_[i];
+            out += piece(i);
         return out;
     }
 
 private:
+    struct Piece {
+        const char* data;
+        std::size_t size;
+    };
+    std::string_view piece(std::size_t i) const { return {pieces_[i].data, pieces_[i].size}; }
+    void copyFrom(const Why& other)
+    {
+        count_ = other.count_;
+        for (std::size_t i = 0; i < count_; ++i)
+            pieces_[i] = other.pieces_[i];
+    }
+
     // The longest explanation (a unit after a scale word, after a preposition before the
-    // number joined to this one) has nine pieces.
-    std::array<std::string_view, 10> pieces_{};
+    // number joined to this one) has nine pieces. Those past count_ are never read.
+    static constexpr std::size_t kMost = 10;
     std::size_t count_ = 0;
+    Piece pieces_[kMost];
 };
 
 // ---- The line around a token --------------------------------------------------------
