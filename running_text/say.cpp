@@ -119,11 +119,14 @@ std::size_t nextCandidate(std::string_view text, std::size_t at)
     const auto foundAt = [&](std::size_t from) {
         return mayBegin(load(bytes + from), load(bytes + from + 1));
     };
+    // Each block's findings are kept for the look at it alone: a candidate comes every few
+    // dozen bytes, so most groups of four with one are looked into.
     while (at + 65 <= size) {
-        if (anyFound(foundAt(at) | foundAt(at + 16) | foundAt(at + 32) | foundAt(at + 48)))
-            for (std::size_t from = at; from < at + 64; from += 16)
-                if (const Bytes block = foundAt(from); anyFound(block))
-                    if (const std::size_t p = firstFound(bytes, from, block);
+        const Bytes found[4] = {foundAt(at), foundAt(at + 16), foundAt(at + 32), foundAt(at + 48)};
+        if (anyFound(found[0] | found[1] | found[2] | found[3]))
+            for (std::size_t i = 0; i < 4; ++i)
+                if (anyFound(found[i]))
+                    if (const std::size_t p = firstFound(bytes, at + 16 * i, found[i]);
                         p != std::string_view::npos)
                         return p;
         at += 64;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,8 @@ class Why {
 public:
     Why() = default;
     Why(std::string_view piece) { *this += piece; }
-    // Only the pieces in use are copied: a reason is copied with each reading that may
-    // become the token's, and most hold three or four pieces of the ten.
+    // The pieces past those in use are left unset: a reason is made and copied with each
+    // reading that may become the token's, and most hold three or four pieces of the ten.
     Why(const Why& other) { copyFrom(other); }
     Why& operator=(const Why& other)
     {
@@ -69,9 +70,9 @@ private:
     std::string_view piece(std::size_t i) const { return {pieces_[i].data, pieces_[i].size}; }
     void copyFrom(const Why& other)
     {
+        // All ten at once, of a size known here, costs less than a call for those in use.
         count_ = other.count_;
-        for (std::size_t i = 0; i < count_; ++i)
-            pieces_[i] = other.pieces_[i];
+        std::memcpy(pieces_, other.pieces_, sizeof pieces_);
     }
 
     // The longest explanation (a unit after a scale word, after a preposition before the
