@@ -218,6 +218,22 @@ const NounForms& nounForms(std::string_view nominative)
     return table.at(nominative);
 }
 
+namespace {
+
+// The noun of a unit of the table, looked up once for all units.
+const NounForms& unitNoun(const Unit& unit)
+{
+    static const auto byUnit = [] {
+        std::array<const NounForms*, std::size(kUnits)> all{};
+        for (std::size_t u = 0; u < std::size(kUnits); ++u)
+            all[u] = &nounForms(kUnits[u].noun);
+        return all;
+    }();
+    return *byUnit[static_cast<std::size_t>(&unit - kUnits)];
+}
+
+} // namespace
+
 std::string_view countedNoun(const NounForms& noun, const Written& number, inflection::Case c)
 {
     if (!number.isInteger()) return noun.singular[caseIndex(inflection::Case::Genitive)];
@@ -259,7 +275,7 @@ std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::si
         if (counted && counted->kind == UnitKind::Scale) counted = nullptr;
     }
     CaseChoice choice = caseByPreposition(text, begin, counted ? counted->follows : unit->follows);
-    const NounForms& noun = nounForms(unit->noun);
+    const NounForms& noun = unitNoun(*unit);
     std::string words = takeWords(spare);
     if (!appendCountedWords(number, noun, choice.grammaticalCase, words)) return std::nullopt;
     if (!unit->after.empty()) {
@@ -271,7 +287,7 @@ std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::si
     why += unit->written;
     if (counted) {
         words += ' ';
-        words += nounForms(counted->noun).plural[caseIndex(inflection::Case::Genitive)];
+        words += unitNoun(*counted).plural[caseIndex(inflection::Case::Genitive)];
         if (!counted->after.empty()) {
             words += ' ';
             words += counted->after;

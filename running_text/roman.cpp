@@ -75,7 +75,9 @@ unsigned romanValue(std::string_view letters)
         std::size_t best = 0;
         for (std::size_t digit = 1; digit < 10; ++digit) {
             const std::string_view numeral = kDecades[d][digit];
-            if (!numeral.empty() && letters.starts_with(numeral) &&
+            // (The first letter rules most out before the rest is compared.)
+            if (!numeral.empty() && !letters.empty() && letters[0] == numeral[0] &&
+                letters.starts_with(numeral) &&
                 numeral.size() > kDecades[d][best].size())
                 best = digit;
         }
