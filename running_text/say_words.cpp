@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace dervolis::running_text::detail {
@@ -91,10 +92,30 @@ std::uint32_t formKey(const Form& form, bool negative)
            static_cast<std::uint32_t>(form.plural) << 8 | static_cast<std::uint32_t>(negative) << 9;
 }
 
-Remembered& slotFor(std::uint32_t value, std::uint32_t form)
+using RememberedSlots = std::array<Remembered, 2048>;
+
+// The slot for a number in a form, or none once the thread's slots are gone (in the
+// destructors that run as the thread ends).
+Remembered* slotFor(std::uint32_t value, std::uint32_t form)
 {
-    thread_local std::array<Remembered, 2048> slots;
-    return slots[(value * 37 + form * 101) % slots.size()];
+    // The thread's slots through a plain pointer, found with one look-up of the thread's
+    // storage; the owner, which frees them when the thread ends, is touched only once.
+    thread_local RememberedSlots* slots = nullptr;
+    thread_local bool ended = false;
+    if (!slots) {
+        if (ended) return nullptr;
+        struct Owner {
+            std::unique_ptr<RememberedSlots> held = std::make_unique<RememberedSlots>();
+            ~Owner()
+            {
+                slots = nullptr;
+                ended = true;
+            }
+        };
+        thread_local Owner owner;
+        slots = owner.held.get();
+    }
+    return &(*slots)[(value * 37 + form * 101) % slots->size()];
 }
 
 } // namespace
@@ -106,16 +127,17 @@ bool appendNumberWords(const Written& number, const Form& form, std::string& out
         for (const char c : number.integer)
             value = value * 10 + static_cast<std::uint32_t>(c - '0');
         const std::uint32_t key = formKey(form, number.negative && value != 0);
-        Remembered& slot = slotFor(value, key);
-        if (slot.form != key || slot.value != value) {
-            std::optional<std::string> words = writtenWords(number, form);
-            if (!words) return false;
-            slot.value = value;
-            slot.form = key;
-            slot.words = std::move(*words);
+        if (Remembered* slot = slotFor(value, key)) {
+            if (slot->form != key || slot->value != value) {
+                std::optional<std::string> words = writtenWords(number, form);
+                if (!words) return false;
+                slot->value = value;
+                slot->form = key;
+                slot->words = std::move(*words);
+            }
+            out += slot->words;
+            return true;
         }
-        out += slot.words;
-        return true;
     }
     std::optional<std::string> words = writtenWords(number, form);
     if (!words) return false;
