@@ -302,14 +302,19 @@ std::vector<TextNumber> explain_text_digits(std::string_view text, TextDigitsOpt
     return numbers;
 }
 
+// A text of many lines is said line by line, as the converter says a file: a line ends a
+// sentence and an abbreviation's full stop at its end stays, and nothing agrees across it.
 std::string text_words(std::string_view text)
 {
-    return running_text::sayNumbers(text);
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    running_text::sayLines(text, out);
+    return out;
 }
 
 void text_words(std::string_view text, std::string& out)
 {
-    running_text::sayNumbers(text, out);
+    running_text::sayLines(text, out);
 }
 
 void text_words_lines(std::string_view text, std::string& out)
@@ -321,13 +326,21 @@ std::vector<TextNumber> explain_text_words(std::string_view text)
 {
     std::vector<running_text::SaidNumber> found;
     std::string ignored;
-    running_text::sayNumbers(text, ignored, &found);
     std::vector<TextNumber> numbers;
-    numbers.reserve(found.size());
-    for (running_text::SaidNumber& number : found)
-        numbers.push_back({number.begin, number.end,
-                           std::string(text.substr(number.begin, number.end - number.begin)),
-                           std::move(number.words), std::move(number.why)});
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t lf = std::min(text.find('\n', begin), text.size());
+        std::size_t end = lf;
+        if (end > begin && text[end - 1] == '\r') --end; // as sayLines leaves it out
+        found.clear();
+        ignored.clear();
+        running_text::sayNumbers(text.substr(begin, end - begin), ignored, &found);
+        for (running_text::SaidNumber& number : found)
+            numbers.push_back({begin + number.begin, begin + number.end,
+                               std::string(text.substr(begin + number.begin,
+                                                       number.end - number.begin)),
+                               std::move(number.words), std::move(number.why)});
+        begin = lf + 1;
+    }
     return numbers;
 }
 
