@@ -280,25 +280,56 @@ running_text::WriteOptions writeOptions(const TextDigitsOptions& options)
     return {options.all, options.min, options.group};
 }
 
+/// Calls `each(line, at)` for each line of `text`, without its '\n' and a CR before it, `at`
+/// where it begins, and `end(at)` after each line with the bytes that ended it; a text of many
+/// lines is read as the converter reads a file, line by line.
+template <class Each, class End> void forEachLine(std::string_view text, Each each, End end)
+{
+    for (std::size_t begin = 0;;) {
+        const std::size_t lf = std::min(text.find('\n', begin), text.size());
+        const std::size_t stop = lf > begin && text[lf - 1] == '\r' ? lf - 1 : lf;
+        each(text.substr(begin, stop - begin), begin);
+        end(text.substr(stop, lf + (lf < text.size() ? 1 : 0) - stop));
+        if (lf >= text.size()) return;
+        begin = lf + 1;
+    }
+}
+
 } // namespace
 
+// A text of many lines is written line by line, as the converter writes a file: a number
+// is never read across a line's end, so the lines stay as they were.
 std::string text_digits(std::string_view text, TextDigitsOptions options)
 {
-    return running_text::writeDigits(text, writeOptions(options));
+    std::string out;
+    text_digits(text, options, out);
+    return out;
 }
 
 void text_digits(std::string_view text, TextDigitsOptions options, std::string& out)
 {
-    running_text::writeDigits(text, writeOptions(options), out);
+    forEachLine(
+        text,
+        [&](std::string_view line, std::size_t) {
+            running_text::writeDigits(line, writeOptions(options), out);
+        },
+        [&](std::string_view ending) { out += ending; });
 }
 
 std::vector<TextNumber> explain_text_digits(std::string_view text, TextDigitsOptions options)
 {
     std::vector<TextNumber> numbers;
-    for (running_text::Found& found : running_text::explainDigits(text, writeOptions(options)))
-        numbers.push_back({found.begin, found.end,
-                           std::string(text.substr(found.begin, found.end - found.begin)),
-                           std::move(found.result), std::move(found.why)});
+    forEachLine(
+        text,
+        [&](std::string_view line, std::size_t at) {
+            for (running_text::Found& found :
+                 running_text::explainDigits(line, writeOptions(options)))
+                numbers.push_back(
+                    {at + found.begin, at + found.end,
+                     std::string(line.substr(found.begin, found.end - found.begin)),
+                     std::move(found.result), std::move(found.why)});
+        },
+        [](std::string_view) {});
     return numbers;
 }
 
@@ -327,20 +358,19 @@ std::vector<TextNumber> explain_text_words(std::string_view text)
     std::vector<running_text::SaidNumber> found;
     std::string ignored;
     std::vector<TextNumber> numbers;
-    for (std::size_t begin = 0; begin < text.size();) {
-        const std::size_t lf = std::min(text.find('\n', begin), text.size());
-        std::size_t end = lf;
-        if (end > begin && text[end - 1] == '\r') --end; // as sayLines leaves it out
-        found.clear();
-        ignored.clear();
-        running_text::sayNumbers(text.substr(begin, end - begin), ignored, &found);
-        for (running_text::SaidNumber& number : found)
-            numbers.push_back({begin + number.begin, begin + number.end,
-                               std::string(text.substr(begin + number.begin,
-                                                       number.end - number.begin)),
-                               std::move(number.words), std::move(number.why)});
-        begin = lf + 1;
-    }
+    forEachLine(
+        text,
+        [&](std::string_view line, std::size_t at) {
+            found.clear();
+            ignored.clear();
+            running_text::sayNumbers(line, ignored, &found);
+            for (running_text::SaidNumber& number : found)
+                numbers.push_back(
+                    {at + number.begin, at + number.end,
+                     std::string(line.substr(number.begin, number.end - number.begin)),
+                     std::move(number.words), std::move(number.why)});
+        },
+        [](std::string_view) {});
     return numbers;
 }
 
