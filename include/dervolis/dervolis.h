@@ -237,7 +237,9 @@ DERVOLIS_EXPORT std::vector<TextNumber> explain_text_digits(std::string_view tex
 /// Running text with each number in it said in words, in the form the sentence calls for:
 /// "Kalbėjau su 3 mokiniais." → "Kalbėjau su trimis mokiniais.", "Jai 32 metai." → "Jai
 /// trisdešimt dveji metai."; dates, times, amounts, units, percentages, digit ordinals and
-/// Roman centuries too. The rest comes out byte for byte. Never throws for any text.
+/// Roman centuries too. The rest comes out byte for byte. A text of many lines is said line
+/// by line, as the converter says them: a line's end ends a sentence, and a CR before it
+/// stays. Never throws for any text.
 DERVOLIS_EXPORT std::string text_words(std::string_view text);
 
 /// text_words() appended to `out`, for a caller that says line after line into one buffer:

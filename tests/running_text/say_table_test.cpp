@@ -74,7 +74,7 @@ TEST_P(TextWordsTable, SaysTheTextAndNamesEachRule)
 INSTANTIATE_TEST_SUITE_P(Sentences, TextWordsTable, testing::ValuesIn(rows()), nameOfRow<Row>);
 
 // The table's sentences as the lines of one text, ends of both kinds, said at once as
-// each alone.
+// each alone, by both functions that take many lines, and explained where they stand.
 TEST(TextWordsTable, LinesAreSaidAtOnceAsEachAlone)
 {
     std::string text;
@@ -90,6 +90,16 @@ TEST(TextWordsTable, LinesAreSaidAtOnceAsEachAlone)
     std::string out = "before|";
     dervolis::text_words_lines(text, out);
     EXPECT_TRUE(sameText(out, "before|" + said));
+    EXPECT_TRUE(sameText(dervolis::text_words(text), said));
+    std::string rebuilt;
+    std::size_t copied = 0;
+    for (const dervolis::TextNumber& number : dervolis::explain_text_words(text)) {
+        ASSERT_LE(copied, number.begin);
+        EXPECT_EQ(number.written, text.substr(number.begin, number.end - number.begin));
+        rebuilt += text.substr(copied, number.begin - copied) + number.result;
+        copied = number.end;
+    }
+    EXPECT_TRUE(sameText(rebuilt + text.substr(copied), said));
 }
 
 TEST(TextWordsTable, NamesAreUnique)
