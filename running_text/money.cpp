@@ -8,6 +8,7 @@
 #include "text/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dervolis::running_text::detail {
 namespace {
@@ -24,6 +25,14 @@ std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size
     const std::size_t at = numberEnd + blanksAt(text, numberEnd);
     std::size_t end = 0;
     if (at >= text.size()) return std::nullopt;
+    // Most numbers are followed by no sign: the first bytes of the signs say so at once.
+    static constexpr auto kBeginsSign = [] {
+        std::array<bool, 256> all{};
+        for (const std::string_view sign : kEuroSigns)
+            all[static_cast<unsigned char>(sign[0])] = true;
+        return all;
+    }();
+    if (!kBeginsSign[static_cast<unsigned char>(text[at])]) return std::nullopt;
     for (const std::string_view sign : kEuroSigns) {
         if (sign[0] != text[at] || !text.substr(at).starts_with(sign)) continue;
         const std::size_t after = at + sign.size();
