@@ -77,8 +77,7 @@ unsigned romanValue(std::string_view letters)
             const std::string_view numeral = kDecades[d][digit];
             // (The first letter rules most out before the rest is compared.)
             if (!numeral.empty() && !letters.empty() && letters[0] == numeral[0] &&
-                letters.starts_with(numeral) &&
-                numeral.size() > kDecades[d][best].size())
+                letters.starts_with(numeral) && numeral.size() > kDecades[d][best].size())
                 best = digit;
         }
         value += static_cast<unsigned>(best) * scale[d];
