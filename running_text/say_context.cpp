@@ -150,6 +150,16 @@ Word wordBefore(std::string_view text, std::size_t at)
 
 bool beginsSentence(std::string_view text, std::size_t begin)
 {
+    // Most tokens follow a word and a space: an ASCII letter or digit before them ends no
+    // sentence and opens nothing.
+    std::size_t before = begin;
+    while (before > 0 && text[before - 1] == ' ')
+        --before;
+    if (before > 0) {
+        const auto b = static_cast<unsigned char>(text[before - 1]);
+        if ((b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))
+            return false;
+    }
     std::size_t at = begin;
     for (;;) {
         const std::size_t prior = lastNonBlank(text, at);
