@@ -204,11 +204,13 @@ public:
 
     bool failed() const { return failed_; }
     // What a failed walk gives.
-    void refuse(FormsReading& result)
+    void refuse(convert::Reading& reading, Disagreement* reasons)
     {
-        result.reading = std::move(reading_);
-        result.disagreement = std::move(disagreement_);
+        reading = std::move(reading_);
+        if (reasons) *reasons = std::move(disagreement_);
     }
+    // The span of the word given last.
+    convert::Span taken() const { return {rightSpan_.begin, rightSpan_.end}; }
     FormSet forms() const { return forms_; }
     const Word* lastFront() const { return lastFront_; }
 
@@ -521,8 +523,19 @@ convert::Reading refusalOf(std::string_view text)
     return reading;
 }
 
-// The forms of a number read, with the plural-only forms of a number not ending in a unit.
-std::vector<Form> formsOf(FormSet forms, const Word* w)
+// The set bits of x: a table-free count, as std::popcount calls a library function on
+// processors it may not assume have the instruction.
+int bitCount(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+// The forms of a number read, with the plural-only forms of a number not ending in a unit,
+// into `list`.
+void formsOf(FormSet forms, const Word* w, std::vector<Form>& list)
 {
     // A number that does not end in a unit has no plural-only numeral of its own: it is
     // written with its cardinal (dešimt metų).
@@ -536,11 +549,9 @@ std::vector<Form> formsOf(FormSet forms, const Word* w)
         });
         forms |= pluralOnly;
     }
-    std::vector<Form> list;
-    list.reserve(
-        static_cast<std::size_t>(std::popcount(forms.bits[0]) + std::popcount(forms.bits[1])));
+    list.clear();
+    list.reserve(static_cast<std::size_t>(bitCount(forms.bits[0]) + bitCount(forms.bits[1])));
     forms.forEach([&](const Form& f) { list.push_back(f); });
-    return list;
 }
 
 } // namespace
@@ -548,30 +559,56 @@ std::vector<Form> formsOf(FormSet forms, const Word* w)
 
 using namespace detail;
 
-FormsReading readIntegerForms(std::string_view text)
+namespace {
+
+// Reads `text` by the walk: the digits, and the forms into `forms`. On a refusal, the word
+// it names; with `reasons`, also why (the data of its message), which costs a second
+// reading when the digits refuse.
+convert::Reading readByWalk(std::string_view text, std::vector<Form>& forms,
+                            Disagreement* reasons)
 {
-    FormsReading result;
+    forms.clear();
     convert::detail::Parser<convert::Strictness::Strict, FormsWalk> parser(FormsWalk(text),
                                                                            convert::Mode::Integer);
     FormsWalk& walk = parser.reader();
+    convert::Reading reading;
     if (!walk.wordsRemain()) {
-        result.reading.refusal = convert::Refusal::Blank;
-        return result;
+        reading.refusal = convert::Refusal::Blank;
+        return reading;
     }
-    convert::Reading reading = parser.run();
+    reading = parser.run();
+    const convert::Span taken = walk.taken(); // the word the digits refuse when they refuse
     walk.finish();
     if (walk.failed()) {
-        walk.refuse(result);
-        return result;
+        walk.refuse(reading, reasons);
+        return reading;
     }
     if (reading.refusal != convert::Refusal::None) {
-        result.reading = refusalOf(text);
-        if (result.reading.digits.empty()) return result;
-    } else {
-        result.reading = std::move(reading);
+        if (reasons) {
+            reading = refusalOf(text);
+            if (reading.digits.empty()) return reading;
+        } else {
+            reading.digits.clear();
+            reading.word = taken;
+            return reading;
+        }
     }
-    result.forms = formsOf(walk.forms(), walk.lastFront());
+    formsOf(walk.forms(), walk.lastFront(), forms);
+    return reading;
+}
+
+} // namespace
+
+FormsReading readIntegerForms(std::string_view text)
+{
+    FormsReading result;
+    result.reading = readByWalk(text, result.forms, &result.disagreement);
     return result;
+}
+
+convert::Reading readIntegerForms(std::string_view text, std::vector<Form>& forms)
+{
+    return readByWalk(text, forms, nullptr);
 }
 
 bool spells(std::string_view typed, std::string_view word)

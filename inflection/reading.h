@@ -55,6 +55,12 @@ struct FormsReading {
 /// is refused, naming it and the form wanted.
 FormsReading readIntegerForms(std::string_view text);
 
+/// Reads as readIntegerForms(text) does, for a caller that only needs to know whether the
+/// words read and which word a refusal names: the digits ("" when refused) and, on a
+/// refusal, `word` (the other fields say nothing then); the forms go into `forms`, cleared
+/// first and in the same order, whose room the caller keeps from call to call.
+convert::Reading readIntegerForms(std::string_view text, std::vector<Form>& forms);
+
 /// Whether a word typed in any letter case, with some or none of its marks, may be `word`
 /// (lower case, with its marks): "simtu" may be "šimtų", "šimtų" may not be "šimtu".
 bool spells(std::string_view typed, std::string_view word);

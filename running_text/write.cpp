@@ -321,18 +321,18 @@ private:
         while (j > a) {
             std::size_t s = j - a > kMaxNumberWords ? j - kMaxNumberWords : a;
             for (;;) {
-                inflection::FormsReading read = inflection::readIntegerForms(span(s, j));
-                const bool read_ =
-                    !read.reading.digits.empty() && read.reading.digits.size() <= kMaxDigits;
+                convert::Reading read = inflection::readIntegerForms(span(s, j), forms_);
+                const bool read_ = !read.digits.empty() && read.digits.size() <= kMaxDigits;
                 // A plural šimtas or scale word with no number before it means many. Its key
                 // without marks is also a singular's (šimtų, šimtu): the reader tells them
                 // apart, and it refuses a plural one before other number words.
                 const bool plural = (words_[s].kinds & kPluralNoun) &&
-                                    (!read_ || (s + 1 == j && isOrdinal(read.forms)));
+                                    (!read_ || (s + 1 == j && isOrdinal(forms_)));
                 if (read_ && !plural) {
-                    const Shape shape = isOrdinal(read.forms) ? Shape::Ordinal : Shape::Integer;
-                    numbers_.push_back({s, j, shape, std::move(read.reading.digits),
-                                        std::move(read.forms), {}});
+                    const Shape shape = isOrdinal(forms_) ? Shape::Ordinal : Shape::Integer;
+                    numbers_.push_back(
+                        {s, j, shape, std::move(read.digits), std::move(forms_), {}});
+                    forms_ = {};
                     j = s;
                     break;
                 }
@@ -343,7 +343,7 @@ private:
                 }
                 std::size_t next = s + 1;
                 if (!read_ && !plural) {
-                    const std::size_t x = wordAt(s, j, read.reading.word.begin);
+                    const std::size_t x = wordAt(s, j, read.word.begin);
                     if (x + 1 < j && x > s) next = x + 1;
                 }
                 s = next;
@@ -525,6 +525,7 @@ private:
     Output& output_;
     std::span<const RunWord> words_;
     std::vector<Number> numbers_;
+    std::vector<Form> forms_; // the forms the reader gives
     std::string joined_; // the words a reader is given
 };
 
