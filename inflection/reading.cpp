@@ -533,9 +533,8 @@ int bitCount(std::uint64_t x)
     return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
 }
 
-// The forms of a number read, with the plural-only forms of a number not ending in a unit,
-// into `list`.
-void formsOf(FormSet forms, const Word* w, std::vector<Form>& list)
+// The forms of a number read, with the plural-only forms of a number not ending in a unit.
+FormSet formsOf(FormSet forms, const Word* w)
 {
     // A number that does not end in a unit has no plural-only numeral of its own: it is
     // written with its cardinal (dešimt metų).
@@ -549,6 +548,12 @@ void formsOf(FormSet forms, const Word* w, std::vector<Form>& list)
         });
         forms |= pluralOnly;
     }
+    return forms;
+}
+
+// The forms as a list, in the order of their numbers.
+void listOf(FormSet forms, std::vector<Form>& list)
+{
     list.clear();
     list.reserve(static_cast<std::size_t>(bitCount(forms.bits[0]) + bitCount(forms.bits[1])));
     forms.forEach([&](const Form& f) { list.push_back(f); });
@@ -561,13 +566,12 @@ using namespace detail;
 
 namespace {
 
-// Reads `text` by the walk: the digits, and the forms into `forms`. On a refusal, the word
-// it names; with `reasons`, also why (the data of its message), which costs a second
-// reading when the digits refuse.
-convert::Reading readByWalk(std::string_view text, std::vector<Form>& forms,
-                            Disagreement* reasons)
+// Reads `text` by the walk: the digits, and the forms into `forms` (none on a refusal). On
+// a refusal, the word it names; with `reasons`, also why (the data of its message), which
+// costs a second reading when the digits refuse.
+convert::Reading readByWalk(std::string_view text, FormSet& forms, Disagreement* reasons)
 {
-    forms.clear();
+    forms = {};
     convert::detail::Parser<convert::Strictness::Strict, FormsWalk> parser(FormsWalk(text),
                                                                            convert::Mode::Integer);
     FormsWalk& walk = parser.reader();
@@ -593,7 +597,7 @@ convert::Reading readByWalk(std::string_view text, std::vector<Form>& forms,
             return reading;
         }
     }
-    formsOf(walk.forms(), walk.lastFront(), forms);
+    forms = formsOf(walk.forms(), walk.lastFront());
     return reading;
 }
 
@@ -602,13 +606,30 @@ convert::Reading readByWalk(std::string_view text, std::vector<Form>& forms,
 FormsReading readIntegerForms(std::string_view text)
 {
     FormsReading result;
-    result.reading = readByWalk(text, result.forms, &result.disagreement);
+    FormSet forms;
+    result.reading = readByWalk(text, forms, &result.disagreement);
+    listOf(forms, result.forms);
     return result;
 }
 
-convert::Reading readIntegerForms(std::string_view text, std::vector<Form>& forms)
+convert::Reading readIntegerForms(std::string_view text, FormBits& forms)
 {
-    return readByWalk(text, forms, nullptr);
+    FormSet set;
+    convert::Reading reading = readByWalk(text, set, nullptr);
+    forms.bits = set.bits;
+    return reading;
+}
+
+const Form& formOfBit(std::size_t n)
+{
+    return kFormNumbers.form[n];
+}
+
+std::vector<Form> FormBits::list() const
+{
+    std::vector<Form> forms;
+    listOf(FormSet{bits}, forms);
+    return forms;
 }
 
 bool spells(std::string_view typed, std::string_view word)

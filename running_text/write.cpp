@@ -90,17 +90,16 @@ struct Number {
     std::size_t first = 0;
     std::size_t last = 0;
     Shape shape = Shape::Integer;
-    std::string digits; ///< "20", "3,14", "2/3", "1,5"; the integer's alone for an ordinal
-    std::vector<Form> forms;
-    numbers::CaseSet cases; ///< a fraction's
-    bool roundApart = false; ///< a fraction whose words are also a round ordinal apart
+    std::string digits;         ///< "20", "3,14", "2/3", "1,5"; the integer's alone for an ordinal
+    inflection::FormBits forms; ///< an integer's or ordinal's
+    std::vector<Form> decimalForms; ///< a decimal's
+    numbers::CaseSet cases;         ///< a fraction's
+    bool roundApart = false;        ///< a fraction whose words are also a round ordinal apart
 };
 
-bool isOrdinal(const std::vector<Form>& forms)
+bool isOrdinal(const inflection::FormBits& forms)
 {
-    return !forms.empty() && std::all_of(forms.begin(), forms.end(), [](const Form& f) {
-        return f.kind == Kind::Ordinal;
-    });
+    return !forms.empty() && !forms.any([](const Form& f) { return f.kind != Kind::Ordinal; });
 }
 
 /// Whether an ordinal's digits are the fraction's numerator times its denominator, a round
@@ -115,9 +114,9 @@ bool isRoundApart(std::string_view ordinal, const numbers::CommonFraction& fract
 }
 
 /// Whether the forms hold one a fraction's denominator has: a feminine definite ordinal.
-bool mayBeDenominator(const std::vector<Form>& forms)
+bool mayBeDenominator(const inflection::FormBits& forms)
 {
-    return std::any_of(forms.begin(), forms.end(), [](const Form& f) {
+    return forms.any([](const Form& f) {
         return f.kind == Kind::Ordinal && f.gender == inflection::Gender::Feminine && f.definite;
     });
 }
@@ -145,8 +144,8 @@ bool below(std::string_view digits, unsigned min)
         const std::uint64_t b = valueOf(bottom);
         if (b == UINT64_MAX) { // a denominator of 20 digits or more: compare by length
             return top.size() < bottom.size() + 9 &&
-                   (top.size() <= bottom.size() || valueOf(top.substr(0, top.size() -
-                                                                         bottom.size())) < min);
+                   (top.size() <= bottom.size() ||
+                    valueOf(top.substr(0, top.size() - bottom.size())) < min);
         }
         const std::uint64_t t = valueOf(top);
         return t != UINT64_MAX && b != 0 && t / b < min;
@@ -178,24 +177,26 @@ bool isLowercase(std::string_view word)
 /// first of the forms whose last word ends the typed one letter for letter (aštuntu is
 /// instrumental, though typed without marks it may be aštuntų), else the first whose last
 /// word the typed one spells, else the first ordinal form.
-std::string withEnding(const std::string& digits, const std::vector<Form>& forms,
+std::string withEnding(const std::string& digits, const inflection::FormBits& forms,
                        std::string_view typedLast)
 {
     const Form* chosen = nullptr;
     const Form* spelled = nullptr;
     std::string lowered;
-    const std::string_view typed =
-        isLowercase(typedLast) ? typedLast : std::string_view(lowered = lexicon::lowercase(typedLast));
-    for (const Form& f : forms) {
-        if (f.kind != Kind::Ordinal) continue;
+    const std::string_view typed = isLowercase(typedLast)
+                                       ? typedLast
+                                       : std::string_view(lowered = lexicon::lowercase(typedLast));
+    forms.any([&](const Form& f) {
+        if (f.kind != Kind::Ordinal) return false;
         if (!chosen) chosen = &f;
         const std::string_view word = inflection::ordinalLastWord(digits, f);
         if (std::string_view(typed).ends_with(word)) { // devyniašimtąja ends with šimtąja
             spelled = &f;
-            break;
+            return true;
         }
         if (!spelled && inflection::spells(typedLast, word)) spelled = &f;
-    }
+        return false;
+    });
     return digits + '-' + inflection::ordinalEnding(digits, spelled ? *spelled : *chosen);
 }
 
@@ -293,8 +294,8 @@ private:
         for (std::size_t i = 0; i < n;) {
             const std::uint16_t kinds = words_[i].kinds;
             if ((kinds & kHalves) && !(kinds & kNumeral)) {
-                numbers_.push_back({i, i + 1, Shape::Halves,
-                                    std::to_string(words_[i].whole) + ",5", {}, {}});
+                numbers_.push_back(
+                    {i, i + 1, Shape::Halves, std::to_string(words_[i].whole) + ",5", {}, {}, {}});
                 ++i;
                 continue;
             }
@@ -330,14 +331,12 @@ private:
                                     (!read_ || (s + 1 == j && isOrdinal(forms_)));
                 if (read_ && !plural) {
                     const Shape shape = isOrdinal(forms_) ? Shape::Ordinal : Shape::Integer;
-                    numbers_.push_back(
-                        {s, j, shape, std::move(read.digits), std::move(forms_), {}});
-                    forms_ = {};
+                    numbers_.push_back({s, j, shape, std::move(read.digits), forms_, {}, {}});
                     j = s;
                     break;
                 }
                 if (s + 1 == j) { // one word that is no number, or a plural scale word
-                    if (plural) numbers_.push_back({s, j, Shape::Many, {}, {}, {}});
+                    if (plural) numbers_.push_back({s, j, Shape::Many, {}, {}, {}, {}});
                     --j;
                     break;
                 }
@@ -376,8 +375,9 @@ private:
                     try {
                         numbers::FormsRead read =
                             numbers::readNumberForms(span(number.first, last));
-                        number = {number.first, last, Shape::Decimal, std::move(read.digits),
-                                  std::move(read.forms), {}};
+                        number = {
+                            number.first,          last, Shape::Decimal, std::move(read.digits), {},
+                            std::move(read.forms), {}};
                         return take;
                     } catch (const numbers::NumberError&) {
                     }
@@ -393,18 +393,28 @@ private:
             number.digits.ends_with("00"))
             if (const auto fraction = numbers::readCommonFraction(span(number.first, number.last));
                 fraction && isRoundApart(number.digits, *fraction)) {
-                number = {number.first, number.last, Shape::Fraction,
-                          fraction->numerator + '/' + fraction->denominator, {}, fraction->cases,
+                number = {number.first,
+                          number.last,
+                          Shape::Fraction,
+                          fraction->numerator + '/' + fraction->denominator,
+                          {},
+                          {},
+                          fraction->cases,
                           true};
                 return 0;
             }
         // A common fraction: a feminine cardinal and an ordinal after it.
         if (adjacent(k) && mayBeDenominator(numbers_[k + 1].forms) &&
-            numbers::cardinalCases(number.forms, inflection::Gender::Feminine).any()) {
+            numbers::cardinalCases(number.forms.list(), inflection::Gender::Feminine).any()) {
             const std::size_t last = numbers_[k + 1].last;
             if (const auto fraction = numbers::readCommonFraction(span(number.first, last))) {
-                number = {number.first, last, Shape::Fraction,
-                          fraction->numerator + '/' + fraction->denominator, {}, fraction->cases};
+                number = {number.first,
+                          last,
+                          Shape::Fraction,
+                          fraction->numerator + '/' + fraction->denominator,
+                          {},
+                          {},
+                          fraction->cases};
                 return 1;
             }
         }
@@ -455,9 +465,9 @@ private:
         }
         if (below(number.digits, options_.min)) {
             output_.put(begin, end, written,
-                        output_.explains() ? "below --min " + std::to_string(options_.min) +
-                                                 ": it stays words"
-                                           : std::string());
+                        output_.explains()
+                            ? "below --min " + std::to_string(options_.min) + ": it stays words"
+                            : std::string());
             return;
         }
         std::string result;
@@ -469,9 +479,9 @@ private:
             appendDigits(result, number.digits, options_.group);
             break;
         case Shape::Ordinal:
-            result += withEnding(number.digits, number.forms,
-                                 text_.substr(words_[number.last - 1].begin,
-                                              end - words_[number.last - 1].begin));
+            result += withEnding(
+                number.digits, number.forms,
+                text_.substr(words_[number.last - 1].begin, end - words_[number.last - 1].begin));
             break;
         case Shape::Decimal: {
             const std::size_t comma = number.digits.find(',');
@@ -494,9 +504,9 @@ private:
     {
         switch (number.shape) {
         case Shape::Integer:
-            return inflection::describeForms(number.forms);
+            return inflection::describeForms(number.forms.list());
         case Shape::Ordinal: {
-            std::string forms = inflection::describeForms(number.forms);
+            std::string forms = inflection::describeForms(number.forms.list());
             if (number.last - number.first > 1)
                 if (const auto fraction =
                         numbers::readCommonFraction(span(number.first, number.last)))
@@ -505,7 +515,7 @@ private:
             return forms;
         }
         case Shape::Decimal:
-            return "decimal: " + inflection::describeForms(number.forms);
+            return "decimal: " + inflection::describeForms(number.decimalForms);
         case Shape::Fraction:
             return "common fraction: numerator and denominator agree in the " +
                    numbers::caseNames(number.cases) +
@@ -525,8 +535,8 @@ private:
     Output& output_;
     std::span<const RunWord> words_;
     std::vector<Number> numbers_;
-    std::vector<Form> forms_; // the forms the reader gives
-    std::string joined_; // the words a reader is given
+    inflection::FormBits forms_; // the forms the reader gives
+    std::string joined_;         // the words a reader is given
 };
 
 } // namespace

@@ -59,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const inflection::FormsReading read = inflection::readIntegerForms(text);
     const std::string& digits = read.reading.digits;
     // The road that says only where it refuses (running text's) reads the same.
-    std::vector<inflection::Form> quickForms;
+    inflection::FormBits quickForms;
     const convert::Reading quick = inflection::readIntegerForms(text, quickForms);
-    fuzz::require(quick.digits == digits && quickForms == read.forms &&
+    fuzz::require(quick.digits == digits && quickForms.list() == read.forms &&
                       (!digits.empty() || (quick.word.begin == read.reading.word.begin &&
                                            quick.word.end == read.reading.word.end)),
-                  "the reading that builds no reason gives the same digits, forms and word",
-                  mode, text, quick.digits);
+                  "the reading that builds no reason gives the same digits, forms and word", mode,
+                  text, quick.digits);
     if (digits.empty()) return 0;
     fuzz::require(fuzz::allAsciiDigits(digits) && digits.size() <= fuzz::maxDigits(mode) &&
                       (digits == "0" || digits.front() != '0'),

@@ -98,10 +98,10 @@ TEST_P(ReadForms, GiveDigitsAndEveryForm)
     // forms, and on a refusal names the same word.
     const std::string& text = GetParam().text;
     const FormsReading full = readIntegerForms(text);
-    std::vector<Form> forms(3); // the room of an earlier call: cleared
+    FormBits forms{{~0ULL, ~0ULL}}; // what an earlier call left: replaced
     const dervolis::convert::Reading quick = readIntegerForms(text, forms);
     EXPECT_EQ(quick.digits, full.reading.digits);
-    EXPECT_EQ(describeForms(forms), describeForms(full.forms));
+    EXPECT_EQ(describeForms(forms.list()), describeForms(full.forms));
     if (full.reading.digits.empty()) {
         EXPECT_EQ(quick.word.begin, full.reading.word.begin);
         EXPECT_EQ(quick.word.end, full.reading.word.end);
