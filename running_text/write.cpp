@@ -30,7 +30,7 @@ constexpr std::size_t kMaxDigits = 186;
 
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
-/// The numbers of a run that its first allocation makes room for.
+/// The numbers of a line that a thread's first allocation makes room for.
 constexpr std::size_t kNumbersAtOnce = 8;
 
 /// Appends digits to `out`, grouped by three from the right with a no-break space when
@@ -238,12 +238,24 @@ public:
         : text_(text), options_(options), output_(output)
     {
     }
+    ~Writer()
+    {
+        if (!borrowed_) return;
+        numbers_.clear();
+        numbers_.swap(tNumbers);
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
     void run(std::span<const RunWord> words) override
     {
         words_ = words;
+        if (!borrowed_) { // the room of the thread's last line with numbers
+            numbers_.swap(tNumbers);
+            borrowed_ = true;
+        }
         numbers_.clear();
-        numbers_.reserve(kNumbersAtOnce); // once for a line with numbers
+        numbers_.reserve(kNumbersAtOnce); // once for each thread
         try {
             findNumbers();
             putNumbers();
@@ -256,6 +268,9 @@ public:
     }
 
 private:
+    /// The room for numbers that a thread's writers hand on from line to line.
+    static thread_local std::vector<Number> tNumbers;
+
     /// The words [first, last) as the readers take them: one space between words, which
     /// the text may have parted by tabs or several blanks.
     std::string_view span(std::size_t first, std::size_t last)
@@ -535,9 +550,12 @@ private:
     Output& output_;
     std::span<const RunWord> words_;
     std::vector<Number> numbers_;
+    bool borrowed_ = false;      // numbers_ is the thread's room, to hand back
     inflection::FormBits forms_; // the forms the reader gives
     std::string joined_;         // the words a reader is given
 };
+
+thread_local std::vector<Number> Writer::tNumbers;
 
 } // namespace
 } // namespace detail
