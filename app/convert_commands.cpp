@@ -238,7 +238,8 @@ constexpr Command kCommands[] = {
     {"amount", kAmount, true, amountOfLine, amountConflict},
     {"text-digits", kTextDigits, false, textDigitsOfLine, textDigitsConflict, true,
      explainTextDigits},
-    {"text-words", kTextWords, true, textWordsOfLine, nullptr, true, explainTextWords},
+    {"text-words", kTextWords, true, textWordsOfLine, nullptr, true, explainTextWords,
+     text_words_lines},
 };
 
 /// Whether `operand` is an ordinal written with digits and its ending ("2026-ųjų"): digits,

@@ -84,6 +84,9 @@ struct Command {
     bool text = false;
     /// With --explain: the numbers found in a line, written one per line by the converter.
     LineExplanation explain = nullptr;
+    /// Converts many lines of running text at once (each ending with LF, a CR before it
+    /// kept), appending their results with their line ends; null when lines go one by one.
+    void (*convertLines)(std::string_view lines, std::string& result) = nullptr;
 };
 
 /// What is wrong with an operand beside the options given (an ordinal written with its

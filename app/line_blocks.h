@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,8 +28,8 @@ struct LineFailure {
 /// Lines in the order read, and once converted their results and failures.
 struct LineBlock {
     std::uintmax_t firstLine = 1; ///< the number of the block's first line
-    std::string text;             ///< the lines one after the other, without their LF
-    std::vector<std::size_t> ends; ///< where each line ends in `text`
+    std::string text;              ///< the lines one after the other, each with an LF
+    std::vector<std::size_t> ends; ///< where each line ends in `text` (its LF)
     std::string output;            ///< the results, each with its line end
     std::vector<LineFailure> failures;
     int error = 0; ///< the errno of a failure of the whole block, such as ENOMEM
@@ -37,22 +38,50 @@ struct LineBlock {
     /// leaves the block as it was.
     void add(std::string_view line)
     {
-        ends.push_back(text.size() + line.size());
+        const std::size_t size = text.size();
+        ends.push_back(size + line.size());
         try {
             text.append(line);
+            text += '\n';
         } catch (...) {
             ends.pop_back();
+            text.resize(size);
             throw;
         }
     }
 
+    /// Adds whole lines, each with its LF; how many. When memory runs out, throws
+    /// std::bad_alloc and leaves the block as it was.
+    std::size_t addLines(std::string_view lines)
+    {
+        const std::size_t size = text.size();
+        const std::size_t count = ends.size();
+        try {
+            text.append(lines);
+            for (std::size_t at = 0; at < lines.size();) {
+                const auto* lf = static_cast<const char*>(
+                    std::memchr(lines.data() + at, '\n', lines.size() - at));
+                const auto end = static_cast<std::size_t>(lf - lines.data());
+                ends.push_back(size + end);
+                at = end + 1;
+            }
+        } catch (...) {
+            text.resize(size);
+            ends.resize(count);
+            throw;
+        }
+        return ends.size() - count;
+    }
+
     std::size_t lines() const { return ends.size(); }
 
-    /// Line `i` of the block, from 0.
+    /// Where line `i` (from 0) begins in `text`.
+    std::size_t begin(std::size_t i) const { return i == 0 ? 0 : ends[i - 1] + 1; }
+
+    /// Line `i` of the block, from 0, without its LF.
     std::string_view line(std::size_t i) const
     {
-        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
-        return std::string_view(text).substr(begin, ends[i] - begin);
+        return std::string_view(text).substr(begin(i), ends[i] - begin(i));
     }
 
     /// Empties the block for reuse, keeping its memory.

@@ -20,6 +20,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -128,6 +129,16 @@ public:
         // Running text in UTF-8 is said straight into the block's output: no copy per line.
         const bool direct = request_.command->text && !explaining && !charset_;
         std::string& target = direct ? block.output : result_;
+        // Lines of running text that keep their CR go to the command all at once when it
+        // takes them so; should that fail (memory), line by line, each failure its own.
+        if (direct && keepCr_ && request_.command->convertLines) {
+            try {
+                request_.command->convertLines(block.text, block.output);
+                return;
+            } catch (const std::exception&) {
+                block.output.clear();
+            }
+        }
         try {
             for (std::size_t i = 0; i < block.lines(); ++i) {
                 std::string_view line = block.line(i);
@@ -263,6 +274,38 @@ public:
         return send();
     }
 
+    /// Adds whole lines, each with its LF, many at once. Returns false when the output
+    /// cannot be written (already reported).
+    bool addLines(std::string_view lines)
+    {
+        while (!lines.empty()) {
+            // Up to the block's room in whole lines (at least one).
+            const std::size_t room =
+                kBlockBytes > block_->text.size() ? kBlockBytes - block_->text.size() : 0;
+            std::size_t take = lines.size();
+            if (take > room) {
+                const std::size_t lf = lines.rfind('\n', room == 0 ? 0 : room - 1);
+                take = lf != std::string_view::npos ? lf + 1 : lines.find('\n') + 1;
+            }
+            const std::string_view piece = lines.substr(0, take);
+            lines.remove_prefix(take);
+            if (block_->lines() == 0) block_->firstLine = number_ + 1;
+            try {
+                number_ += block_->addLines(piece);
+            } catch (const std::bad_alloc&) {
+                // Line by line, each with what add does when memory runs out.
+                for (std::string_view rest = piece; !rest.empty();) {
+                    const std::size_t lf = rest.find('\n');
+                    if (!add(rest.substr(0, lf))) return false;
+                    rest.remove_prefix(lf + 1);
+                }
+                continue;
+            }
+            if (block_->text.size() >= kBlockBytes && !send()) return false;
+        }
+        return true;
+    }
+
     /// Converts and writes every line added so far and flushes the output; false when the
     /// output cannot be written (reported). Run before a read that would wait, so that a
     /// line's result is out before the next line is asked for, and at the end.
@@ -293,6 +336,9 @@ private:
     /// The input bytes of a block; with a few blocks on their way for each thread, this
     /// bounds the memory a run holds (a longer line is a block of its own).
     static constexpr std::size_t kBlockBytes = 1 << 17;
+
+    /// Results of at least this many bytes are written past the output stream's buffer.
+    static constexpr std::size_t kStraightBytes = 1 << 16;
 
     static std::vector<BlockPool::Converter> converters(const Request& request,
                                                         Language language, bool keepCr)
@@ -336,15 +382,16 @@ private:
         std::size_t written = 0;
         for (const LineFailure& failure : block->failures) {
             status_ = kSomeFailed;
-            writeText(out_, std::string_view(block->output).substr(written, failure.at - written));
+            if (!writeOutput(std::string_view(block->output).substr(written, failure.at - written)))
+                return false;
             written = failure.at;
             // Results written before the message stay before it where both streams meet.
             std::fflush(out_);
             if (!checkOutput()) return false;
             report(lineName(failure.line) + failure.message);
         }
-        writeText(out_, std::string_view(block->output).substr(written));
-        if (!checkOutput()) return false;
+        if (!writeOutput(std::string_view(block->output).substr(written)) || !checkOutput())
+            return false;
         if (block->error != 0) {
             std::fflush(out_);
             reportSystemError(err_,
@@ -363,6 +410,32 @@ private:
     {
         return (language_ == Language::Lithuanian ? "eilutė " : "line ") +
                std::to_string(number) + ": ";
+    }
+
+    /// Writes results to the output: a large piece, to a stream with a descriptor, goes
+    /// straight to the descriptor once the stream's buffer is out, which spares a copy of it.
+    /// False when it cannot be written (reported).
+    bool writeOutput(std::string_view text)
+    {
+        const int fd = text.size() >= kStraightBytes ? fileno(out_) : -1;
+        if (fd < 0) {
+            writeText(out_, text);
+            return true; // checked by checkOutput
+        }
+        if (std::fflush(out_) != 0) return checkOutput();
+        while (!text.empty()) {
+            const ssize_t wrote = ::write(fd, text.data(), text.size());
+            if (wrote < 0) {
+                if (errno == EINTR) continue;
+                const int error = errno;
+                if (!outputFailed_) reportSystemError(err_, "cannot write output", error);
+                outputFailed_ = true;
+                status_ = kSomeFailed;
+                return false;
+            }
+            text.remove_prefix(static_cast<std::size_t>(wrote));
+        }
+        return true;
     }
 
     bool checkOutput()
@@ -408,8 +481,10 @@ int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FI
     bool outputOk = true;
     LineReader reader(in, [&] { outputOk = road.finish() && outputOk; });
     std::string_view line;
+    bool withEnds = false;
     for (;;) {
-        const LineReader::Status status = reader.next(line);
+        // Whole lines waiting in the reader's block go into the road many at once.
+        const LineReader::Status status = reader.nextLines(line, withEnds);
         if (!outputOk) return road.status();
         if (status == LineReader::Status::End) break;
         if (status == LineReader::Status::Error) {
@@ -422,7 +497,7 @@ int convertStream(const Request& request, std::FILE* in, std::FILE* out, std::FI
             return road.status();
         }
         if (road.lines() == 0) line = text::dropByteOrderMark(line);
-        if (!road.add(line)) return road.status();
+        if (!(withEnds ? road.addLines(line) : road.add(line))) return road.status();
     }
     road.finish();
     return road.status();

@@ -57,6 +57,22 @@ LineReader::Status LineReader::next(std::string_view& line)
     }
 }
 
+LineReader::Status LineReader::nextLines(std::string_view& lines, bool& withEnds)
+{
+    withEnds = false;
+    if (begin_ < end_) {
+        const char* const begin = block_.data() + begin_;
+        if (const auto* last = static_cast<const char*>(memrchr(begin, '\n', end_ - begin_))) {
+            const auto length = static_cast<std::size_t>(last - begin) + 1;
+            begin_ += length;
+            lines = std::string_view(begin, length);
+            withEnds = true;
+            return Status::Line;
+        }
+    }
+    return next(lines);
+}
+
 /// Fills the block; the byte count, 0 at the end, -1 on an error.
 long LineReader::read()
 {

@@ -23,6 +23,10 @@ public:
     /// The next line without its LF, valid until the next call. On Error, error() says why.
     Status next(std::string_view& line);
 
+    /// The next lines: every whole line waiting in the block read, with their LFs, as one
+    /// piece (`withEnds` set), or else the next line as next() gives it (`withEnds` clear).
+    Status nextLines(std::string_view& lines, bool& withEnds);
+
     /// The errno of the failure that next() returned Error for.
     int error() const { return error_; }
 

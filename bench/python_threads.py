@@ -5,6 +5,7 @@ wall time of one on a machine with two free cores. Numbers first, then the text
 functions on paragraphs of running text (bench/corpus_text.py). Run by
 scripts/bench with the build's package on PYTHONPATH."""
 
+import hashlib
 import pathlib
 import statistics
 import sys
@@ -91,3 +92,26 @@ for name, texts in (("text_words", PARAGRAPHS), ("text_digits", SAID)):
         # Each turn converts every paragraph three times over.
         row(f"dervolis.{name}, {len(given)} paragraphs ({kind})",
             *paired(paragraphs, 3 * len(given)))
+
+# Two references for the rows above, taken in the same run: the same paragraphs 64 to a call,
+# where Python's share of a call is nil, and hashlib, which lets go of the GIL for blocks of
+# 2 KB and more. Where these gain no more than the paragraphs one to a call, the limit is how
+# much two threads get from the machine, not the module.
+JOINED = ["\n".join(PARAGRAPHS[i:i + 64]) for i in range(0, len(PARAGRAPHS), 64)]
+
+
+def joined(count):
+    for i in range(count):
+        dervolis.text_words(JOINED[i % len(JOINED)])
+
+
+BLOCK = bytes(range(256)) * 64
+
+
+def hashed(count):
+    for _ in range(count):
+        hashlib.sha256(BLOCK).digest()
+
+
+row("dervolis.text_words, 64 paragraphs a call (str)", *paired(joined, 3 * len(JOINED)))
+row("hashlib.sha256, 16 KB a call", *paired(hashed, 8000))

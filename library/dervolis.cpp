@@ -280,49 +280,97 @@ running_text::WriteOptions writeOptions(const TextDigitsOptions& options)
     return {options.all, options.min, options.group};
 }
 
+/// Calls `each(line, at)` for each line of `text`, without its '\n' and a CR before it, `at`
+/// where it begins, and `end(at)` after each line with the bytes that ended it; a text of many
+/// lines is read as the converter reads a file, line by line.
+template <class Each, class End> void forEachLine(std::string_view text, Each each, End end)
+{
+    for (std::size_t begin = 0;;) {
+        const std::size_t lf = std::min(text.find('\n', begin), text.size());
+        const std::size_t stop = lf > begin && text[lf - 1] == '\r' ? lf - 1 : lf;
+        each(text.substr(begin, stop - begin), begin);
+        end(text.substr(stop, lf + (lf < text.size() ? 1 : 0) - stop));
+        if (lf >= text.size()) return;
+        begin = lf + 1;
+    }
+}
+
 } // namespace
 
+// A text of many lines is written line by line, as the converter writes a file: a number
+// is never read across a line's end, so the lines stay as they were.
 std::string text_digits(std::string_view text, TextDigitsOptions options)
 {
-    return running_text::writeDigits(text, writeOptions(options));
+    std::string out;
+    text_digits(text, options, out);
+    return out;
 }
 
 void text_digits(std::string_view text, TextDigitsOptions options, std::string& out)
 {
-    running_text::writeDigits(text, writeOptions(options), out);
+    forEachLine(
+        text,
+        [&](std::string_view line, std::size_t) {
+            running_text::writeDigits(line, writeOptions(options), out);
+        },
+        [&](std::string_view ending) { out += ending; });
 }
 
 std::vector<TextNumber> explain_text_digits(std::string_view text, TextDigitsOptions options)
 {
     std::vector<TextNumber> numbers;
-    for (running_text::Found& found : running_text::explainDigits(text, writeOptions(options)))
-        numbers.push_back({found.begin, found.end,
-                           std::string(text.substr(found.begin, found.end - found.begin)),
-                           std::move(found.result), std::move(found.why)});
+    forEachLine(
+        text,
+        [&](std::string_view line, std::size_t at) {
+            for (running_text::Found& found :
+                 running_text::explainDigits(line, writeOptions(options)))
+                numbers.push_back(
+                    {at + found.begin, at + found.end,
+                     std::string(line.substr(found.begin, found.end - found.begin)),
+                     std::move(found.result), std::move(found.why)});
+        },
+        [](std::string_view) {});
     return numbers;
 }
 
+// A text of many lines is said line by line, as the converter says a file: a line ends a
+// sentence and an abbreviation's full stop at its end stays, and nothing agrees across it.
 std::string text_words(std::string_view text)
 {
-    return running_text::sayNumbers(text);
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    running_text::sayLines(text, out);
+    return out;
 }
 
 void text_words(std::string_view text, std::string& out)
 {
-    running_text::sayNumbers(text, out);
+    running_text::sayLines(text, out);
+}
+
+void text_words_lines(std::string_view text, std::string& out)
+{
+    running_text::sayLines(text, out);
 }
 
 std::vector<TextNumber> explain_text_words(std::string_view text)
 {
     std::vector<running_text::SaidNumber> found;
     std::string ignored;
-    running_text::sayNumbers(text, ignored, &found);
     std::vector<TextNumber> numbers;
-    numbers.reserve(found.size());
-    for (running_text::SaidNumber& number : found)
-        numbers.push_back({number.begin, number.end,
-                           std::string(text.substr(number.begin, number.end - number.begin)),
-                           std::move(number.words), std::move(number.why)});
+    forEachLine(
+        text,
+        [&](std::string_view line, std::size_t at) {
+            found.clear();
+            ignored.clear();
+            running_text::sayNumbers(line, ignored, &found);
+            for (running_text::SaidNumber& number : found)
+                numbers.push_back(
+                    {at + number.begin, at + number.end,
+                     std::string(line.substr(number.begin, number.end - number.begin)),
+                     std::move(number.words), std::move(number.why)});
+        },
+        [](std::string_view) {});
     return numbers;
 }
 

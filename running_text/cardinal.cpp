@@ -46,7 +46,7 @@ std::string_view labelBefore(std::string_view text, std::size_t begin)
 } // namespace
 
 std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                                const Written& number)
+                                const Written& number, std::string& spare)
 {
     Form form;
     Why why;
@@ -102,9 +102,9 @@ std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::s
         form.grammaticalCase = choice.grammaticalCase;
         why = choice.why;
     }
-    std::optional<std::string> words = numberWords(number, form);
-    if (!words) return std::nullopt;
-    return Said{begin, numberEnd, std::move(*words), why, form};
+    std::string words = takeWords(spare);
+    if (!appendNumberWords(number, form, words)) return std::nullopt;
+    return Said{begin, numberEnd, std::move(words), why, form};
 }
 
 } // namespace dervolis::running_text::detail

@@ -45,7 +45,7 @@ std::size_t afterHourAbbreviation(std::string_view text, std::size_t end)
 
 } // namespace
 
-std::optional<Said> sayClock(std::string_view text, std::size_t begin)
+std::optional<Said> sayClock(std::string_view text, std::size_t begin, std::string& spare)
 {
     std::size_t colon = begin;
     while (colon < text.size() && isDigit(text[colon]) && colon - begin < 3)
@@ -76,21 +76,19 @@ std::optional<Said> sayClock(std::string_view text, std::size_t begin)
     static const NounForms& valanda = nounForms("valanda");
     static const NounForms& minute = nounForms("minutė");
     static const NounForms& sekunde = nounForms("sekundė");
-    std::optional<std::string> words =
-        countedWords(writtenOf(hours), valanda, choice.grammaticalCase);
-    if (!words) return std::nullopt;
+    std::string words = takeWords(spare);
+    if (!appendCountedWords(writtenOf(hours), valanda, choice.grammaticalCase, words))
+        return std::nullopt;
     for (const auto& [value, noun] : {std::pair{minutes, &minute}, std::pair{seconds, &sekunde}}) {
         if (value <= 0) continue;
-        const std::optional<std::string> part =
-            countedWords(writtenOf(value), *noun, choice.grammaticalCase);
-        if (!part) return std::nullopt;
-        *words += ' ';
-        *words += *part;
+        words += ' ';
+        if (!appendCountedWords(writtenOf(value), *noun, choice.grammaticalCase, words))
+            return std::nullopt;
     }
     Why why = choice.why;
     why += "; time of day";
     return Said{
-        begin, end, std::move(*words), std::move(why),
+        begin, end, std::move(words), std::move(why),
         Form{choice.grammaticalCase, inflection::Gender::Feminine, Kind::Cardinal, false, false}};
 }
 

@@ -38,32 +38,32 @@ DateCase dateCase(std::string_view text, std::size_t begin, std::size_t end, Cas
     return {adverbial, std::move(why)};
 }
 
-std::optional<std::string> yearWords(std::string_view digits, Case c)
+// Appends the year's words with "metai" in a case; false when it has none.
+bool appendYear(std::string_view digits, Case c, std::string& out)
 {
     Written year;
     year.integer = digits;
-    std::optional<std::string> words =
-        numberWords(year, ordinalForm(c, inflection::Gender::Masculine, true));
-    if (!words) return std::nullopt;
-    *words += ' ';
+    if (!appendNumberWords(year, ordinalForm(c, inflection::Gender::Masculine, true), out))
+        return false;
+    out += ' ';
     static const NounForms& metai = nounForms("metai");
-    *words += metai.plural[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
-    return words;
+    out += metai.plural[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
+    return true;
 }
 
-std::optional<std::string> dayWords(std::string_view digits, Case c, bool withNoun)
+// Appends the day's words in a case, with "diena" when `withNoun`; false when it has none.
+bool appendDay(std::string_view digits, Case c, bool withNoun, std::string& out)
 {
     Written day;
     day.integer = digits[0] == '0' ? digits.substr(1) : digits;
-    std::optional<std::string> words =
-        numberWords(day, ordinalForm(c, inflection::Gender::Feminine, false));
-    if (!words) return std::nullopt;
+    if (!appendNumberWords(day, ordinalForm(c, inflection::Gender::Feminine, false), out))
+        return false;
     if (withNoun) {
-        *words += ' ';
+        out += ' ';
         static const NounForms& diena = nounForms("diena");
-        *words += diena.singular[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
+        out += diena.singular[c == Case::Vocative ? 0 : static_cast<std::size_t>(c)];
     }
-    return words;
+    return true;
 }
 
 // A day of the month, 1 to 31 in one or two digits, at `at`: its end, or 0.
@@ -91,7 +91,7 @@ std::size_t dayAbbreviation(std::string_view text, std::size_t at)
 } // namespace
 
 std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                            const Written& number)
+                            const Written& number, std::string& spare)
 {
     if (number.negative || !number.isInteger() || numberEnd - begin != 4 || text[begin] == '0')
         return std::nullopt;
@@ -100,26 +100,24 @@ std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_
     const std::size_t afterYear = m + 2;
     const Word month = wordAfter(text, afterYear);
     if (month.found() && monthOfGenitive(month.text) != 0) {
-        const std::optional<std::string> year = yearWords(number.integer, Case::Genitive);
-        if (!year) return std::nullopt;
+        std::string words = takeWords(spare);
+        if (!appendYear(number.integer, Case::Genitive, words)) return std::nullopt;
         const std::size_t dayBegin = month.end + blanksAt(text, month.end);
         const std::size_t dayEnd = dayBegin > month.end ? dayAt(text, dayBegin) : 0;
         if (dayEnd == 0) {
             // The year alone before its month: "2030 m. sausio" → "… trisdešimtųjų metų sausio".
-            return Said{begin, afterYear, *year, Why("year before a month: genitive"),
+            return Said{begin, afterYear, std::move(words), Why("year before a month: genitive"),
                         ordinalForm(Case::Genitive, inflection::Gender::Masculine, true)};
         }
         const std::size_t abbreviation = dayAbbreviation(text, dayEnd);
         const std::size_t end = abbreviation ? abbreviation : dayEnd;
         DateCase c = dateCase(text, begin, end, Case::Accusative);
-        const std::optional<std::string> day = dayWords(text.substr(dayBegin, dayEnd - dayBegin),
-                                                        c.grammaticalCase, abbreviation != 0);
-        if (!day) return std::nullopt;
-        std::string words = *year;
         words += ' ';
         words += month.text;
         words += ' ';
-        words += *day;
+        if (!appendDay(text.substr(dayBegin, dayEnd - dayBegin), c.grammaticalCase,
+                       abbreviation != 0, words))
+            return std::nullopt;
         Why why("year before a month: genitive; day: ");
         why += c.why;
         return Said{begin, end, std::move(words), std::move(why),
@@ -140,32 +138,51 @@ std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_
     } else {
         c = dateCase(text, begin, end, Case::Instrumental);
     }
-    std::optional<std::string> words = yearWords(number.integer, c.grammaticalCase);
-    if (!words) return std::nullopt;
-    return Said{begin, end, std::move(*words), std::move(c.why),
+    std::string words = takeWords(spare);
+    if (!appendYear(number.integer, c.grammaticalCase, words)) return std::nullopt;
+    return Said{begin, end, std::move(words), std::move(c.why),
                 ordinalForm(c.grammaticalCase, inflection::Gender::Masculine, true)};
 }
 
 std::optional<Said> sayDayOfMonth(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                                  const Written& number)
+                                  const Written& number, std::string& spare)
 {
     if (number.negative || !number.isInteger() || numberEnd - begin > 2) return std::nullopt;
+    // Every month's genitive ends in -o or -s: the letter before the blanks rules most
+    // numbers out before the word is read.
+    std::size_t blanksBefore = begin;
+    for (;;) {
+        const std::string_view head = text.substr(0, blanksBefore);
+        if (head.ends_with(' '))
+            blanksBefore -= 1;
+        else if (head.ends_with("\xC2\xA0")) // U+00A0
+            blanksBefore -= 2;
+        else if (head.ends_with("\xE2\x80\x89") || head.ends_with("\xE2\x80\xAF"))
+            blanksBefore -= 3;
+        else
+            break;
+    }
+    if (blanksBefore == begin || blanksBefore == 0) return std::nullopt;
+    if (const char last = text[blanksBefore - 1];
+        last != 'o' && last != 's' && last != 'O' && last != 'S')
+        return std::nullopt;
     const Word month = wordBefore(text, begin);
     if (!month.found() || monthOfGenitive(month.text) == 0) return std::nullopt;
     if (dayAt(text, begin) != numberEnd) return std::nullopt;
     const std::size_t abbreviation = dayAbbreviation(text, numberEnd);
     const std::size_t end = abbreviation ? abbreviation : numberEnd;
     DateCase c = dateCase(text, month.begin, end, Case::Accusative);
-    std::optional<std::string> words =
-        dayWords(text.substr(begin, numberEnd - begin), c.grammaticalCase, abbreviation != 0);
-    if (!words) return std::nullopt;
+    std::string words = takeWords(spare);
+    if (!appendDay(text.substr(begin, numberEnd - begin), c.grammaticalCase, abbreviation != 0,
+                   words))
+        return std::nullopt;
     Why why("day after its month; ");
     why += c.why;
-    return Said{begin, end, std::move(*words), std::move(why),
+    return Said{begin, end, std::move(words), std::move(why),
                 ordinalForm(c.grammaticalCase, inflection::Gender::Feminine, false)};
 }
 
-std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin)
+std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin, std::string& spare)
 {
     if (begin + 10 > text.size()) return std::nullopt;
     const std::string_view date = text.substr(begin, 10);
@@ -181,16 +198,13 @@ std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin)
         if (next.codePoint == '-' && end + 1 < text.size() && isDigit(text[end + 1]))
             return std::nullopt;
     }
-    const std::optional<std::string> year = yearWords(date.substr(0, 4), Case::Genitive);
+    std::string words = takeWords(spare);
+    if (!appendYear(date.substr(0, 4), Case::Genitive, words)) return std::nullopt;
     DateCase c = dateCase(text, begin, end, Case::Accusative);
-    const std::optional<std::string> dayWord =
-        dayWords(date.substr(8, 2), c.grammaticalCase, false);
-    if (!year || !dayWord) return std::nullopt;
-    std::string words = *year;
     words += ' ';
     words += monthGenitive(month);
     words += ' ';
-    words += *dayWord;
+    if (!appendDay(date.substr(8, 2), c.grammaticalCase, false, words)) return std::nullopt;
     Why why("year before a month: genitive; day: ");
     why += c.why;
     return Said{begin, end, std::move(words), std::move(why),

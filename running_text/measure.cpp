@@ -232,19 +232,18 @@ std::string_view countedNoun(const NounForms& noun, const Written& number, infle
     return noun.plural[caseIndex(inflection::Case::Genitive)];
 }
 
-std::optional<std::string> countedWords(const Written& number, const NounForms& noun,
-                                        inflection::Case c)
+bool appendCountedWords(const Written& number, const NounForms& noun, inflection::Case c,
+                        std::string& out)
 {
-    std::optional<std::string> words =
-        numberWords(number, Form{c, noun.gender, Kind::Cardinal, false, false});
-    if (!words) return std::nullopt;
-    *words += ' ';
-    *words += countedNoun(noun, number, c);
-    return words;
+    if (!appendNumberWords(number, Form{c, noun.gender, Kind::Cardinal, false, false}, out))
+        return false;
+    out += ' ';
+    out += countedNoun(noun, number, c);
+    return true;
 }
 
 std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                               const Written& number)
+                               const Written& number, std::string& spare)
 {
     std::size_t end = 0;
     const Unit* unit = unitAt(text, numberEnd + blanksAt(text, numberEnd), end);
@@ -261,27 +260,27 @@ std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::si
     }
     CaseChoice choice = caseByPreposition(text, begin, counted ? counted->follows : unit->follows);
     const NounForms& noun = nounForms(unit->noun);
-    std::optional<std::string> words = countedWords(number, noun, choice.grammaticalCase);
-    if (!words) return std::nullopt;
+    std::string words = takeWords(spare);
+    if (!appendCountedWords(number, noun, choice.grammaticalCase, words)) return std::nullopt;
     if (!unit->after.empty()) {
-        *words += ' ';
-        *words += unit->after;
+        words += ' ';
+        words += unit->after;
     }
     Why why = choice.why;
     why += "; unit ";
     why += unit->written;
     if (counted) {
-        *words += ' ';
-        *words += nounForms(counted->noun).plural[caseIndex(inflection::Case::Genitive)];
+        words += ' ';
+        words += nounForms(counted->noun).plural[caseIndex(inflection::Case::Genitive)];
         if (!counted->after.empty()) {
-            *words += ' ';
-            *words += counted->after;
+            words += ' ';
+            words += counted->after;
         }
         why += " ";
         why += counted->written;
         end = countedEnd;
     }
-    return Said{begin, end, std::move(*words), std::move(why),
+    return Said{begin, end, std::move(words), std::move(why),
                 Form{choice.grammaticalCase, noun.gender, Kind::Cardinal, false, false}};
 }
 

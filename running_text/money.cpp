@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // An amount in euros: "12,99 €" → "dvylika eurų devyniasdešimt devyni centai",
-// "su 5 Eur" → "su penkiais eurais". The amount's writer of numbers/ says it; an
-// amount of cents alone says the cents.
-#include "numbers/amount.h"
+// "su 5 Eur" → "su penkiais eurais", in the case asked for, as the amounts of
+// numbers/ are worded; an amount of cents alone says the cents.
 #include "numbers/currencies.h"
+#include "numbers/words.h"
 #include "running_text/say_parts.h"
 #include "text/text.h"
+
+#include <algorithm>
 
 namespace dervolis::running_text::detail {
 namespace {
@@ -16,7 +18,7 @@ constexpr std::string_view kEuroSigns[] = {"€", "Eur", "EUR", "eur"};
 } // namespace
 
 std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                             const Written& number)
+                             const Written& number, std::string& spare)
 {
     if (!number.denominator.empty() || number.fraction.size() > 2) return std::nullopt;
     const std::size_t at = numberEnd + blanksAt(text, numberEnd);
@@ -31,38 +33,45 @@ std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size
         break;
     }
     if (end == 0) return std::nullopt;
-    const numbers::Currency* euro = numbers::findCurrency("EUR");
+    static const numbers::Currency* const euro = numbers::findCurrency("EUR");
     if (!euro) return std::nullopt;
     CaseChoice choice = caseByPreposition(text, begin, Follows::Money);
-    numbers::Amount amount;
-    amount.units = number.integer.substr(
-        std::min(number.integer.find_first_not_of('0'), number.integer.size()));
-    if (amount.units.empty()) amount.units = "0";
-    amount.cents = number.fraction;
-    amount.cents.resize(2, '0');
-    amount.negative = number.negative && (amount.units != "0" || amount.cents != "00");
-    amount.currency = euro;
-    std::string words;
-    try {
-        if (amount.units == "0" && amount.cents != "00") {
-            // Cents alone: "0,99 €" → "devyniasdešimt devyni centai".
-            static const NounForms& centas = nounForms("centas");
-            Written cents;
-            cents.negative = amount.negative;
-            cents.integer = amount.cents[0] == '0' ? amount.cents.substr(1) : amount.cents;
-            const std::optional<std::string> said =
-                countedWords(cents, centas, choice.grammaticalCase);
-            if (!said) return std::nullopt;
-            words = *said;
-        } else {
-            words = numbers::amountWords(amount, {.centsAsDigits = false,
-                                                  .omitZeroCents = true,
-                                                  .lowercase = true,
-                                                  .grammaticalCase = choice.grammaticalCase});
-            dropLeadingOne(words);
+    const inflection::Case c = choice.grammaticalCase;
+    std::string_view units = number.integer;
+    units.remove_prefix(std::min(units.find_first_not_of('0'), units.size()));
+    if (units.empty()) units = "0";
+    std::string cents = number.fraction;
+    cents.resize(2, '0');
+    const bool negative = number.negative && (units != "0" || cents != "00");
+    // The cents as a number of one or two digits.
+    Written centsNumber;
+    centsNumber.negative = negative;
+    centsNumber.integer = cents[0] == '0' ? cents.substr(1) : cents;
+    std::string words = takeWords(spare);
+    if (units == "0" && cents != "00") {
+        // Cents alone: "0,99 €" → "devyniasdešimt devyni centai".
+        static const NounForms& centas = nounForms("centas");
+        if (!appendCountedWords(centsNumber, centas, c, words)) return std::nullopt;
+    } else {
+        // The euros in the case asked for, their noun as the number governs it, then the
+        // cents (none when they are zero), as the amounts of numbers/ are worded.
+        Written euros;
+        euros.negative = negative;
+        euros.integer = units;
+        if (!appendNumberWords(euros, Form{c, euro->unitGender, Kind::Cardinal, false, false},
+                               words))
+            return std::nullopt;
+        words += ' ';
+        words += euro->unitCases.form(numbers::agreementOf(units), c);
+        if (cents != "00") {
+            centsNumber.negative = false;
+            words += ' ';
+            if (!appendNumberWords(
+                    centsNumber, Form{c, euro->subunitGender, Kind::Cardinal, false, false}, words))
+                return std::nullopt;
+            words += ' ';
+            words += euro->subunitCases.form(numbers::agreementOf(cents), c);
         }
-    } catch (const numbers::NumberError&) {
-        return std::nullopt;
     }
     Why why = choice.why;
     why += "; amount in euros";

@@ -114,7 +114,8 @@ bool mayBeJoinedNoun(std::string_view ending)
 
 } // namespace
 
-std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, std::size_t& skip)
+std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, std::size_t& skip,
+                                    std::string& spare)
 {
     std::size_t hyphen = begin;
     while (hyphen < text.size() && text[hyphen] >= '0' && text[hyphen] <= '9')
@@ -138,13 +139,13 @@ std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, st
     if (!ordinal || !problem.empty()) return std::nullopt;
     Written number;
     number.integer = ordinal->digits;
-    std::optional<std::string> words = numberWords(number, ordinal->form);
-    if (!words) return std::nullopt;
+    std::string words = takeWords(spare);
+    if (!appendNumberWords(number, ordinal->form, words)) return std::nullopt;
     Why why("ending -");
     why += text.substr(hyphen + 1, end - hyphen - 1);
     why += ": ";
     why += describeOrdinal(ordinal->form);
-    return Said{begin, end, std::move(*words), std::move(why), ordinal->form};
+    return Said{begin, end, std::move(words), std::move(why), ordinal->form};
 }
 
 } // namespace dervolis::running_text::detail

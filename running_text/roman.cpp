@@ -85,7 +85,8 @@ unsigned romanValue(std::string_view letters)
     return letters.empty() ? value : 0;
 }
 
-std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool range)
+std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, std::string& spare,
+                               bool range)
 {
     const std::size_t numeralEnd = romanEnd(text, begin);
     if (numeralEnd < text.size() && isWordCharacter(text::characterAt(text, numeralEnd).codePoint))
@@ -100,7 +101,8 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
         if (!range || !text.substr(numeralEnd).starts_with(dash)) continue;
         const std::size_t second = numeralEnd + dash.size();
         if (second >= text.size() || romanEnd(text, second) == second) break;
-        const std::optional<Said> after = sayRomanAt(text, second, false);
+        std::string other;
+        const std::optional<Said> after = sayRomanAt(text, second, other, false);
         if (!after || !after->form) return std::nullopt;
         std::optional<std::string> words = numberWords(number, *after->form);
         if (!words) return std::nullopt;
@@ -131,13 +133,13 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
             why = Why("in a sentence, an adverbial of time: locative");
         }
         const Form form = ordinalForm(c, Gender::Masculine, false);
-        std::optional<std::string> words = numberWords(number, form);
-        if (!words) return std::nullopt;
-        *words += ' ';
-        *words += nounForms(abbreviation.noun).singular[caseIndex(c)];
+        std::string words = takeWords(spare);
+        if (!appendNumberWords(number, form, words)) return std::nullopt;
+        words += ' ';
+        words += nounForms(abbreviation.noun).singular[caseIndex(c)];
         why += "; ";
         why += abbreviation.written;
-        return Said{begin, end, std::move(*words), std::move(why), form};
+        return Said{begin, end, std::move(words), std::move(why), form};
     }
     // A noun of the table written in full: its ending says the form.
     const Word noun = wordAfter(text, numeralEnd);
@@ -151,15 +153,15 @@ std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool ra
         if (said.readings.empty()) return std::nullopt;
         const NounReading& reading = said.readings.front();
         const Form form = ordinalForm(reading.grammaticalCase, known.gender, reading.plural);
-        std::optional<std::string> words = numberWords(number, form);
-        if (!words) return std::nullopt;
+        std::string words = takeWords(spare);
+        if (!appendNumberWords(number, form, words)) return std::nullopt;
         Why why("noun ");
         why += noun.text;
         why += ": ";
         why += inflection::caseName(reading.grammaticalCase);
         why += reading.plural ? " plural " : " singular ";
         why += inflection::genderName(known.gender);
-        return Said{begin, numeralEnd, std::move(*words), std::move(why), form};
+        return Said{begin, numeralEnd, std::move(words), std::move(why), form};
     }
     return std::nullopt;
 }

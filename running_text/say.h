@@ -28,6 +28,11 @@ struct SaidNumber {
 /// that are not UTF-8, byte for byte. `found`, when given, gets each number said.
 void sayNumbers(std::string_view text, std::string& out, std::vector<SaidNumber>* found = nullptr);
 
+/// Appends `text`, lines that end with '\n', to `out` with each line's numbers said as
+/// sayNumbers says them in the line alone (a CR before its '\n' is left out and put back);
+/// lines with nothing to say are copied as they are, many at once.
+void sayLines(std::string_view text, std::string& out);
+
 /// `text` with each number in it said in words (as sayNumbers).
 std::string sayNumbers(std::string_view text);
 

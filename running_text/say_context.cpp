@@ -84,25 +84,13 @@ Before characterBeforeBeyondAscii(std::string_view text, std::size_t at)
     return {c.codePoint, c.size};
 }
 
-std::size_t blankAt(std::string_view text, std::size_t at)
+std::size_t blankBeyondAscii(std::string_view text, std::size_t at)
 {
-    if (at >= text.size()) return 0;
-    const auto b = static_cast<unsigned char>(text[at]);
-    if (b == ' ') return 1;
-    if (b != 0xC2 && b != 0xE2) return 0;
     const std::string_view rest = text.substr(at);
     if (rest.starts_with("\xC2\xA0")) return 2; // U+00A0
     if (rest.starts_with("\xE2\x80\x89") || rest.starts_with("\xE2\x80\xAF"))
         return 3; // U+2009, U+202F
     return 0;
-}
-
-std::size_t blanksAt(std::string_view text, std::size_t at)
-{
-    std::size_t end = at;
-    while (const std::size_t n = blankAt(text, end))
-        end += n;
-    return end - at;
 }
 
 Word wordAfter(std::string_view text, std::size_t at)

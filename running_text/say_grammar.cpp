@@ -416,15 +416,15 @@ NounSaid readNoun(std::string_view word)
         return all;
     }();
     const Ending* best = nullptr;
+    std::size_t wordLetters = 0;
+    for (const char c : w)
+        wordLetters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     std::size_t letters = 0; // of the ending tried, from the end
     for (std::size_t at = w.size(); at > 0 && letters < 5;) {
         --at;
         if ((static_cast<unsigned char>(w[at]) & 0xC0) == 0x80) continue;
         ++letters;
-        std::size_t stemLetters = 0;
-        for (std::size_t i = 0; i < at && stemLetters < 2; ++i)
-            stemLetters += (static_cast<unsigned char>(w[i]) & 0xC0) != 0x80;
-        if (stemLetters < 2) break;
+        if (wordLetters - letters < 2) break; // the stem's letters
         if (!beginsEnding[static_cast<unsigned char>(w[at])]) continue;
         if (const auto found = byEnding.find(w.substr(at)); found != byEnding.end())
             best = found->second;

@@ -86,13 +86,29 @@ inline Before characterBefore(std::string_view text, std::size_t at)
     return characterBeforeBeyondAscii(text, at);
 }
 
+/// blankAt for a blank beyond ASCII, from its first byte (0xC2 or 0xE2).
+std::size_t blankBeyondAscii(std::string_view text, std::size_t at);
+
 /// The bytes of a blank at `at` that may stand between a number and its word: a space, a
 /// no-break space (U+00A0), a thin space (U+2009) or a narrow no-break space (U+202F); 0
 /// for anything else.
-std::size_t blankAt(std::string_view text, std::size_t at);
+inline std::size_t blankAt(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return 0;
+    const auto b = static_cast<unsigned char>(text[at]);
+    if (b == ' ') return 1;
+    if (b != 0xC2 && b != 0xE2) return 0;
+    return blankBeyondAscii(text, at);
+}
 
 /// The bytes of the blanks from `at` on (as blankAt).
-std::size_t blanksAt(std::string_view text, std::size_t at);
+inline std::size_t blanksAt(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    while (const std::size_t n = blankAt(text, end))
+        end += n;
+    return end - at;
+}
 
 /// A word of letters in the text: where it is and its bytes.
 struct Word {
@@ -137,6 +153,19 @@ struct Written {
 /// Nothing when the number has no words in that form (the ordinal of 0) or is too long.
 std::optional<std::string> numberWords(const Written& number, const Form& form);
 
+/// Appends the words of a number in a form (as numberWords gives them) to `out`; false, and
+/// `out` as it was, when there are none.
+bool appendNumberWords(const Written& number, const Form& form, std::string& out);
+
+/// An empty string for a token's words, taken from `spare`: a string that the scanner gives
+/// back once the words of the token before are written out, so that its room serves again.
+inline std::string takeWords(std::string& spare)
+{
+    std::string words = std::move(spare);
+    words.clear();
+    return words;
+}
+
 /// The words of a number in a form as numberWords gives them, written anew each time.
 std::optional<std::string> writtenWords(const Written& number, const Form& form);
 
@@ -178,9 +207,10 @@ const NounForms& nounForms(std::string_view nominative);
 std::string_view countedNoun(const NounForms& noun, const Written& number,
                              inflection::Case grammaticalCase);
 
-/// The number and the noun it counts, in a case: "trys kilometrai", "su trimis kilometrais".
-std::optional<std::string> countedWords(const Written& number, const NounForms& noun,
-                                        inflection::Case grammaticalCase);
+/// Appends the number and the noun it counts, in a case, to `out`: "trys kilometrai", "su
+/// trimis kilometrais"; false, and `out` as it was, when the number has no words.
+bool appendCountedWords(const Written& number, const NounForms& noun,
+                        inflection::Case grammaticalCase, std::string& out);
 
 // ---- Tokens ----------------------------------------------------------------------------
 
@@ -197,29 +227,32 @@ struct Said {
 /// day, an amount, a measure, a digit ordinal or a plain number. Nothing when the text there
 /// is no number to say (a digit glued to letters, an unknown ending); then `skip` is where
 /// the scan goes on. `range`: a number before a dash and another is said in the other's form.
+/// Each reader below takes its words' string from `spare` (see takeWords).
 std::optional<Said> sayNumberAt(std::string_view text, std::size_t begin, std::size_t& skip,
-                                bool range = true);
+                                std::string& spare, bool range = true);
 
 /// A Roman numeral at `begin` before a century, a millennium or another noun counted so
 /// (`range` as for sayNumberAt).
-std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, bool range = true);
+std::optional<Said> sayRomanAt(std::string_view text, std::size_t begin, std::string& spare,
+                               bool range = true);
 
 /// The integer value of a Roman numeral written canonically (XIX), or 0.
 unsigned romanValue(std::string_view letters);
 
 // The kinds, each given the number read at `begin` (sign included) up to `numberEnd`.
 std::optional<Said> sayDate(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                            const Written& number);
-std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin);
+                            const Written& number, std::string& spare);
+std::optional<Said> sayIsoDate(std::string_view text, std::size_t begin, std::string& spare);
 std::optional<Said> sayDayOfMonth(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                                  const Written& number);
-std::optional<Said> sayClock(std::string_view text, std::size_t begin);
+                                  const Written& number, std::string& spare);
+std::optional<Said> sayClock(std::string_view text, std::size_t begin, std::string& spare);
 std::optional<Said> sayMoney(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                             const Written& number);
+                             const Written& number, std::string& spare);
 std::optional<Said> sayMeasure(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                               const Written& number);
-std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, std::size_t& skip);
+                               const Written& number, std::string& spare);
+std::optional<Said> sayDigitOrdinal(std::string_view text, std::size_t begin, std::size_t& skip,
+                                    std::string& spare);
 std::optional<Said> sayCardinal(std::string_view text, std::size_t begin, std::size_t numberEnd,
-                                const Written& number);
+                                const Written& number, std::string& spare);
 
 } // namespace dervolis::running_text::detail

@@ -93,13 +93,13 @@ std::uint32_t formKey(const Form& form, bool negative)
 
 Remembered& slotFor(std::uint32_t value, std::uint32_t form)
 {
-    thread_local std::array<Remembered, 512> slots;
+    thread_local std::array<Remembered, 2048> slots;
     return slots[(value * 37 + form * 101) % slots.size()];
 }
 
 } // namespace
 
-std::optional<std::string> numberWords(const Written& number, const Form& form)
+bool appendNumberWords(const Written& number, const Form& form, std::string& out)
 {
     if (number.isInteger() && !number.integer.empty() && number.integer.size() <= 4) {
         std::uint32_t value = 0;
@@ -107,15 +107,27 @@ std::optional<std::string> numberWords(const Written& number, const Form& form)
             value = value * 10 + static_cast<std::uint32_t>(c - '0');
         const std::uint32_t key = formKey(form, number.negative && value != 0);
         Remembered& slot = slotFor(value, key);
-        if (slot.form == key && slot.value == value) return slot.words;
-        std::optional<std::string> words = writtenWords(number, form);
-        if (!words) return std::nullopt;
-        slot.value = value;
-        slot.form = key;
-        slot.words = *words;
-        return words;
+        if (slot.form != key || slot.value != value) {
+            std::optional<std::string> words = writtenWords(number, form);
+            if (!words) return false;
+            slot.value = value;
+            slot.form = key;
+            slot.words = std::move(*words);
+        }
+        out += slot.words;
+        return true;
     }
-    return writtenWords(number, form);
+    std::optional<std::string> words = writtenWords(number, form);
+    if (!words) return false;
+    out += *words;
+    return true;
+}
+
+std::optional<std::string> numberWords(const Written& number, const Form& form)
+{
+    std::string words;
+    if (!appendNumberWords(number, form, words)) return std::nullopt;
+    return words;
 }
 
 std::optional<std::string> writtenWords(const Written& number, const Form& form)
@@ -197,8 +209,12 @@ CaseChoice caseByPreposition(std::string_view text, std::size_t begin, Follows f
 {
     // The second number of a range (nuo 5–10, iki XIV–XV) takes the case of the preposition
     // before the first.
+    // (The byte before rules most numbers out before the dashes are compared.)
+    const bool dashBefore = begin > 0 && (text[begin - 1] == '-' || text[begin - 1] == '\x93');
     for (const std::string_view dash : {std::string_view("–"), std::string_view("-")}) {
-        if (begin < dash.size() || text.substr(begin - dash.size(), dash.size()) != dash) continue;
+        if (!dashBefore || begin < dash.size() ||
+            text.substr(begin - dash.size(), dash.size()) != dash)
+            continue;
         std::size_t first = begin - dash.size();
         while (first > 0 && (std::string_view("0123456789,IVXLCDM").find(text[first - 1]) !=
                              std::string_view::npos))
@@ -209,8 +225,9 @@ CaseChoice caseByPreposition(std::string_view text, std::size_t begin, Follows f
     Word before = wordBefore(text, begin);
     // The second of two numbers joined by ir, ar, arba or bei (tarp 5 ir 10 vaikų) takes
     // the case of the preposition before the first.
-    const bool joined = before.found() && (before.text == "ir" || before.text == "ar" ||
-                                           before.text == "arba" || before.text == "bei");
+    const bool joined = before.found() && before.text.size() <= 4 &&
+                        (before.text == "ir" || before.text == "ar" || before.text == "arba" ||
+                         before.text == "bei");
     if (joined) {
         std::size_t first = before.begin;
         while (first > 0 && text[first - 1] == ' ')

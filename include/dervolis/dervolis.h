@@ -237,12 +237,19 @@ DERVOLIS_EXPORT std::vector<TextNumber> explain_text_digits(std::string_view tex
 /// Running text with each number in it said in words, in the form the sentence calls for:
 /// "Kalbėjau su 3 mokiniais." → "Kalbėjau su trimis mokiniais.", "Jai 32 metai." → "Jai
 /// trisdešimt dveji metai."; dates, times, amounts, units, percentages, digit ordinals and
-/// Roman centuries too. The rest comes out byte for byte. Never throws for any text.
+/// Roman centuries too. The rest comes out byte for byte. A text of many lines is said line
+/// by line, as the converter says them: a line's end ends a sentence, and a CR before it
+/// stays. Never throws for any text.
 DERVOLIS_EXPORT std::string text_words(std::string_view text);
 
 /// text_words() appended to `out`, for a caller that says line after line into one buffer:
 /// nothing is allocated once `out` has room. Never throws for any text.
 DERVOLIS_EXPORT void text_words(std::string_view text, std::string& out);
+
+/// text_words() of each line of `text` appended to `out`: lines end with '\n', and a CR
+/// before it stays at the end of the line's result, as the lines of a file saved on Windows.
+/// Lines with nothing to say are copied many at once. Never throws for any text.
+DERVOLIS_EXPORT void text_words_lines(std::string_view text, std::string& out);
 
 /// The numbers that text_words() says, in order: each one's bytes, words and the rule that
 /// chose their form ("noun mokiniais: instrumental plural masculine", "preposition iki:

@@ -70,6 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"penki vaikai\"\n\n  \t \nBe skaičių.\r\nA4\n",
                 "",
                 0},
+        // Lines without numbers go out many at once, CR and all; a line said loses its CR
+        // while it is said (so that it ends a sentence) and gets it back.
+        TextRun{"CarriageReturnsAndALastLineWithoutItsEnd",
+                {"text-words"},
+                "5 vaikai.\r\nBe skaičių.\r\n\r\nXX a.",
+                "Penki vaikai.\r\nBe skaičių.\r\n\r\nDvidešimtasis amžius.\n",
+                "",
+                0},
+        TextRun{"OperandLosesItsCarriageReturn",
+                {"text-words", "5 vaikai.\r"},
+                "",
+                "Penki vaikai.\n",
+                "",
+                0},
         TextRun{"Explain",
                 {"text-words", "--explain"},
                 "Kalbėjau su 3 mokiniais.\nBe skaičių.\nŠįryt 2 km, ąžuolas – 5 %.\n",
@@ -110,6 +124,34 @@ TEST(TextWordsPipe, EachLineIsWrittenBeforeTheNextIsRead)
     EXPECT_EQ(child.readLine(kLimit), "Labas");
     const RunResult result = child.finish(kLimit);
     EXPECT_EQ(result.status, 0);
+}
+
+// Lines across many blocks of the converter, most without a number, come out in order as
+// each line alone, on one thread and on two.
+TEST(TextWordsPipe, ManyLinesComeOutAsEachAlone)
+{
+    std::string input;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        if (i % 97 == 0) {
+            input += "Kalbėjau su 3 mokiniais.\n";
+            expected += "Kalbėjau su trimis mokiniais.\n";
+        } else if (i % 89 == 0) {
+            input += "XX a.\r\n";
+            expected += "Dvidešimtasis amžius.\r\n";
+        } else {
+            input += i % 2 ? "Vilniuje šiandien saulėta, o Kaune – debesuota.\n" : "Labas, CD!\r\n";
+            expected +=
+                i % 2 ? "Vilniuje šiandien saulėta, o Kaune – debesuota.\n" : "Labas, CD!\r\n";
+        }
+    }
+    for (const char* jobs : {"1", "2"}) {
+        const RunResult result =
+            dervolis::test::runProgram(kProgram, {"text-words", "--jobs", jobs}, input);
+        EXPECT_TRUE(sameText(result.out, expected)) << "--jobs " << jobs;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.status, 0);
+    }
 }
 
 } // namespace

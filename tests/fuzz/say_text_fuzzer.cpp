@@ -2,10 +2,12 @@
 // Any bytes as running text said in words. Text without a number to say comes out
 // byte for byte: the input with its digits and Roman capitals taken out must come
 // back as it went in. For the whole input, the numbers said lie in order inside it,
-// the text between them is copied, and valid UTF-8 stays valid.
+// the text between them is copied, and valid UTF-8 stays valid; its lines said at
+// once come out as each said alone.
 #include "fuzz_support.h"
 #include "running_text/say.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -62,5 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     requireText(rebuilt == said, "the text between numbers is copied", text, said);
     if (fuzz::isValidUtf8(text))
         requireText(fuzz::isValidUtf8(said), "valid UTF-8 stays valid", text, said);
+
+    // Lines said many at once come out as each line said alone, without the CR before its
+    // LF, which comes back.
+    std::string lines;
+    running_text::sayLines(text, lines);
+    std::string each;
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t lf = std::min(text.find('\n', at), size);
+        std::string_view line = text.substr(at, lf - at);
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr) line.remove_suffix(1);
+        running_text::sayNumbers(line, each);
+        if (cr) each += '\r';
+        if (lf < size) each += '\n';
+        at = lf + 1;
+    }
+    requireText(lines == each, "lines said at once are said as each alone", text, lines);
     return 0;
 }

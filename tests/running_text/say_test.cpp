@@ -3,14 +3,17 @@
 // byte for byte (bytes that are not UTF-8 too), the spans it reports, the words
 // said as people say them (no vienas before šimtas and tūkstantis), Roman numerals
 // read only when written canonically, and long or repetitive lines said in one
-// pass without deep recursion.
+// pass without deep recursion; many lines said at once as each alone.
 #include "running_text/say.h"
 #include "running_text/say_parts.h"
 #include "support/named_rows.h"
 #include "support/same_text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -100,6 +103,98 @@ TEST(SaidText, LongTextWithoutNumbersComesOutByteForByte)
     std::string out = "kept:";
     sayNumbers(text, out);
     EXPECT_EQ(out, "kept:" + text);
+}
+
+// Lines said many at once: each line as sayNumbers says it alone, without the CR before its
+// LF (which comes back), and a last line without an LF left without one.
+std::string eachLineSaid(const std::string& text)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t lf = std::min(text.find('\n', at), text.size());
+        std::string_view line(text.data() + at, lf - at);
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr) line.remove_suffix(1);
+        sayNumbers(line, out);
+        if (cr) out += '\r';
+        if (lf < text.size()) out += '\n';
+        at = lf + 1;
+    }
+    return out;
+}
+
+struct LinesRow {
+    const char* name;
+    std::string text;
+    std::string said;
+};
+
+class SaidLines : public testing::TestWithParam<LinesRow> {};
+
+TEST_P(SaidLines, AreSaidLineByLine)
+{
+    const LinesRow& row = GetParam();
+    std::string out = "kept:";
+    dervolis::running_text::sayLines(row.text, out);
+    EXPECT_TRUE(sameText(out, "kept:" + row.said));
+    EXPECT_TRUE(sameText(eachLineSaid(row.text), row.said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SaidLines,
+    testing::Values(
+        LinesRow{"Empty", "", ""},
+        LinesRow{"EmptyLines", "\n\n\r\n", "\n\n\r\n"},
+        LinesRow{"LastLineWithoutEnd", "Labas\n5", "Labas\npenki"},
+        LinesRow{"CarriageReturnBeforeTheEnd", "Jai 32 metai.\r\nAčiū\r\n",
+                 "Jai trisdešimt dveji metai.\r\nAčiū\r\n"},
+        // Without its CR the line ends a sentence, so the number first in it begins one.
+        LinesRow{"SentenceEndsBeforeTheCarriageReturn", "5 vaikai.\r\n",
+                 "Penki vaikai.\r\n"},
+        LinesRow{"CarriageReturnInsideALine", "5\r5\n", "penki\rpenki\n"},
+        LinesRow{"NumberOnTheLineAfterLongLinesWithout",
+                 std::string(300, 'a') + "\n" + std::string(70, 'b') + "\nXX a.\n",
+                 std::string(300, 'a') + "\n" + std::string(70, 'b') +
+                     "\nDvidešimtasis amžius.\n"},
+        LinesRow{"InvalidBytesKept", "\xFF\n\xC4 5\n", "\xFF\n\xC4 penki\n"}),
+    nameOfRow<LinesRow>);
+
+// Lines drawn from pieces by a fixed sequence (the same on every run): words with and
+// without numbers, Roman capitals before small letters or not, letters beyond ASCII,
+// invalid bytes, CRs, and lines of every length around the scanner's blocks of 16 and 64
+// bytes, each text also cut short at every length.
+TEST(SaidLines, AreSaidAsEachLineAlone)
+{
+    const char* const pieces[] = {"Vilniuje", "Mes",  "XX", "a.",   "5",
+                                  "km",       "CD",   "TV", "XIV",  "12,50 €",
+                                  "ūkis",     "Ūkis", "Č",  "\xC5", "2026 m.",
+                                  "gruodžio", "18",   "d.", ",",    "–",
+                                  "-3",       "I",    "X",  "Mūsų", "aaaaaaaaaaaaaaaaaaaa",
+                                  "Z"};
+    std::uint32_t state = 12345;
+    const auto next = [&](std::uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % n;
+    };
+    std::string text;
+    for (int line = 0; line < 400; ++line) {
+        const std::uint32_t words = next(30);
+        for (std::uint32_t w = 0; w < words; ++w) {
+            if (w > 0) text += next(8) == 0 ? "" : " ";
+            text += pieces[next(std::size(pieces))];
+        }
+        text += next(5) == 0 ? "\r\n" : "\n";
+    }
+    for (std::size_t length = 0; length < 300; ++length) {
+        const std::string cut = text.substr(0, length);
+        std::string out;
+        dervolis::running_text::sayLines(cut, out);
+        ASSERT_TRUE(sameText(out, eachLineSaid(cut))) << "cut at " << length;
+    }
+    std::string out;
+    dervolis::running_text::sayLines(text, out);
+    EXPECT_TRUE(sameText(out, eachLineSaid(text)));
 }
 
 TEST(SaidText, ReportsEachNumberWithItsBytes)
