@@ -572,8 +572,8 @@ namespace {
 convert::Reading readByWalk(std::string_view text, FormSet& forms, Disagreement* reasons)
 {
     forms = {};
-    convert::detail::Parser<convert::Strictness::Strict, FormsWalk> parser(FormsWalk(text),
-                                                                           convert::Mode::Integer);
+    convert::detail::Parser<convert::Strictness::Strict, FormsWalk> parser(
+        std::in_place, convert::Mode::Integer, text);
     FormsWalk& walk = parser.reader();
     convert::Reading reading;
     if (!walk.wordsRemain()) {
