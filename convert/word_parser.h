@@ -119,7 +119,10 @@ enum class Slot : std::uint8_t { Empty, Units, Tens, Hundreds, Multiplied };
 // parser as its nominative singular): the parser does not check the form of a hundreds or
 // scale word against the word before it.
 template <typename Reader>
-concept ChecksItsForms = requires { requires Reader::kChecksItsForms; };
+concept ChecksItsForms = requires
+{
+    requires Reader::kChecksItsForms;
+};
 
 // The form of a hundreds or scale word that the word before it calls for: the singular
 // after vienas, a larger scale word or none; the nominative plural after two to nine; the
@@ -148,6 +151,12 @@ public:
     static constexpr bool kAgreement = kStrict && !ChecksItsForms<Reader>;
 
     Parser(Reader reader, Mode mode) : reader_(std::move(reader)), mode_(mode) {}
+    /// The reader made in place from `args`.
+    template <typename... Args>
+    Parser(std::in_place_t, Mode mode, Args&&... args)
+        : reader_(std::forward<Args>(args)...), mode_(mode)
+    {
+    }
 
     /// The reader, with what it kept of the words it gave.
     Reader& reader() { return reader_; }

@@ -204,11 +204,13 @@ public:
 
     bool failed() const { return failed_; }
     // What a failed walk gives.
-    void refuse(FormsReading& result)
+    void refuse(convert::Reading& reading, Disagreement* reasons)
     {
-        result.reading = std::move(reading_);
-        result.disagreement = std::move(disagreement_);
+        reading = std::move(reading_);
+        if (reasons) *reasons = std::move(disagreement_);
     }
+    // The span of the word given last.
+    convert::Span taken() const { return {rightSpan_.begin, rightSpan_.end}; }
     FormSet forms() const { return forms_; }
     const Word* lastFront() const { return lastFront_; }
 
@@ -521,8 +523,18 @@ convert::Reading refusalOf(std::string_view text)
     return reading;
 }
 
+// The set bits of x: a table-free count, as std::popcount calls a library function on
+// processors it may not assume have the instruction.
+int bitCount(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 // The forms of a number read, with the plural-only forms of a number not ending in a unit.
-std::vector<Form> formsOf(FormSet forms, const Word* w)
+FormSet formsOf(FormSet forms, const Word* w)
 {
     // A number that does not end in a unit has no plural-only numeral of its own: it is
     // written with its cardinal (dešimt metų).
@@ -536,11 +548,15 @@ std::vector<Form> formsOf(FormSet forms, const Word* w)
         });
         forms |= pluralOnly;
     }
-    std::vector<Form> list;
-    list.reserve(
-        static_cast<std::size_t>(std::popcount(forms.bits[0]) + std::popcount(forms.bits[1])));
+    return forms;
+}
+
+// The forms as a list, in the order of their numbers.
+void listOf(FormSet forms, std::vector<Form>& list)
+{
+    list.clear();
+    list.reserve(static_cast<std::size_t>(bitCount(forms.bits[0]) + bitCount(forms.bits[1])));
     forms.forEach([&](const Form& f) { list.push_back(f); });
-    return list;
 }
 
 } // namespace
@@ -548,30 +564,72 @@ std::vector<Form> formsOf(FormSet forms, const Word* w)
 
 using namespace detail;
 
+namespace {
+
+// Reads `text` by the walk: the digits, and the forms into `forms` (none on a refusal). On
+// a refusal, the word it names; with `reasons`, also why (the data of its message), which
+// costs a second reading when the digits refuse.
+convert::Reading readByWalk(std::string_view text, FormSet& forms, Disagreement* reasons)
+{
+    forms = {};
+    convert::detail::Parser<convert::Strictness::Strict, FormsWalk> parser(
+        std::in_place, convert::Mode::Integer, text);
+    FormsWalk& walk = parser.reader();
+    convert::Reading reading;
+    if (!walk.wordsRemain()) {
+        reading.refusal = convert::Refusal::Blank;
+        return reading;
+    }
+    reading = parser.run();
+    const convert::Span taken = walk.taken(); // the word the digits refuse when they refuse
+    walk.finish();
+    if (walk.failed()) {
+        walk.refuse(reading, reasons);
+        return reading;
+    }
+    if (reading.refusal != convert::Refusal::None) {
+        if (reasons) {
+            reading = refusalOf(text);
+            if (reading.digits.empty()) return reading;
+        } else {
+            reading.digits.clear();
+            reading.word = taken;
+            return reading;
+        }
+    }
+    forms = formsOf(walk.forms(), walk.lastFront());
+    return reading;
+}
+
+} // namespace
+
 FormsReading readIntegerForms(std::string_view text)
 {
     FormsReading result;
-    convert::detail::Parser<convert::Strictness::Strict, FormsWalk> parser(FormsWalk(text),
-                                                                           convert::Mode::Integer);
-    FormsWalk& walk = parser.reader();
-    if (!walk.wordsRemain()) {
-        result.reading.refusal = convert::Refusal::Blank;
-        return result;
-    }
-    convert::Reading reading = parser.run();
-    walk.finish();
-    if (walk.failed()) {
-        walk.refuse(result);
-        return result;
-    }
-    if (reading.refusal != convert::Refusal::None) {
-        result.reading = refusalOf(text);
-        if (result.reading.digits.empty()) return result;
-    } else {
-        result.reading = std::move(reading);
-    }
-    result.forms = formsOf(walk.forms(), walk.lastFront());
+    FormSet forms;
+    result.reading = readByWalk(text, forms, &result.disagreement);
+    listOf(forms, result.forms);
     return result;
+}
+
+convert::Reading readIntegerForms(std::string_view text, FormBits& forms)
+{
+    FormSet set;
+    convert::Reading reading = readByWalk(text, set, nullptr);
+    forms.bits = set.bits;
+    return reading;
+}
+
+const Form& formOfBit(std::size_t n)
+{
+    return kFormNumbers.form[n];
+}
+
+std::vector<Form> FormBits::list() const
+{
+    std::vector<Form> forms;
+    listOf(FormSet{bits}, forms);
+    return forms;
 }
 
 bool spells(std::string_view typed, std::string_view word)

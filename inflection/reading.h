@@ -9,6 +9,9 @@
 #include "convert/to_digits.h"
 #include "inflection/form.h"
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +57,36 @@ struct FormsReading {
 /// case (penki tūkstančiai, penkiems tūkstančiams, dvidešimt tūkstančių); one that is not
 /// is refused, naming it and the form wanted.
 FormsReading readIntegerForms(std::string_view text);
+
+/// Forms as a set, one bit for each form there is: the forms of a reading without a list.
+struct FormBits {
+    std::array<std::uint64_t, 2> bits{};
+
+    bool empty() const { return (bits[0] | bits[1]) == 0; }
+    /// Whether f(form) is true for one of the forms, tried in the order describeForms lists
+    /// them (the first that is ends the walk).
+    template <typename F> bool any(F&& f) const;
+    /// The forms, in the order describeForms lists them.
+    std::vector<Form> list() const;
+};
+
+/// The form of bit `n` of FormBits.
+const Form& formOfBit(std::size_t n);
+
+template <typename F> bool FormBits::any(F&& f) const
+{
+    for (std::size_t half = 0; half < 2; ++half)
+        for (std::uint64_t b = bits[half]; b; b &= b - 1)
+            if (f(formOfBit(64 * half + static_cast<std::size_t>(std::countr_zero(b)))))
+                return true;
+    return false;
+}
+
+/// Reads as readIntegerForms(text) does, for a caller that only needs to know whether the
+/// words read and which word a refusal names: the digits ("" when refused) and, on a
+/// refusal, `word` (the other fields say nothing then); the forms go into `forms`, none on
+/// a refusal.
+convert::Reading readIntegerForms(std::string_view text, FormBits& forms);
 
 /// Whether a word typed in any letter case, with some or none of its marks, may be `word`
 /// (lower case, with its marks): "simtu" may be "šimtų", "šimtų" may not be "šimtu".

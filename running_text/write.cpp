@@ -30,7 +30,7 @@ constexpr std::size_t kMaxDigits = 186;
 
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
-/// The numbers of a run that its first allocation makes room for.
+/// The numbers of a line that a thread's first allocation makes room for.
 constexpr std::size_t kNumbersAtOnce = 8;
 
 /// Appends digits to `out`, grouped by three from the right with a no-break space when
@@ -90,17 +90,16 @@ struct Number {
     std::size_t first = 0;
     std::size_t last = 0;
     Shape shape = Shape::Integer;
-    std::string digits; ///< "20", "3,14", "2/3", "1,5"; the integer's alone for an ordinal
-    std::vector<Form> forms;
-    numbers::CaseSet cases; ///< a fraction's
-    bool roundApart = false; ///< a fraction whose words are also a round ordinal apart
+    std::string digits;         ///< "20", "3,14", "2/3", "1,5"; the integer's alone for an ordinal
+    inflection::FormBits forms; ///< an integer's or ordinal's
+    std::vector<Form> decimalForms; ///< a decimal's
+    numbers::CaseSet cases;         ///< a fraction's
+    bool roundApart = false;        ///< a fraction whose words are also a round ordinal apart
 };
 
-bool isOrdinal(const std::vector<Form>& forms)
+bool isOrdinal(const inflection::FormBits& forms)
 {
-    return !forms.empty() && std::all_of(forms.begin(), forms.end(), [](const Form& f) {
-        return f.kind == Kind::Ordinal;
-    });
+    return !forms.empty() && !forms.any([](const Form& f) { return f.kind != Kind::Ordinal; });
 }
 
 /// Whether an ordinal's digits are the fraction's numerator times its denominator, a round
@@ -115,9 +114,9 @@ bool isRoundApart(std::string_view ordinal, const numbers::CommonFraction& fract
 }
 
 /// Whether the forms hold one a fraction's denominator has: a feminine definite ordinal.
-bool mayBeDenominator(const std::vector<Form>& forms)
+bool mayBeDenominator(const inflection::FormBits& forms)
 {
-    return std::any_of(forms.begin(), forms.end(), [](const Form& f) {
+    return forms.any([](const Form& f) {
         return f.kind == Kind::Ordinal && f.gender == inflection::Gender::Feminine && f.definite;
     });
 }
@@ -145,8 +144,8 @@ bool below(std::string_view digits, unsigned min)
         const std::uint64_t b = valueOf(bottom);
         if (b == UINT64_MAX) { // a denominator of 20 digits or more: compare by length
             return top.size() < bottom.size() + 9 &&
-                   (top.size() <= bottom.size() || valueOf(top.substr(0, top.size() -
-                                                                         bottom.size())) < min);
+                   (top.size() <= bottom.size() ||
+                    valueOf(top.substr(0, top.size() - bottom.size())) < min);
         }
         const std::uint64_t t = valueOf(top);
         return t != UINT64_MAX && b != 0 && t / b < min;
@@ -178,24 +177,26 @@ bool isLowercase(std::string_view word)
 /// first of the forms whose last word ends the typed one letter for letter (aštuntu is
 /// instrumental, though typed without marks it may be aštuntų), else the first whose last
 /// word the typed one spells, else the first ordinal form.
-std::string withEnding(const std::string& digits, const std::vector<Form>& forms,
+std::string withEnding(const std::string& digits, const inflection::FormBits& forms,
                        std::string_view typedLast)
 {
     const Form* chosen = nullptr;
     const Form* spelled = nullptr;
     std::string lowered;
-    const std::string_view typed =
-        isLowercase(typedLast) ? typedLast : std::string_view(lowered = lexicon::lowercase(typedLast));
-    for (const Form& f : forms) {
-        if (f.kind != Kind::Ordinal) continue;
+    const std::string_view typed = isLowercase(typedLast)
+                                       ? typedLast
+                                       : std::string_view(lowered = lexicon::lowercase(typedLast));
+    forms.any([&](const Form& f) {
+        if (f.kind != Kind::Ordinal) return false;
         if (!chosen) chosen = &f;
         const std::string_view word = inflection::ordinalLastWord(digits, f);
         if (std::string_view(typed).ends_with(word)) { // devyniašimtąja ends with šimtąja
             spelled = &f;
-            break;
+            return true;
         }
         if (!spelled && inflection::spells(typedLast, word)) spelled = &f;
-    }
+        return false;
+    });
     return digits + '-' + inflection::ordinalEnding(digits, spelled ? *spelled : *chosen);
 }
 
@@ -237,12 +238,24 @@ public:
         : text_(text), options_(options), output_(output)
     {
     }
+    ~Writer()
+    {
+        if (!borrowed_) return;
+        numbers_.clear();
+        numbers_.swap(tNumbers);
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
     void run(std::span<const RunWord> words) override
     {
         words_ = words;
+        if (!borrowed_) { // the room of the thread's last line with numbers
+            numbers_.swap(tNumbers);
+            borrowed_ = true;
+        }
         numbers_.clear();
-        numbers_.reserve(kNumbersAtOnce); // once for a line with numbers
+        numbers_.reserve(kNumbersAtOnce); // once for each thread
         try {
             findNumbers();
             putNumbers();
@@ -255,6 +268,9 @@ public:
     }
 
 private:
+    /// The room for numbers that a thread's writers hand on from line to line.
+    static thread_local std::vector<Number> tNumbers;
+
     /// The words [first, last) as the readers take them: one space between words, which
     /// the text may have parted by tabs or several blanks.
     std::string_view span(std::size_t first, std::size_t last)
@@ -293,8 +309,8 @@ private:
         for (std::size_t i = 0; i < n;) {
             const std::uint16_t kinds = words_[i].kinds;
             if ((kinds & kHalves) && !(kinds & kNumeral)) {
-                numbers_.push_back({i, i + 1, Shape::Halves,
-                                    std::to_string(words_[i].whole) + ",5", {}, {}});
+                numbers_.push_back(
+                    {i, i + 1, Shape::Halves, std::to_string(words_[i].whole) + ",5", {}, {}, {}});
                 ++i;
                 continue;
             }
@@ -321,29 +337,27 @@ private:
         while (j > a) {
             std::size_t s = j - a > kMaxNumberWords ? j - kMaxNumberWords : a;
             for (;;) {
-                inflection::FormsReading read = inflection::readIntegerForms(span(s, j));
-                const bool read_ =
-                    !read.reading.digits.empty() && read.reading.digits.size() <= kMaxDigits;
+                convert::Reading read = inflection::readIntegerForms(span(s, j), forms_);
+                const bool read_ = !read.digits.empty() && read.digits.size() <= kMaxDigits;
                 // A plural šimtas or scale word with no number before it means many. Its key
                 // without marks is also a singular's (šimtų, šimtu): the reader tells them
                 // apart, and it refuses a plural one before other number words.
                 const bool plural = (words_[s].kinds & kPluralNoun) &&
-                                    (!read_ || (s + 1 == j && isOrdinal(read.forms)));
+                                    (!read_ || (s + 1 == j && isOrdinal(forms_)));
                 if (read_ && !plural) {
-                    const Shape shape = isOrdinal(read.forms) ? Shape::Ordinal : Shape::Integer;
-                    numbers_.push_back({s, j, shape, std::move(read.reading.digits),
-                                        std::move(read.forms), {}});
+                    const Shape shape = isOrdinal(forms_) ? Shape::Ordinal : Shape::Integer;
+                    numbers_.push_back({s, j, shape, std::move(read.digits), forms_, {}, {}});
                     j = s;
                     break;
                 }
                 if (s + 1 == j) { // one word that is no number, or a plural scale word
-                    if (plural) numbers_.push_back({s, j, Shape::Many, {}, {}, {}});
+                    if (plural) numbers_.push_back({s, j, Shape::Many, {}, {}, {}, {}});
                     --j;
                     break;
                 }
                 std::size_t next = s + 1;
                 if (!read_ && !plural) {
-                    const std::size_t x = wordAt(s, j, read.reading.word.begin);
+                    const std::size_t x = wordAt(s, j, read.word.begin);
                     if (x + 1 < j && x > s) next = x + 1;
                 }
                 s = next;
@@ -376,8 +390,9 @@ private:
                     try {
                         numbers::FormsRead read =
                             numbers::readNumberForms(span(number.first, last));
-                        number = {number.first, last, Shape::Decimal, std::move(read.digits),
-                                  std::move(read.forms), {}};
+                        number = {
+                            number.first,          last, Shape::Decimal, std::move(read.digits), {},
+                            std::move(read.forms), {}};
                         return take;
                     } catch (const numbers::NumberError&) {
                     }
@@ -393,18 +408,28 @@ private:
             number.digits.ends_with("00"))
             if (const auto fraction = numbers::readCommonFraction(span(number.first, number.last));
                 fraction && isRoundApart(number.digits, *fraction)) {
-                number = {number.first, number.last, Shape::Fraction,
-                          fraction->numerator + '/' + fraction->denominator, {}, fraction->cases,
+                number = {number.first,
+                          number.last,
+                          Shape::Fraction,
+                          fraction->numerator + '/' + fraction->denominator,
+                          {},
+                          {},
+                          fraction->cases,
                           true};
                 return 0;
             }
         // A common fraction: a feminine cardinal and an ordinal after it.
         if (adjacent(k) && mayBeDenominator(numbers_[k + 1].forms) &&
-            numbers::cardinalCases(number.forms, inflection::Gender::Feminine).any()) {
+            numbers::cardinalCases(number.forms.list(), inflection::Gender::Feminine).any()) {
             const std::size_t last = numbers_[k + 1].last;
             if (const auto fraction = numbers::readCommonFraction(span(number.first, last))) {
-                number = {number.first, last, Shape::Fraction,
-                          fraction->numerator + '/' + fraction->denominator, {}, fraction->cases};
+                number = {number.first,
+                          last,
+                          Shape::Fraction,
+                          fraction->numerator + '/' + fraction->denominator,
+                          {},
+                          {},
+                          fraction->cases};
                 return 1;
             }
         }
@@ -455,9 +480,9 @@ private:
         }
         if (below(number.digits, options_.min)) {
             output_.put(begin, end, written,
-                        output_.explains() ? "below --min " + std::to_string(options_.min) +
-                                                 ": it stays words"
-                                           : std::string());
+                        output_.explains()
+                            ? "below --min " + std::to_string(options_.min) + ": it stays words"
+                            : std::string());
             return;
         }
         std::string result;
@@ -469,9 +494,9 @@ private:
             appendDigits(result, number.digits, options_.group);
             break;
         case Shape::Ordinal:
-            result += withEnding(number.digits, number.forms,
-                                 text_.substr(words_[number.last - 1].begin,
-                                              end - words_[number.last - 1].begin));
+            result += withEnding(
+                number.digits, number.forms,
+                text_.substr(words_[number.last - 1].begin, end - words_[number.last - 1].begin));
             break;
         case Shape::Decimal: {
             const std::size_t comma = number.digits.find(',');
@@ -494,9 +519,9 @@ private:
     {
         switch (number.shape) {
         case Shape::Integer:
-            return inflection::describeForms(number.forms);
+            return inflection::describeForms(number.forms.list());
         case Shape::Ordinal: {
-            std::string forms = inflection::describeForms(number.forms);
+            std::string forms = inflection::describeForms(number.forms.list());
             if (number.last - number.first > 1)
                 if (const auto fraction =
                         numbers::readCommonFraction(span(number.first, number.last)))
@@ -505,7 +530,7 @@ private:
             return forms;
         }
         case Shape::Decimal:
-            return "decimal: " + inflection::describeForms(number.forms);
+            return "decimal: " + inflection::describeForms(number.decimalForms);
         case Shape::Fraction:
             return "common fraction: numerator and denominator agree in the " +
                    numbers::caseNames(number.cases) +
@@ -525,8 +550,12 @@ private:
     Output& output_;
     std::span<const RunWord> words_;
     std::vector<Number> numbers_;
-    std::string joined_; // the words a reader is given
+    bool borrowed_ = false;      // numbers_ is the thread's room, to hand back
+    inflection::FormBits forms_; // the forms the reader gives
+    std::string joined_;         // the words a reader is given
 };
+
+thread_local std::vector<Number> Writer::tNumbers;
 
 } // namespace
 } // namespace detail

@@ -9,6 +9,7 @@
 // of their marks left off) is among those reported. A refusal is one readable line.
 // Words read as a nominative cardinal are read by the window's lenient reading to the
 // same digits: the strict reading takes no nominative words that it reads otherwise.
+// The reading without reasons gives the same digits and forms, and names the same word.
 #include "convert/to_digits.h"
 #include "fuzz_support.h"
 #include "inflection/integer.h"
@@ -57,6 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const inflection::FormsReading read = inflection::readIntegerForms(text);
     const std::string& digits = read.reading.digits;
+    // The road that says only where it refuses (running text's) reads the same.
+    inflection::FormBits quickForms;
+    const convert::Reading quick = inflection::readIntegerForms(text, quickForms);
+    fuzz::require(quick.digits == digits && quickForms.list() == read.forms &&
+                      (!digits.empty() || (quick.word.begin == read.reading.word.begin &&
+                                           quick.word.end == read.reading.word.end)),
+                  "the reading that builds no reason gives the same digits, forms and word", mode,
+                  text, quick.digits);
     if (digits.empty()) return 0;
     fuzz::require(fuzz::allAsciiDigits(digits) && digits.size() <= fuzz::maxDigits(mode) &&
                       (digits == "0" || digits.front() != '0'),

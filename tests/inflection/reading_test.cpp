@@ -94,7 +94,31 @@ class ReadForms : public testing::TestWithParam<Row> {};
 TEST_P(ReadForms, GiveDigitsAndEveryForm)
 {
     EXPECT_TRUE(sameText(outcome(GetParam().text), GetParam().expected));
+    // The road that says only where it refuses (running text's) gives the same digits and
+    // forms, and on a refusal names the same word.
+    const std::string& text = GetParam().text;
+    const FormsReading full = readIntegerForms(text);
+    FormBits forms{{~0ULL, ~0ULL}}; // what an earlier call left: replaced
+    const dervolis::convert::Reading quick = readIntegerForms(text, forms);
+    EXPECT_EQ(quick.digits, full.reading.digits);
+    EXPECT_EQ(describeForms(forms.list()), describeForms(full.forms));
+    if (full.reading.digits.empty()) {
+        EXPECT_EQ(quick.word.begin, full.reading.word.begin);
+        EXPECT_EQ(quick.word.end, full.reading.word.end);
+    }
 }
+
+// Words whose forms agree but whose digits the strict reading refuses, named by the word it
+// cannot place.
+INSTANTIATE_TEST_SUITE_P(
+    RefusedByTheDigits, ReadForms,
+    testing::Values(Row{"UnitTwiceBeforeScale", "devyniasdešimt du du milijonai", "refused 7 [du]"},
+                    Row{"SmallerScaleFirst", "tūkstantis milijonas", "refused 7 [tūkstantis]"},
+                    Row{"HundredsTwice", "du šimtai trys šimtai", "refused 7 [šimtai]"},
+                    Row{"TensAfterUnit", "penki dvidešimt", "refused 7 [penki]"},
+                    Row{"ZeroNotAlone", "nulis du", "refused 5 [nulis]"},
+                    Row{"DeclinedUnitTwice", "dviem trims tūkstančiams", "refused 7 [dviem]"}),
+    nameOfRow<Row>);
 
 // Texts that more than one form writes, and what they are read as.
 INSTANTIATE_TEST_SUITE_P(
