@@ -239,7 +239,7 @@ constexpr Command kCommands[] = {
     {"text-digits", kTextDigits, false, textDigitsOfLine, textDigitsConflict, true,
      explainTextDigits},
     {"text-words", kTextWords, true, textWordsOfLine, nullptr, true, explainTextWords,
-     text_words_lines},
+     static_cast<void (*)(std::string_view, std::string&)>(dervolis::text_words)},
 };
 
 /// Whether `operand` is an ordinal written with digits and its ending ("2026-ųjų"): digits,

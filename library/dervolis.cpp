@@ -348,11 +348,6 @@ void text_words(std::string_view text, std::string& out)
     running_text::sayLines(text, out);
 }
 
-void text_words_lines(std::string_view text, std::string& out)
-{
-    running_text::sayLines(text, out);
-}
-
 std::vector<TextNumber> explain_text_words(std::string_view text)
 {
     std::vector<running_text::SaidNumber> found;

@@ -246,11 +246,6 @@ DERVOLIS_EXPORT std::string text_words(std::string_view text);
 /// nothing is allocated once `out` has room. Never throws for any text.
 DERVOLIS_EXPORT void text_words(std::string_view text, std::string& out);
 
-/// text_words() of each line of `text` appended to `out`: lines end with '\n', and a CR
-/// before it stays at the end of the line's result, as the lines of a file saved on Windows.
-/// Lines with nothing to say are copied many at once. Never throws for any text.
-DERVOLIS_EXPORT void text_words_lines(std::string_view text, std::string& out);
-
 /// The numbers that text_words() says, in order: each one's bytes, words and the rule that
 /// chose their form ("noun mokiniais: instrumental plural masculine", "preposition iki:
 /// genitive", "default: nominative").

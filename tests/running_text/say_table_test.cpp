@@ -2,8 +2,8 @@
 // The sentences of tests/data/text_words.tsv through the public library: each one
 // said as the table says, each number's rule as explain_text_words names it, and
 // the explanation's pieces put back together give the same text (and the appending
-// text_words gives it after what its buffer held; all of them as lines of one text,
-// text_words_lines). The Python module's
+// text_words gives it after what its buffer held; all of them as lines of one text).
+// The Python module's
 // and the npm package's tests read the same file.
 #include "support/named_rows.h"
 #include "support/same_text.h"
@@ -74,7 +74,7 @@ TEST_P(TextWordsTable, SaysTheTextAndNamesEachRule)
 INSTANTIATE_TEST_SUITE_P(Sentences, TextWordsTable, testing::ValuesIn(rows()), nameOfRow<Row>);
 
 // The table's sentences as the lines of one text, ends of both kinds, said at once as
-// each alone, by both functions that take many lines, and explained where they stand.
+// each alone, by text_words returning and appending, and explained where they stand.
 TEST(TextWordsTable, LinesAreSaidAtOnceAsEachAlone)
 {
     std::string text;
@@ -88,7 +88,7 @@ TEST(TextWordsTable, LinesAreSaidAtOnceAsEachAlone)
         crlf = !crlf;
     }
     std::string out = "before|";
-    dervolis::text_words_lines(text, out);
+    dervolis::text_words(text, out);
     EXPECT_TRUE(sameText(out, "before|" + said));
     EXPECT_TRUE(sameText(dervolis::text_words(text), said));
     std::string rebuilt;
