@@ -108,3 +108,11 @@ def test_every_width_of_a_str(text, said, written):
                                       (said, written, dervolis.text_digits)):
         encoded = given.encode("utf-8", "surrogateescape")
         check(function(encoded).decode("utf-8", "surrogateescape"), expected)
+
+
+def test_lines_of_one_text_are_converted_each_alone():
+    texts = [text for text, _, _ in (row.values for row in rows()) if "\n" not in text]
+    said = dervolis.text_words("\n".join(texts)).split("\n")
+    assert said == [dervolis.text_words(text) for text in texts]
+    assert dervolis.text_digits("\n".join(said)).split("\n") == [
+        dervolis.text_digits(text) for text in said]
