@@ -67,32 +67,30 @@ TEST_P(WordKinds, AreFoundInAnyCaseWithOrWithoutMarks)
 
 INSTANTIATE_TEST_SUITE_P(
     Words, WordKinds,
-    testing::Values(KindRow{"cardinal", "dvidešimčia", rt::kNumeral},
-                    KindRow{"upper_case", "DVIDEŠIMČIA", rt::kNumeral},
-                    KindRow{"capital", "Trečiąją", rt::kNumeral},
-                    KindRow{"no_marks", "treciaja", rt::kNumeral},
-                    KindRow{"some_marks", "treciąją", rt::kNumeral},
-                    KindRow{"decomposed_mark", "s\u030Cimtas", rt::kNumeral},
-                    KindRow{"joined_round_ordinal", "dutūkstantieji", rt::kNumeral},
-                    KindRow{"plural_scale", "tūkstančiai", rt::kNumeral | rt::kPluralNoun},
-                    KindRow{"plural_hundreds_genitive", "šimtų", rt::kNumeral | rt::kPluralNoun},
-                    KindRow{"whole", "sveikų", rt::kWhole}, KindRow{"minus", "Minus", rt::kMinus},
-                    KindRow{"with", "su", rt::kWith}, KindRow{"half", "puse", rt::kHalf},
-                    KindRow{"and", "ir", rt::kAnd}, KindRow{"pusantro", "pusantro", rt::kHalves},
-                    KindRow{"pusdesimto", "pusdešimto", rt::kHalves},
-                    KindRow{"weekday", "penktadienį", 0}, KindRow{"noun", "vienatvė", 0},
-                    KindRow{"digit_inside", "penki5", 0}, KindRow{"other_letter", "pénki", 0},
-                    KindRow{"cyrillic", "пять", 0}, KindRow{"empty", "", 0},
-                    KindRow{"capitals_with_marks", "ŠIMTĄ", rt::kNumeral},
-                    KindRow{"long_ordinal", "devyniasdešimtosiose", rt::kNumeral},
-                    KindRow{"start_of_a_numeral", "dvidešim", 0},
-                    KindRow{"numeral_and_more", "dvidešimtx", 0},
-                    KindRow{"lead_byte_at_the_end", "du\xC4", 0},
-                    KindRow{"lead_byte_before_a_mark", "s\xC5\u030Cimtas", 0},
-                    KindRow{"joined_after_tri", "tritūkstantasis", rt::kNumeral},
-                    KindRow{"joined_after_trisdesimt", "trisdešimttūkstantasis", rt::kNumeral},
-                    KindRow{"joined_without_ordinal", "trisdešimttūkstantis", 0},
-                    KindRow{"two_words", "du trys", 0}, KindRow{"punctuation", "du,", 0}),
+    testing::Values(
+        KindRow{"cardinal", "dvidešimčia", rt::kNumeral},
+        KindRow{"upper_case", "DVIDEŠIMČIA", rt::kNumeral},
+        KindRow{"capital", "Trečiąją", rt::kNumeral}, KindRow{"no_marks", "treciaja", rt::kNumeral},
+        KindRow{"some_marks", "treciąją", rt::kNumeral},
+        KindRow{"decomposed_mark", "s\u030Cimtas", rt::kNumeral},
+        KindRow{"joined_round_ordinal", "dutūkstantieji", rt::kNumeral},
+        KindRow{"plural_scale", "tūkstančiai", rt::kNumeral | rt::kPluralNoun},
+        KindRow{"plural_hundreds_genitive", "šimtų", rt::kNumeral | rt::kPluralNoun},
+        KindRow{"whole", "sveikų", rt::kWhole}, KindRow{"minus", "Minus", rt::kMinus},
+        KindRow{"with", "su", rt::kWith}, KindRow{"half", "puse", rt::kHalf},
+        KindRow{"and", "ir", rt::kAnd}, KindRow{"pusantro", "pusantro", rt::kHalves},
+        KindRow{"pusdesimto", "pusdešimto", rt::kHalves}, KindRow{"weekday", "penktadienį", 0},
+        KindRow{"noun", "vienatvė", 0}, KindRow{"digit_inside", "penki5", 0},
+        KindRow{"other_letter", "pénki", 0}, KindRow{"cyrillic", "пять", 0},
+        KindRow{"empty", "", 0}, KindRow{"capitals_with_marks", "ŠIMTĄ", rt::kNumeral},
+        KindRow{"long_ordinal", "devyniasdešimtosiose", rt::kNumeral},
+        KindRow{"start_of_a_numeral", "dvidešim", 0}, KindRow{"numeral_and_more", "dvidešimtx", 0},
+        KindRow{"lead_byte_at_the_end", "du\xC4", 0},
+        KindRow{"lead_byte_before_a_mark", "s\xC5\u030Cimtas", 0},
+        KindRow{"joined_after_tri", "tritūkstantasis", rt::kNumeral},
+        KindRow{"joined_after_trisdesimt", "trisdešimttūkstantasis", rt::kNumeral},
+        KindRow{"joined_without_ordinal", "trisdešimttūkstantis", 0},
+        KindRow{"two_words", "du trys", 0}, KindRow{"punctuation", "du,", 0}),
     dervolis::test::nameOfRow<KindRow>);
 
 TEST(Halves, NameTheWholeNumberBelowTheHalf)
@@ -106,45 +104,38 @@ TEST(Halves, NameTheWholeNumberBelowTheHalf)
     }
 }
 
-// Runs hold the words that may make a number, with blanks alone between them.
-TEST(Runs, EndAtPunctuationAndAtOtherWords)
+/// The runs that findRuns finds in `text`, each one's words joined by "|".
+std::vector<std::string> runsOf(const std::string& text)
 {
     struct Collect final : rt::RunSink {
-        std::string text;
+        const std::string* text = nullptr;
         std::vector<std::string> runs;
         void run(std::span<const rt::RunWord> words) override
         {
             std::string joined;
             for (const rt::RunWord& w : words)
-                joined += (joined.empty() ? "" : "|") + text.substr(w.begin, w.end - w.begin);
+                joined += (joined.empty() ? "" : "|") + text->substr(w.begin, w.end - w.begin);
             runs.push_back(joined);
         }
     } collect;
-    collect.text = "Su dvidešimt penkiais, šeši\tir septyni „aštuoni“ namai su puse ir minus";
-    rt::findRuns(collect.text, collect);
-    EXPECT_EQ(collect.runs, (std::vector<std::string>{"Su|dvidešimt|penkiais", "šeši|ir|septyni",
-                                                      "aštuoni"}));
+    collect.text = &text;
+    rt::findRuns(text, collect);
+    return collect.runs;
+}
+
+// Runs hold the words that may make a number, with blanks alone between them.
+TEST(Runs, EndAtPunctuationAndAtOtherWords)
+{
+    EXPECT_EQ(runsOf("Su dvidešimt penkiais, šeši\tir septyni „aštuoni“ namai su puse ir minus"),
+              (std::vector<std::string>{"Su|dvidešimt|penkiais", "šeši|ir|septyni", "aštuoni"}));
 }
 
 // A word that is no numeral parts two runs as punctuation does, whatever blanks stand
 // around it; blanks alone do not.
 TEST(Runs, ArePartedByAnyWordThatIsNoNumeral)
 {
-    struct Collect final : rt::RunSink {
-        std::string text;
-        std::vector<std::string> runs;
-        void run(std::span<const rt::RunWord> words) override
-        {
-            std::string joined;
-            for (const rt::RunWord& w : words)
-                joined += (joined.empty() ? "" : "|") + text.substr(w.begin, w.end - w.begin);
-            runs.push_back(joined);
-        }
-    } collect;
-    collect.text = "  penki namai \t šeši  \t septyni x du\xC4 trys pénki keturi šimtąsias";
-    rt::findRuns(collect.text, collect);
-    EXPECT_EQ(collect.runs, (std::vector<std::string>{"penki", "šeši|septyni", "trys",
-                                                      "keturi|šimtąsias"}));
+    EXPECT_EQ(runsOf("  penki namai \t šeši  \t septyni x du\xC4 trys pénki keturi šimtąsias"),
+              (std::vector<std::string>{"penki", "šeši|septyni", "trys", "keturi|šimtąsias"}));
 }
 
 class Grouped : public testing::TestWithParam<TextRow> {};
@@ -177,8 +168,8 @@ TEST_P(Explained, SaysWhatTheNumberBecameAndWhy)
     const ExplainRow& row = GetParam();
     const std::vector<rt::Found> found = rt::explainDigits(row.text, row.options);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_TRUE(sameText(row.text.substr(found[0].begin, found[0].end - found[0].begin),
-                         row.written));
+    EXPECT_TRUE(
+        sameText(row.text.substr(found[0].begin, found[0].end - found[0].begin), row.written));
     EXPECT_TRUE(sameText(found[0].result, row.result));
     EXPECT_TRUE(sameText(found[0].why.substr(0, row.why.size()), row.why));
 }
@@ -186,18 +177,42 @@ TEST_P(Explained, SaysWhatTheNumberBecameAndWhy)
 INSTANTIATE_TEST_SUITE_P(
     Rules, Explained,
     testing::Values(
-        ExplainRow{"forms_seen", "su dvidešimčia vaikų", {}, "dvidešimčia", "20",
+        ExplainRow{"forms_seen",
+                   "su dvidešimčia vaikų",
+                   {},
+                   "dvidešimčia",
+                   "20",
                    "cardinal masculine instrumental|"},
-        ExplainRow{"ordinal", "trečiąją vietą", {}, "trečiąją", "3-iąją",
+        ExplainRow{"ordinal",
+                   "trečiąją vietą",
+                   {},
+                   "trečiąją",
+                   "3-iąją",
                    "ordinal feminine definite accusative"},
         ExplainRow{"sign_in_the_span", "minus penki", {}, "minus penki", "-5", "cardinal"},
-        ExplainRow{"decimal", "trys sveiki keturiolika šimtųjų", {},
-                   "trys sveiki keturiolika šimtųjų", "3,14", "decimal: cardinal masculine"},
-        ExplainRow{"fraction", "dvi trečiosios", {}, "dvi trečiosios", "2/3",
+        ExplainRow{"decimal",
+                   "trys sveiki keturiolika šimtųjų",
+                   {},
+                   "trys sveiki keturiolika šimtųjų",
+                   "3,14",
+                   "decimal: cardinal masculine"},
+        ExplainRow{"fraction",
+                   "dvi trečiosios",
+                   {},
+                   "dvi trečiosios",
+                   "2/3",
                    "common fraction: numerator and denominator agree in the nominative"},
-        ExplainRow{"ordinal_or_fraction", "dvidešimt trečiųjų", {}, "dvidešimt trečiųjų",
-                   "23-iųjų", "ordinal masculine definite plural genitive|"},
-        ExplainRow{"many", "tūkstančiai žmonių", {}, "tūkstančiai", "tūkstančiai",
+        ExplainRow{"ordinal_or_fraction",
+                   "dvidešimt trečiųjų",
+                   {},
+                   "dvidešimt trečiųjų",
+                   "23-iųjų",
+                   "ordinal masculine definite plural genitive|"},
+        ExplainRow{"many",
+                   "tūkstančiai žmonių",
+                   {},
+                   "tūkstančiai",
+                   "tūkstančiai",
                    "a plural scale word with no number before it means many"},
         ExplainRow{"lone_one", "vienas iš jų", {}, "vienas", "vienas", "a lone one"},
         ExplainRow{"below_min", "penki vaikai", {.min = 10}, "penki", "penki", "below --min 10"}),
@@ -227,8 +242,9 @@ TEST(WithoutNumbers, NothingIsAllocated)
 TEST(AnyBytes, PassThroughAroundTheNumbers)
 {
     std::mt19937 random(20261218);
-    const std::string pieces[] = {"\xFF", "\xC5", "\xC5\xA1", "\x80", "\t", "\r", ",", " ",
-                                  "a", "su", "puse", "minus", "sveiki", "\xE2\x80\x9E", "-"};
+    const std::string pieces[] = {
+        "\xFF", "\xC5", "\xC5\xA1", "\x80",  "\t",     "\r",           ",", " ",
+        "a",    "su",   "puse",     "minus", "sveiki", "\xE2\x80\x9E", "-"};
     for (int i = 0; i < 2000; ++i) {
         std::string text;
         for (int n = static_cast<int>(random() % 12); n > 0; --n)
